@@ -1,0 +1,7 @@
+#include "core/scan/AppScan.h"
+
+// Finds nothing yet.
+std::vector<CleanupItem> Scanner::scanApps()
+{
+    return {};
+}

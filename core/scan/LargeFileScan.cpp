@@ -1,0 +1,7 @@
+#include "core/scan/LargeFileScan.h"
+
+// Finds nothing yet.
+std::vector<CleanupItem> Scanner::scanLargeFiles()
+{
+    return {};
+}

@@ -1,0 +1,7 @@
+#include "core/scan/SimulatorScan.h"
+
+// Finds nothing yet.
+std::vector<CleanupItem> Scanner::scanSimulators()
+{
+    return {};
+}

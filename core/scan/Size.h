@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+namespace Scanner {
+
+// The current user's home folder (see Home::path()).
+std::filesystem::path home();
+
+// Allocated size on disk of a file or folder tree; 0 for anything that cannot be measured.
+// A location that is a link measures 0; links inside are counted as links, never followed.
+std::int64_t size(const std::filesystem::path &location);
+
+// A folder's allocated size and that of each entry directly inside it, from one walk.
+struct SizeBreakdown {
+    std::int64_t total = 0;
+    std::unordered_map<std::string, std::int64_t> children; // entry name -> bytes
+};
+SizeBreakdown sizeBreakdown(const std::filesystem::path &folder);
+
+} // namespace Scanner

@@ -1,0 +1,65 @@
+#include "app/AppearanceApply.h"
+#include "core/model/Preferences.h"
+#include "platform/qt/IniSettingsStore.h"
+#include "support/FixtureHome.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <gtest/gtest.h>
+
+TEST(IniSettingsStore, LivesInTheConfigFolderAndRoundTripsThroughPreferences)
+{
+    FixtureHome home;
+    unsetenv("XDG_CONFIG_HOME");
+    const QString file = IniSettingsStore::defaultFilePath();
+    EXPECT_EQ(file.toStdString(), (home.path() / ".config/sorvane/sorvane.conf").native());
+
+    Preferences::registerDefaults();
+    Preferences::setStore(std::make_shared<IniSettingsStore>(file));
+    Preferences::set(Preferences::Key::largeFileMB, std::int64_t{250});
+    Preferences::set(Preferences::Key::scanOnLaunch, false);
+    Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{"/a"});
+    Preferences::set(Preferences::Key::projectRoots, std::vector<std::string>{"/a", "/b c"});
+
+    // A second store reads the file the way the next launch would.
+    Preferences::setStore(std::make_shared<IniSettingsStore>(file));
+    EXPECT_EQ(Preferences::integer(Preferences::Key::largeFileMB), 250);
+    EXPECT_FALSE(Preferences::boolean(Preferences::Key::scanOnLaunch));
+    EXPECT_EQ(Preferences::stringList(Preferences::Key::excludedPaths), std::vector<std::string>{"/a"});
+    EXPECT_EQ(Preferences::stringList(Preferences::Key::projectRoots), (std::vector<std::string>{"/a", "/b c"}));
+    EXPECT_EQ(Preferences::integer(Preferences::Key::oldDownloadDays), 90);
+
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    EXPECT_TRUE(text.startsWith("[General]"));
+    EXPECT_FALSE(text.contains("oldDownloadDays"));
+    Preferences::setStore(std::make_shared<MemorySettingsStore>());
+}
+
+TEST(Appearance, OnlyExactLightAndDarkOverrideThePlatform)
+{
+    Preferences::setStore(std::make_shared<MemorySettingsStore>());
+    Preferences::registerDefaults();
+    const QColor platformWindow = QPalette().color(QPalette::Window);
+
+    Preferences::set(Preferences::Key::appearance, std::string("dark"));
+    applyAppearance();
+    const QColor dark = QGuiApplication::palette().color(QPalette::Window);
+    EXPECT_LT(dark.lightness(), 100);
+
+    for (SettingValue other :
+         {SettingValue(std::string("Dark")), SettingValue(std::int64_t{2}), SettingValue(std::string("system"))}) {
+        Preferences::set(Preferences::Key::appearance, std::string("dark"));
+        applyAppearance();
+        Preferences::set(Preferences::Key::appearance, other);
+        applyAppearance();
+        EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), platformWindow);
+    }
+    Preferences::set(Preferences::Key::appearance, std::string("light"));
+    applyAppearance();
+    EXPECT_GT(QGuiApplication::palette().color(QPalette::Window).lightness(), 200);
+    Preferences::set(Preferences::Key::appearance, std::string("system"));
+    applyAppearance();
+}

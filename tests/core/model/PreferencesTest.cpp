@@ -1,0 +1,101 @@
+#include "core/model/Preferences.h"
+#include "core/model/CleanupItem.h"
+#include "platform/UpdaterKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        store = std::make_shared<MemorySettingsStore>();
+        Preferences::setStore(store);
+        Preferences::registerDefaults();
+    }
+    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
+
+    static CleanupItem deleting(std::vector<std::filesystem::path> paths)
+    {
+        CleanupItem item;
+        item.action = CleanAction::remove(std::move(paths));
+        return item;
+    }
+
+    std::shared_ptr<MemorySettingsStore> store;
+};
+} // namespace
+
+TEST_F(PreferencesTest, DefaultsReadUntilAValueIsStoredAndRegisteringKeepsStoredValues)
+{
+    EXPECT_EQ(Preferences::integer(Preferences::Key::largeFileMB), 500);
+    EXPECT_EQ(Preferences::integer(Preferences::Key::staleProjectDays), 30);
+    EXPECT_TRUE(Preferences::boolean(Preferences::Key::scanOnLaunch));
+    EXPECT_FALSE(Preferences::boolean(Preferences::Key::shareAnonymousUsage));
+    EXPECT_EQ(Preferences::string(Preferences::Key::appearance), "system");
+    EXPECT_TRUE(Preferences::stringList(Preferences::Key::excludedPaths).empty());
+
+    Preferences::set(Preferences::Key::largeFileMB, std::int64_t{250});
+    Preferences::registerDefaults();
+    EXPECT_EQ(Preferences::integer(Preferences::Key::largeFileMB), 250);
+    // Defaults are never written to the store.
+    EXPECT_FALSE(store->value(Preferences::Key::staleProjectDays).has_value());
+}
+
+TEST_F(PreferencesTest, ReadsConvertTextTheWayAnIniFileGivesIt)
+{
+    Preferences::set(Preferences::Key::scanOnLaunch, std::string("false"));
+    Preferences::set(Preferences::Key::preselectSafe, std::string("true"));
+    Preferences::set(Preferences::Key::oldDownloadDays, std::string("120"));
+    Preferences::set(Preferences::Key::projectRoots, std::string("/home/a/src"));
+    EXPECT_FALSE(Preferences::boolean(Preferences::Key::scanOnLaunch));
+    EXPECT_TRUE(Preferences::boolean(Preferences::Key::preselectSafe));
+    EXPECT_EQ(Preferences::integer(Preferences::Key::oldDownloadDays), 120);
+    EXPECT_EQ(Preferences::stringList(Preferences::Key::projectRoots), std::vector<std::string>{"/home/a/src"});
+    Preferences::set(Preferences::Key::excludedPaths, std::int64_t{3});
+    EXPECT_TRUE(Preferences::stringList(Preferences::Key::excludedPaths).empty());
+}
+
+TEST_F(PreferencesTest, ExclusionMatchesWholeFolderNamesOnly)
+{
+    Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{"/Users/a/Work"});
+    struct Case {
+        std::vector<std::filesystem::path> paths;
+        bool excluded;
+    };
+    const Case cases[] = {
+        {{"/Users/a/Work/app/node_modules"}, true},
+        {{"/Users/a/Work"}, true},
+        {{"/Users/a/Work/"}, true},
+        {{"/Users/a/WorkOld/build"}, false},
+        {{"/Users/a/Work/x", "/Users/a/Other/y"}, false},
+        {{}, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Preferences::isExcluded(deleting(c.paths)), c.excluded) << ::testing::PrintToString(c.paths);
+
+    CleanupItem combo;
+    combo.action =
+        CleanAction::combo({CleanAction::trash({"/Users/a/Work/x"}), CleanAction::remove({"/Users/a/Other/y"})});
+    EXPECT_FALSE(Preferences::isExcluded(combo));
+    CleanupItem command;
+    command.action = CleanAction::command("/usr/bin/docker", {"system", "prune"});
+    EXPECT_FALSE(Preferences::isExcluded(command));
+}
+
+TEST_F(PreferencesTest, ExcludedPathWithTrailingSlashExcludesNothing)
+{
+    Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{"/Users/a/Work/"});
+    EXPECT_FALSE(Preferences::isExcluded(deleting({"/Users/a/Work"})));
+    EXPECT_FALSE(Preferences::isExcluded(deleting({"/Users/a/Work/x"})));
+}
+
+TEST_F(PreferencesTest, WelcomeIsDueOnlyOnAFirstRun)
+{
+    EXPECT_TRUE(Preferences::needsWelcome());
+    store->setValue(UpdaterKeys::lastCheckTime, std::string("2026-01-01T00:00:00Z"));
+    EXPECT_FALSE(Preferences::needsWelcome());
+    store->remove(UpdaterKeys::lastCheckTime);
+    Preferences::set(Preferences::Key::welcomeSeen, true);
+    EXPECT_FALSE(Preferences::needsWelcome());
+}

@@ -1,0 +1,7 @@
+#include "ui/window/MainWindow.h"
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Sorvane"));
+}
