@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+// The per-user temporary folder: $TMPDIR, only when it is set to an absolute path of a folder
+// (not a link) that the user owns and that no one else may enter (no group or other
+// permissions). A shared folder such as /tmp is never the answer: there is then none.
+namespace TemporaryFolder {
+std::optional<std::filesystem::path> perUser();
+} // namespace TemporaryFolder
