@@ -1,9 +1,15 @@
 #include "core/scan/SystemJunkSteps.h"
 
+#include "core/scan/Rules.h"
 #include "core/scan/Size.h"
 
-// Filled from the developer cache rules once they are in place.
 std::set<std::string> Scanner::SystemJunk::coveredCachePaths()
 {
-    return {};
+    const std::filesystem::path home = Scanner::home();
+    std::set<std::string> covered;
+    for (const CacheRule &rule : Rules::caches()) {
+        for (const std::string &relative : rule.paths)
+            covered.insert((home / relative).native());
+    }
+    return covered;
 }

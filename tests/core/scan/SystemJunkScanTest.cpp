@@ -67,6 +67,10 @@ TEST(SystemJunkScan, FindsEveryKindInItsFixedOrder)
     home.writeFile("Library/Caches/small/data", blocks(3));
     home.mkdir("Library/Caches/empty");
     home.writeFile("Library/Caches/.hidden/data", blocks(13'000));
+    // Measured by the developer cache scan, so not here; a folder that only holds such a
+    // place further down is an ordinary cache.
+    home.writeFile("Library/Caches/Homebrew/downloads/bottle", blocks(13'000));
+    home.writeFile("Library/Caches/zed/com.apple.dt.Xcode/data", blocks(3));
     ASSERT_EQ(Scanner::size(home / "Library/Caches/just-under"), 49'999'872);
 
     // System folders: crash reports just over 1,000,000 bytes, iPhone updates just under.
@@ -136,9 +140,10 @@ TEST(SystemJunkScan, FindsEveryKindInItsFixedOrder)
     const CleanupItem &pool = items[2];
     EXPECT_EQ(pool.title, "Other app caches");
     EXPECT_EQ(pool.path, "~/Library/Caches");
-    EXPECT_EQ(pool.explanation, "2 smaller app caches. Rebuilt as needed.");
-    EXPECT_EQ(pool.size, blocks(12'207) + blocks(3));
-    EXPECT_EQ(pool.action, CleanAction::remove({home / "Library/Caches/just-under", home / "Library/Caches/small"}));
+    EXPECT_EQ(pool.explanation, "3 smaller app caches. Rebuilt as needed.");
+    EXPECT_EQ(pool.size, blocks(12'207) + blocks(3) + blocks(3));
+    EXPECT_EQ(pool.action, CleanAction::remove({home / "Library/Caches/just-under", home / "Library/Caches/small",
+                                                home / "Library/Caches/zed"}));
 
     EXPECT_EQ(items[3].title, "Crash & diagnostic reports");
     EXPECT_EQ(items[3].path, "~/Library/Logs/DiagnosticReports");
