@@ -31,6 +31,9 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
         // even a private folder may hold what another account (or root) put there.
         if (lstat(entry.c_str(), &st) != 0 || st.st_uid != geteuid())
             continue;
+        // Sockets and pipes belong to processes that may still run, however old they look.
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
+            continue;
         if (now - modificationDate(st) <= oldAge)
             continue;
         old.push_back(entry);

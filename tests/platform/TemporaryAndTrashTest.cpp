@@ -41,6 +41,16 @@ TEST(TemporaryFolder, OnlyAPrivateFolderOfTheUser)
         ScopedEnvironment tmp("TMPDIR", value);
         EXPECT_EQ(TemporaryFolder::perUser(), expected) << value;
     }
+    {
+        // A private home (the Debian default) is still no temporary folder, nor is the
+        // session's runtime folder.
+        chmod(home.path().c_str(), 0700);
+        ScopedEnvironment tmp("TMPDIR", home.path().native());
+        EXPECT_FALSE(TemporaryFolder::perUser());
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", mine.native());
+        ScopedEnvironment tmp2("TMPDIR", mine.native());
+        EXPECT_FALSE(TemporaryFolder::perUser());
+    }
     if (runningAsRoot()) {
         // Someone else's private folder is not the user's.
         ASSERT_EQ(chown(mine.c_str(), 65534, 65534), 0);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -246,6 +249,22 @@ TEST(SystemJunkScan, TemporaryEntryAgeAndOwnership)
     EXPECT_TRUE(items.empty());
     Scanner::SystemJunk::addOldTemporaryFiles(tmp, now + std::chrono::seconds(1), items);
     ASSERT_EQ(items.size(), 1u);
+
+    // A socket of a process that may still run is never offered.
+    const fs::path socketPath = tmp / "old.sock";
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.native().size() < sizeof address.sun_path) {
+        std::strcpy(address.sun_path, socketPath.c_str());
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ageBy(socketPath, 10);
+        items.clear();
+        Scanner::SystemJunk::addOldTemporaryFiles(tmp, now + std::chrono::seconds(1), items);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].action, CleanAction::remove({tmp / "exactly-three-days"}));
+    }
+    close(fd);
 
     if (runningAsRoot()) {
         // An entry of another account is not the user's to remove.
