@@ -25,7 +25,9 @@ using PlistHandle = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistFree>;
 
 std::optional<std::string> readSmallFile(const std::filesystem::path &location)
 {
-    const int fd = open(location.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe put where a property list should be cannot stall the
+    // scan; it is refused as soon as it is seen not to be a regular file.
+    const int fd = open(location.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};

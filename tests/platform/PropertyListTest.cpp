@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +95,9 @@ TEST(PropertyList, RefusesWhatIsNoPropertyList)
     EXPECT_FALSE(PropertyList::readFile(home / "garbage.plist"));
     home.writeText("cut.plist", std::string("bplist00") + std::string(20, '\xff'));
     EXPECT_FALSE(PropertyList::readFile(home / "cut.plist"));
+    // A pipe with no writer must not stall the reader.
+    ASSERT_EQ(mkfifo((home / "pipe.plist").c_str(), 0600), 0);
+    EXPECT_FALSE(PropertyList::readFile(home / "pipe.plist"));
 }
 
 TEST(PropertyList, NeverReadsAnExternalEntity)
