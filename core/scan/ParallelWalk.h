@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -46,8 +47,9 @@ struct PrivateNode {
 // The private-data folders that lie strictly below `root` (a path without trailing "/").
 PrivateNode privateFoldersBelow(const std::string &root);
 
-// `path` without trailing slashes ("/" stays "/").
-std::string withoutTrailingSlash(std::string path);
+// The location a walk starts from: absolute (private-data folders are absolute paths), without
+// trailing slashes ("/" stays "/"); empty for an empty location.
+std::string rootPath(const std::filesystem::path &location);
 
 // One open folder of a walk.
 struct Folder {

@@ -86,7 +86,7 @@ void TreeWalk::forEachEntry(const std::filesystem::path &root, const Options &op
                             const std::function<void(const Entry &)> &visit)
 {
     try {
-        const std::string top = ParallelWalk::withoutTrailingSlash(root.native());
+        const std::string top = ParallelWalk::rootPath(root);
         if (top.empty() || (!options.privateData && PrivateData::owner(top)))
             return;
         const int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
