@@ -51,6 +51,9 @@ struct Entry {
 void forEachEntry(const std::filesystem::path &root, const Options &options,
                   const std::function<void(const Entry &)> &visit);
 
+// `Entry::folder` and `Entry::name` are valid only during the call. An exception thrown by
+// `visit` ends the listing of that one folder, silently.
+
 // A regular file found by regularFiles().
 struct File {
     std::filesystem::path path;
