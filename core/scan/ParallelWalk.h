@@ -129,7 +129,11 @@ public:
     void run(Folder *root)
     {
         tbb::this_task_arena::isolate([&] {
-            group_.run([this, root] { guarded(root); });
+            try {
+                group_.run([this, root] { guarded(root); });
+            } catch (...) {
+                root->release();
+            }
             group_.wait();
         });
     }
@@ -150,8 +154,7 @@ private:
 
     void spawn(Folder *parent, std::string name, const PrivateNode *node, std::atomic<std::int64_t> *counter)
     {
-        parent->retain();
-        group_.run([this, parent, name = std::move(name), node, counter] {
+        auto task = [this, parent, name = std::move(name), node, counter] {
             Folder *child = nullptr;
             try {
                 const int fd = ::openat(parent->fd, name.c_str(), openFlags);
@@ -179,7 +182,14 @@ private:
             parent->release();
             if (child)
                 guarded(child);
-        });
+        };
+        parent->retain();
+        try {
+            group_.run(std::move(task));
+        } catch (...) {
+            parent->release(); // the task never ran: give back its hold on the parent
+            throw;
+        }
     }
 
     void list(Folder *folder)
