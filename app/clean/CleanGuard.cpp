@@ -5,6 +5,7 @@
 #include "platform/Home.h"
 #include "platform/UserTempFolder.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <set>
@@ -110,16 +111,23 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
 {
     GuardVerdict verdict;
     // The existence test follows links: a link whose target is gone counts as missing.
+    // Only a location that is really not there is skipped: one that cannot be looked at (a
+    // folder on the way that may not be searched) is a failure, never a silent success.
+    auto gone = [&verdict] {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            verdict.kind = GuardVerdict::Kind::missing;
+        } else {
+            verdict.kind = GuardVerdict::Kind::refused;
+            verdict.failure = CleanFailure(std::error_code(errno, std::generic_category()));
+        }
+        return verdict;
+    };
     struct stat st {};
-    if (::stat(location.c_str(), &st) != 0) {
-        verdict.kind = GuardVerdict::Kind::missing;
-        return verdict;
-    }
+    if (::stat(location.c_str(), &st) != 0)
+        return gone();
     const auto resolved = realPath(standardised(location));
-    if (!resolved) {
-        verdict.kind = GuardVerdict::Kind::missing;
-        return verdict;
-    }
+    if (!resolved)
+        return gone();
     verdict.resolved = *resolved;
 
     if (insideExcludedFolder(location, *resolved)) {
@@ -131,12 +139,12 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
     const bool insideHome = *resolved != home && Home::contains(home, *resolved);
     if (!insideHome && !admittedOutsideHome(*resolved)) {
         verdict.kind = GuardVerdict::Kind::refused;
-        verdict.error = CleanError::outsideHome(resolved->native());
+        verdict.failure = CleanError::outsideHome(resolved->native());
         return verdict;
     }
     if (protectedLocations().count(resolved->native())) {
         verdict.kind = GuardVerdict::Kind::refused;
-        verdict.error = CleanError::protectedPath(resolved->native());
+        verdict.failure = CleanError::protectedPath(resolved->native());
         return verdict;
     }
     verdict.kind = GuardVerdict::Kind::allowed;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/clean/CleanError.h"
+#include "app/clean/CleanFailure.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,10 +13,10 @@ struct GuardVerdict {
         missing,  // nothing there (a link whose target is gone included): skipped, not a failure
         excluded, // inside an excluded folder: skipped like a missing location
         allowed,  // may be removed or moved, as the item gives it
-        refused,  // `error` says why
+        refused,  // `failure` says why
     };
     Kind kind = Kind::missing;
-    std::optional<CleanError> error;
+    std::optional<CleanFailure> failure;
     std::filesystem::path resolved; // the location with its links resolved, when it exists
 };
 

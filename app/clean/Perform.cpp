@@ -17,7 +17,7 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
         case Cleaner::GuardVerdict::Kind::excluded:
             continue;
         case Cleaner::GuardVerdict::Kind::refused:
-            return *verdict.error;
+            return *verdict.failure;
         case Cleaner::GuardVerdict::Kind::allowed:
             break;
         }

@@ -4,6 +4,7 @@
 #include "platform/SafeRemove.h"
 #include "platform/Trash.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <thread>
 
@@ -16,8 +17,11 @@ Cleaner::TrashDeletion Cleaner::deleteFromTrash(const std::vector<fs::path> &url
     const std::int64_t before = DiskInfo::current().available;
     for (const fs::path &url : urls) {
         struct stat st {};
-        if (::lstat(url.c_str(), &st) != 0)
-            continue; // already gone: the user emptied the Trash
+        if (::lstat(url.c_str(), &st) != 0) {
+            if (errno != ENOENT && errno != ENOTDIR)
+                outcome.ok = false; // there may be something we cannot see: not freed
+            continue;               // already gone: the user emptied the Trash
+        }
         // Only entries of the Trash itself are deleted here; anything else is left alone.
         const auto info = Trash::infoFileFor(url);
         if (!info || SafeRemove::remove(url)) {

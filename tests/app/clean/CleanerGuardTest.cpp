@@ -157,3 +157,16 @@ TEST(CleanerRules, ApplicationsBundleRule)
         EXPECT_EQ(Cleaner::isApplicationsBundle(path), qualifies) << path;
     EXPECT_EQ(Cleaner::standardised("/Applications/X/../Foo.app/"), fs::path("/Applications/Foo.app"));
 }
+
+TEST_F(CleanerTest, ALocationThatCannotBeLookedAtIsAFailureNotASuccess)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root may look everywhere";
+    const fs::path file = home.writeFile("Locked/inner/file", 10);
+    fs::permissions(home / "Locked", fs::perms::owner_read);
+    const CleanResult result = run({item("locked", CleanAction::remove({file}))});
+    fs::permissions(home / "Locked", fs::perms::owner_all);
+    EXPECT_TRUE(result.cleaned.empty());
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title locked", "Permission denied"}}));
+    EXPECT_TRUE(fs::exists(file));
+}
