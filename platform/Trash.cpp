@@ -1,12 +1,11 @@
 #include "platform/Trash.h"
 
-#include "platform/Home.h"
 #include "platform/SafeRemove.h"
+#include "platform/TrashLocation.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,24 +121,6 @@ int renameWithoutReplacing(const fs::path &from, int toFolder, const std::string
 
 } // namespace
 
-fs::path Trash::folder()
-{
-    const char *dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/')
-        return fs::path(dataHome).lexically_normal() / "Trash";
-    return Home::path() / ".local/share/Trash";
-}
-
-fs::path Trash::filesFolder()
-{
-    return folder() / "files";
-}
-
-fs::path Trash::infoFolder()
-{
-    return folder() / "info";
-}
-
 std::string Trash::percentEncode(const std::string &path)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -179,8 +160,8 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
         return std::nullopt;
     }
 
-    const fs::path files = filesFolder();
-    const fs::path info = infoFolder();
+    const fs::path files = TrashLocation::filesFolder();
+    const fs::path info = TrashLocation::infoFolder();
     for (const fs::path &f : {files, info}) {
         if ((error = makeFolders(f)))
             return std::nullopt;
@@ -230,15 +211,15 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
 std::optional<fs::path> Trash::infoFileFor(const fs::path &trashed)
 {
     const fs::path normal = trashed.lexically_normal();
-    if (normal.parent_path() != filesFolder() || !normal.has_filename())
+    if (normal.parent_path() != TrashLocation::filesFolder() || !normal.has_filename())
         return std::nullopt;
-    return infoFolder() / (normal.filename().native() + std::string(infoSuffix));
+    return TrashLocation::infoFolder() / (normal.filename().native() + std::string(infoSuffix));
 }
 
 bool Trash::empty()
 {
     bool clean = true;
-    for (const fs::path &f : {filesFolder(), infoFolder()}) {
+    for (const fs::path &f : {TrashLocation::filesFolder(), TrashLocation::infoFolder()}) {
         if (SafeRemove::removeContents(f))
             clean = false;
     }

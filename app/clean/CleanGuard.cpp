@@ -3,7 +3,7 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "platform/Home.h"
-#include "platform/UserTempFolder.h"
+#include "platform/TemporaryFolder.h"
 
 #include <cerrno>
 #include <climits>
@@ -55,8 +55,10 @@ bool admittedOutsideHome(const fs::path &resolved)
     if (Cleaner::isApplicationsBundle(resolved))
         return ::access(resolved.parent_path().c_str(), W_OK) == 0;
     // The user's own entries directly in the private temporary folder.
-    if (const auto temp = UserTempFolder::path())
-        return resolved.parent_path() == *temp && ownedByUser(resolved);
+    if (const auto temp = TemporaryFolder::perUser()) {
+        const auto resolvedTemp = realPath(*temp);
+        return resolvedTemp && resolved.parent_path() == *resolvedTemp && ownedByUser(resolved);
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Trash.h"
+#include "platform/TrashLocation.h"
 #include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -12,30 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The desktop's data folder is taken from the environment; each test sets its own.
-class ScopedDataHome {
-public:
-    explicit ScopedDataHome(const std::optional<std::string> &value)
-    {
-        if (const char *old = std::getenv("XDG_DATA_HOME"))
-            saved_ = old;
-        if (value)
-            setenv("XDG_DATA_HOME", value->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
-    ~ScopedDataHome()
-    {
-        if (saved_)
-            setenv("XDG_DATA_HOME", saved_->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
 
 std::string readAll(const fs::path &p)
 {
@@ -57,7 +35,7 @@ mode_t modeOf(const fs::path &p)
 TEST(Trash, CreatesTheTrashPrivatelyAndRecordsWhereTheItemCameFrom)
 {
     FixtureHome home;
-    ScopedDataHome data(std::nullopt);
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     const fs::path file = home.writeFile("Documents/report 1.pdf", 100);
     ASSERT_FALSE(fs::exists(home / ".local"));
 
@@ -83,7 +61,7 @@ TEST(Trash, CreatesTheTrashPrivatelyAndRecordsWhereTheItemCameFrom)
 TEST(Trash, SameNamesGetUniqueEntries)
 {
     FixtureHome home;
-    ScopedDataHome data(std::nullopt);
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     std::vector<fs::path> places;
     for (int i = 0; i < 3; ++i) {
         const fs::path file = home.writeFile("dir" + std::to_string(i) + "/notes.txt", 10 + i);
@@ -92,16 +70,16 @@ TEST(Trash, SameNamesGetUniqueEntries)
         ASSERT_TRUE(trashed) << error.message();
         places.push_back(*trashed);
     }
-    const fs::path files = Trash::filesFolder();
+    const fs::path files = TrashLocation::filesFolder();
     EXPECT_EQ(places, (std::vector<fs::path>{files / "notes.txt", files / "notes.2.txt", files / "notes.3.txt"}));
     EXPECT_EQ(fs::file_size(places[2]), 12u);
-    EXPECT_TRUE(fs::exists(Trash::infoFolder() / "notes.3.txt.trashinfo"));
+    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "notes.3.txt.trashinfo"));
 }
 
 TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
 {
     FixtureHome home;
-    ScopedDataHome data(std::nullopt);
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     const std::string name = "-new\nline\xff";
     const fs::path folder = home.writeFile(fs::path(name) / "inner", 10).parent_path();
     const fs::path link = home.symlink("link", folder);
@@ -111,7 +89,7 @@ TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
     ASSERT_TRUE(trashedFolder) << error.message();
     EXPECT_EQ(trashedFolder->filename().native(), name);
     EXPECT_TRUE(fs::exists(*trashedFolder / "inner"));
-    const std::string info = readAll(Trash::infoFolder() / (name + ".trashinfo"));
+    const std::string info = readAll(TrashLocation::infoFolder() / (name + ".trashinfo"));
     EXPECT_NE(info.find("/-new%0Aline%FF\n"), std::string::npos) << info;
 
     const auto trashedLink = Trash::moveToTrash(link, error);
@@ -123,11 +101,11 @@ TEST(Trash, FollowsAnAbsoluteDataHomeOnlyAndRefusesALinkedFilesFolder)
 {
     FixtureHome home;
     {
-        ScopedDataHome data(std::string("relative/data"));
-        EXPECT_EQ(Trash::folder(), home / ".local/share/Trash");
+        ScopedEnvironment data("XDG_DATA_HOME", std::string("relative/data"));
+        EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
     }
-    ScopedDataHome data((home.root() / "data").native());
-    EXPECT_EQ(Trash::folder(), home.root() / "data/Trash");
+    ScopedEnvironment data("XDG_DATA_HOME", (home.root() / "data").native());
+    EXPECT_EQ(TrashLocation::folder(), home.root() / "data/Trash");
 
     // A files folder that is a link could put trashed items anywhere: refused.
     fs::create_directories(home.root() / "data/Trash/info");
@@ -145,7 +123,7 @@ TEST(Trash, FollowsAnAbsoluteDataHomeOnlyAndRefusesALinkedFilesFolder)
 TEST(Trash, MissingItemsFailAndEmptyingClearsBothFolders)
 {
     FixtureHome home;
-    ScopedDataHome data(std::nullopt);
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     std::error_code error;
     EXPECT_FALSE(Trash::moveToTrash(home / "absent", error));
     EXPECT_EQ(error, std::make_error_code(std::errc::no_such_file_or_directory));
@@ -154,8 +132,8 @@ TEST(Trash, MissingItemsFailAndEmptyingClearsBothFolders)
     Trash::moveToTrash(home.writeFile("x/a", 10), error);
     Trash::moveToTrash(home.mkdir("y"), error);
     EXPECT_TRUE(Trash::empty());
-    EXPECT_TRUE(fs::is_empty(Trash::filesFolder()));
-    EXPECT_TRUE(fs::is_empty(Trash::infoFolder()));
+    EXPECT_TRUE(fs::is_empty(TrashLocation::filesFolder()));
+    EXPECT_TRUE(fs::is_empty(TrashLocation::infoFolder()));
 }
 
 TEST(Trash, PercentEncodingKeepsOnlyPlainCharacters)

@@ -3,6 +3,7 @@
 #include "app/clean/Cleaner.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -21,34 +22,6 @@ public:
         calls.push_back(argv);
         return answer;
     }
-};
-
-// Sets or clears an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const std::optional<std::string> &value)
-        : name_(name)
-    {
-        if (const char *old = std::getenv(name))
-            saved_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (saved_)
-            setenv(name_, saved_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *name_;
-    std::optional<std::string> saved_;
 };
 
 // A fake home with its own Trash, no private temporary folder, fresh settings, an administrator
@@ -86,8 +59,8 @@ protected:
     static std::string resolved(const std::filesystem::path &p) { return std::filesystem::canonical(p).native(); }
 
     FixtureHome home;
-    ScopedEnv dataHome{"XDG_DATA_HOME", std::nullopt};
-    ScopedEnv tmpdir{"TMPDIR", std::nullopt};
+    ScopedEnvironment dataHome{"XDG_DATA_HOME", std::nullopt};
+    ScopedEnvironment tmpdir{"TMPDIR", std::nullopt};
     std::shared_ptr<RecordingAdminRunner> admin = std::make_shared<RecordingAdminRunner>();
     Cleaner::Environment environment;
     std::vector<std::pair<int, std::string>> reports;

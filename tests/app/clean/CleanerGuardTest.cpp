@@ -2,6 +2,7 @@
 
 #include "app/clean/CleanGuard.h"
 #include "platform/Trash.h"
+#include "platform/TrashLocation.h"
 
 #include <sys/stat.h>
 
@@ -46,10 +47,10 @@ TEST_F(CleanerTest, DocumentsIsProtectedWhileAFileInsideItGoesToTheTrash)
     EXPECT_EQ(result.failures,
               (std::vector<Pair>{{"Title docs", resolved(home / "Documents") + " is protected and was left alone."}}));
     EXPECT_EQ(result.cleaned, std::vector<std::string>{"file"});
-    EXPECT_EQ(result.trashed, std::vector<fs::path>{Trash::filesFolder() / "old.pdf"});
+    EXPECT_EQ(result.trashed, std::vector<fs::path>{TrashLocation::filesFolder() / "old.pdf"});
     EXPECT_EQ(result.trashedSize, 4096);
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_TRUE(fs::exists(Trash::filesFolder() / "old.pdf"));
+    EXPECT_TRUE(fs::exists(TrashLocation::filesFolder() / "old.pdf"));
     EXPECT_EQ(reports.size(), 3u);
 }
 
@@ -57,7 +58,7 @@ TEST_F(CleanerTest, AHomeReachedThroughALinkStillWorksAndStaysProtected)
 {
     const fs::path linkedHome = home.root() / "linked-home";
     fs::create_directory_symlink(home.path(), linkedHome);
-    ScopedEnv useLink("HOME", linkedHome.native());
+    ScopedEnvironment useLink("HOME", linkedHome.native());
     home.writeFile("Library/Caches/tool/blob", 10);
     home.mkdir("Library/Application Support");
 
@@ -122,7 +123,7 @@ TEST_F(CleanerTest, OnlyTheUsersOwnEntriesOfAPrivateTemporaryFolderAreAdmittedOu
     writeFileAt(shared / "x", 10);
 
     {
-        ScopedEnv useTemp("TMPDIR", temp.native());
+        ScopedEnvironment useTemp("TMPDIR", temp.native());
         const CleanResult result = run({item("t", CleanAction::remove({temp / "old-download.part"})),
                                         item("n", CleanAction::remove({temp / "nested/deeper.part"})),
                                         item("folder", CleanAction::remove({temp}))});
@@ -134,7 +135,7 @@ TEST_F(CleanerTest, OnlyTheUsersOwnEntriesOfAPrivateTemporaryFolderAreAdmittedOu
     {
         // A temporary folder others may enter is no private folder.
         fs::permissions(shared, fs::perms::all, fs::perm_options::replace);
-        ScopedEnv useShared("TMPDIR", shared.native());
+        ScopedEnvironment useShared("TMPDIR", shared.native());
         const CleanResult result = run({item("s", CleanAction::remove({shared / "x"}))});
         EXPECT_EQ(result.failures.size(), 1u);
         EXPECT_TRUE(fs::exists(shared / "x"));

@@ -1,6 +1,7 @@
 #include "CleanerFixture.h"
 
 #include "platform/Trash.h"
+#include "platform/TrashLocation.h"
 
 namespace fs = std::filesystem;
 
@@ -12,17 +13,17 @@ TEST_F(CleanerTest, DeletingFromTheTrashTakesTheEntriesAndTheirInfoFiles)
     const auto other = Trash::moveToTrash(home.writeFile("other.txt", 10), error);
     ASSERT_TRUE(a && b && other);
     std::vector<std::chrono::nanoseconds> asked;
-    const auto outcome = Cleaner::deleteFromTrash({*a, *b, Trash::filesFolder() / "already-gone"},
+    const auto outcome = Cleaner::deleteFromTrash({*a, *b, TrashLocation::filesFolder() / "already-gone"},
                                                   [&](std::chrono::nanoseconds d) { asked.push_back(d); });
     EXPECT_TRUE(outcome.ok);
     EXPECT_GE(outcome.freed, 0);
     EXPECT_EQ(asked, std::vector<std::chrono::nanoseconds>{std::chrono::seconds(1)});
     EXPECT_FALSE(fs::exists(*a));
     EXPECT_FALSE(fs::exists(*b));
-    EXPECT_FALSE(fs::exists(Trash::infoFolder() / "a.bin.trashinfo"));
-    EXPECT_FALSE(fs::exists(Trash::infoFolder() / "b.trashinfo"));
+    EXPECT_FALSE(fs::exists(TrashLocation::infoFolder() / "a.bin.trashinfo"));
+    EXPECT_FALSE(fs::exists(TrashLocation::infoFolder() / "b.trashinfo"));
     EXPECT_TRUE(fs::exists(*other));
-    EXPECT_TRUE(fs::exists(Trash::infoFolder() / "other.txt.trashinfo"));
+    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "other.txt.trashinfo"));
 }
 
 TEST_F(CleanerTest, DeletingFromTheTrashLeavesAnythingOutsideItAlone)
@@ -39,6 +40,6 @@ TEST_F(CleanerTest, EmptyingTheTrashClearsFilesAndInfo)
     Trash::moveToTrash(home.writeFile("x", 10), error);
     Trash::moveToTrash(home.mkdir("folder"), error);
     EXPECT_TRUE(Cleaner::emptyTrashWithFinder());
-    EXPECT_TRUE(fs::is_empty(Trash::filesFolder()));
-    EXPECT_TRUE(fs::is_empty(Trash::infoFolder()));
+    EXPECT_TRUE(fs::is_empty(TrashLocation::filesFolder()));
+    EXPECT_TRUE(fs::is_empty(TrashLocation::infoFolder()));
 }
