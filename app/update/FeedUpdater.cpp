@@ -103,12 +103,14 @@ void FeedUpdater::finish(UpdateCheck kind)
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = UpdateError{UpdateError::feedUnreachable, reply->errorString()};
     } else {
-        recordCheck();
         const auto items = parseUpdateFeed(reply->readAll());
         if (!items) {
+            // Also what a captive portal's page gives: the feed was not reached, so this
+            // counts as no check.
             result.error =
                 UpdateError{UpdateError::feedUnreadable, QStringLiteral("The update feed could not be read.")};
         } else {
+            recordCheck();
             const auto channels = delegate() ? delegate()->allowedChannels() : std::set<std::string>{};
             result.update = newestUpdate(*items, channels, QString::fromStdString(deployment_.build));
             if (!result.update)

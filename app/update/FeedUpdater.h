@@ -26,7 +26,7 @@ public:
     void checkForUpdateInformation() override { check(UpdateCheck::updateInformation); }
     bool canCheckForUpdates() const override { return started_ && !reply_; }
     bool sessionInProgress() const override { return reply_ != nullptr; }
-    // Stored under UpdaterKeys::lastCheckTime whenever the feed answered.
+    // The last check that read the feed, stored under UpdaterKeys::lastCheckTime.
     QDateTime lastUpdateCheckDate() const override;
 
     // The feed address with the delegate's parameters added to its own query.

@@ -123,12 +123,17 @@ int compareVersions(const QString &a, const QString &b)
         if (order != 0)
             return order < 0 ? -1 : 1;
     }
-    if (left.size() == right.size())
-        return 0;
-    // The longer one goes on: with a number it is later ("2.1.1"), with text a pre-release ("2.1b").
-    if (left.size() > right.size())
-        return isNumber(left[common]) ? 1 : -1;
-    return isNumber(right[common]) ? -1 : 1;
+    // The longer one goes on: zeros change nothing ("2" is "2.0"), another number makes it
+    // later ("2.1.1"), text makes it a pre-release ("2.1b").
+    const QStringList &longer = left.size() > right.size() ? left : right;
+    const int sign = left.size() > right.size() ? 1 : -1;
+    for (qsizetype i = common; i < longer.size(); ++i) {
+        if (!isNumber(longer[i]))
+            return -sign;
+        if (compareNumbers(longer[i], QStringLiteral("0")) != 0)
+            return sign;
+    }
+    return 0;
 }
 
 std::optional<UpdateItem> newestUpdate(const std::vector<UpdateItem> &items, const std::set<std::string> &channels,

@@ -42,7 +42,7 @@ public:
 
     // Whether a check can start now ("Check for Updates…" is enabled by it and isAvailable).
     bool canCheck() const { return canCheck_; }
-    // The last check that reached the feed; null when none.
+    // The last check that read the feed; null when none.
     QDateTime lastChecked() const { return lastChecked_; }
     // The display version found by the last check; null when it found none.
     QString availableVersion() const { return availableVersion_; }

@@ -37,7 +37,7 @@ public:
     // False while a check cannot start (not started, or one runs).
     virtual bool canCheckForUpdates() const = 0;
     virtual bool sessionInProgress() const = 0;
-    // The last check that reached the feed; null when there has been none.
+    // The last check that read the feed; null when there has been none.
     virtual QDateTime lastUpdateCheckDate() const = 0;
 
     // The user's automatic-check and automatic-download choices, kept in the settings store.
