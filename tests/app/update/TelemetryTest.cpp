@@ -27,7 +27,12 @@ protected:
         deployment.build = "45";
         deployment.osRelease = home / "os-release";
     }
-    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
+    void TearDown() override
+    {
+        // Let every request end, so that none is cut off at exit.
+        EXPECT_TRUE(QTest::qWaitFor([] { return liveReplies() == 0; }, 20000));
+        Preferences::setStore(std::make_shared<MemorySettingsStore>());
+    }
 
     static qsizetype liveReplies() { return qApp->findChildren<QNetworkReply *>().size(); }
 

@@ -185,15 +185,18 @@ TEST_F(UpdateManagerTest, FailedCyclesLeaveTheCountAndTheFoundVersionAlone)
         int status;
         QByteArray body;
         bool silent;
-        bool unreachable;
+        std::string address; // empty: the local server; "closed": a port where nothing listens
         int code;
     };
     const Case cases[] = {
-        {"server error", 500, "oops", false, false, 2001},
+        {"server error", 500, "oops", false, {}, 2001},
         // A captive portal's page: the feed was never reached.
-        {"not a feed", 200, "<html>Sign in to the network</html>", false, false, 1000},
-        {"time-out", 200, {}, true, false, 2001},
-        {"unreachable", 200, {}, false, true, 2001},
+        {"not a feed", 200, "<html>Sign in to the network</html>", false, {}, 1000},
+        {"time-out", 200, {}, true, {}, 2001},
+        {"unreachable", 200, {}, false, "closed", 2001},
+        // The build's address is only tested for presence; a bad one fails like the network.
+        {"unknown scheme", 200, {}, false, "gopher://127.0.0.1/feed", 2001},
+        {"not an address", 200, {}, false, "::not a url::", 2001},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,9 +205,9 @@ TEST_F(UpdateManagerTest, FailedCyclesLeaveTheCountAndTheFoundVersionAlone)
         LocalHttpServer local;
         local.respond(c.status, c.body);
         local.setSilent(c.silent);
-        deployment.feedURL = c.unreachable
-                                 ? "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/feed.xml"
-                                 : local.url("/feed.xml").toStdString();
+        deployment.feedURL = c.address.empty() ? local.url("/feed.xml").toStdString() : c.address;
+        if (c.address == "closed")
+            deployment.feedURL = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/feed.xml";
         auto updates = manager(300ms);
         CycleLog log(updates->controller());
         updates->didFindValidUpdate(release("40", "2.0"));
@@ -223,7 +226,7 @@ TEST_F(UpdateManagerTest, FailedCyclesLeaveTheCountAndTheFoundVersionAlone)
         EXPECT_TRUE(updates->lastChecked().isNull());
 
         // The next check still asks as a new installation.
-        if (!c.unreachable) {
+        if (c.address.empty()) {
             local.setSilent(false);
             local.respond(200, feed(item("42", "2.1")));
             updates->probe();
