@@ -21,7 +21,7 @@ protected:
         Preferences::registerDefaults();
         home.writeText("os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"
                                      "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\nID=debian\n");
-        deployment.feedURL = server.url("/feed/appcast.xml?channel=x#top").toStdString();
+        deployment.feedURL = server.url("/feed/updates.xml?channel=x#top").toStdString();
         deployment.publicKey = "key";
         deployment.version = "1.2.3";
         deployment.build = "45";
@@ -46,7 +46,7 @@ protected:
 TEST(TelemetryEndpoint, KeepsOnlySchemeHostAndExplicitPort)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"https://updates.example.org/sorvane/appcast.xml?x=1#f", "https://updates.example.org/api/events"},
+        {"https://updates.example.org/sorvane/updates.xml?x=1#f", "https://updates.example.org/api/events"},
         {"http://user:secret@127.0.0.1:8080/feed", "http://127.0.0.1:8080/api/events"},
         {"https://updates.example.org:443/feed", "https://updates.example.org:443/api/events"},
         {"http://[::1]:9000/feed.xml", "http://[::1]:9000/api/events"},

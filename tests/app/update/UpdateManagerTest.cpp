@@ -71,7 +71,7 @@ protected:
         Preferences::setStore(std::make_shared<MemorySettingsStore>());
         Preferences::registerDefaults();
         home.writeText("os-release", "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n");
-        deployment.feedURL = server.url("/sorvane/appcast.xml?arch=amd64").toStdString();
+        deployment.feedURL = server.url("/sorvane/updates.xml?arch=amd64").toStdString();
         deployment.publicKey = "public key";
         deployment.version = "1.0";
         deployment.build = "7";
@@ -148,7 +148,7 @@ TEST_F(UpdateManagerTest, ProbesAfterStartAndCountsTheInstallOnce)
     ASSERT_EQ(server.requests().size(), 1);
     const RecordedRequest &first = server.requests().front();
     EXPECT_EQ(first.method, "GET");
-    EXPECT_EQ(first.url.path(), "/sorvane/appcast.xml");
+    EXPECT_EQ(first.url.path(), "/sorvane/updates.xml");
     EXPECT_EQ(queryOf(first), (Query{{"arch", "amd64"}, {"os", "12.0"}, {"src", "tar"}, {"new", "1"}}));
     EXPECT_EQ(first.headers.value("user-agent"), "Sorvane/1.0 (build 7; Debian GNU/Linux 12.0.0)");
 
