@@ -20,9 +20,7 @@ struct OsVersion {
     std::string full() const;
 };
 
-// The KEY=value assignments of an os-release text, quotes and escapes removed.
-std::map<std::string, std::string> parseOsRelease(std::string_view text);
-
+// From the fields of an os-release file (OsRelease::parse).
 OsVersion osVersionFrom(const std::map<std::string, std::string> &fields);
 
 // Reads the file afresh on every call; an unreadable file gives the defaults.

@@ -1,6 +1,7 @@
 #include "app/update/UpdateFeed.h"
 #include "app/update/FeedParameters.h"
 #include "app/update/OsVersion.h"
+#include "platform/OsRelease.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(OsVersion, ReadsNameAndVersionNumbers)
         {"", "Linux", "0.0.0", "0.0"},
     };
     for (const Case &c : cases) {
-        const OsVersion os = osVersionFrom(parseOsRelease(c.text));
+        const OsVersion os = osVersionFrom(OsRelease::parse(c.text));
         EXPECT_EQ(os.name, c.name) << c.text;
         EXPECT_EQ(os.full(), c.full) << c.text;
         EXPECT_EQ(os.majorMinor(), c.majorMinor) << c.text;
