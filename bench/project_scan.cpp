@@ -1,31 +1,39 @@
 // Times one project scan over the given roots, as the program runs it.
 //
-//   project_scan [--list] ROOT...
+//   project_scan [--list] [--threads N] ROOT...
 //
 // Prints the wall time, the number and total size of the items, and the same for the
 // node_modules items alone (the part a node_modules-only tool can be checked against).
-// With --list, every item as "bytes<TAB>path" after the summary.
+// With --list, every item as "bytes<TAB>path" after the summary; --threads caps oneTBB's pool
+// (1 shows what the fan-out inside one root gains).
 #include "core/model/Preferences.h"
 #include "core/scan/ProjectScan.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <tbb/global_control.h>
 #include <vector>
 
 int main(int argc, char **argv)
 {
     bool list = false;
+    std::unique_ptr<tbb::global_control> threads;
     std::vector<std::filesystem::path> roots;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--list") == 0)
             list = true;
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            threads = std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism,
+                                                            std::strtoul(argv[++i], nullptr, 10));
         else
             roots.emplace_back(argv[i]);
     }
     if (roots.empty()) {
-        std::fprintf(stderr, "usage: project_scan [--list] ROOT...\n");
+        std::fprintf(stderr, "usage: project_scan [--list] [--threads N] ROOT...\n");
         return 2;
     }
     Preferences::registerDefaults();

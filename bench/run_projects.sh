@@ -34,6 +34,7 @@ else
 fi
 
 scan=("$build/bench/project_scan" "$root")
+scan_one=("$build/bench/project_scan" --threads 1 "$root")
 pipeline="find '$root' -name node_modules -prune -print0 | xargs -0 du -s -B1"
 pipeline_par="find '$root' -name node_modules -prune -print0 | xargs -0 -P 8 -n 32 du -s -B1"
 
@@ -65,6 +66,7 @@ projects=$(find "$root" -maxdepth 5 -name 'p[0-9]*' -type d | wc -l)
 
 for i in $(seq "$runs"); do
   timed sorvane "${scan[@]}"
+  timed sorvane_one "${scan_one[@]}"
   timed pipeline bash -c "$pipeline"
   timed pipeline_par bash -c "$pipeline_par"
 done
@@ -77,14 +79,16 @@ cpu() { awk '{print $3 + $4}' "$out/$1" | median; }
 s=$(wall sorvane)
 p=$(wall pipeline)
 pp=$(wall pipeline_par)
+s1=$(wall sorvane_one)
 cat <<EOF
 Tree: $projects projects, $files files, $folders folders under $root (gen_projects.py, seed 108)
-Machine: $(nproc) cores, $(uname -r); warm cache; $runs alternating runs, median wall time, peak RSS
+Machine: $(nproc) cores, $(uname -r), load average at the end $(cut -d' ' -f1-3 /proc/loadavg); warm cache; $runs alternating runs, median wall time, peak RSS
 npkill: $npkill_version (no non-interactive listing mode, so the find + du pipeline stands in)
 
 | tool | wall (s) | vs Sorvane | CPU (s) | peak RSS (MB) | finds |
 |---|---|---|---|---|---|
 | Sorvane project scan (all 17 artifact kinds, sizes, dates) | $s | 1.00 | $(cpu sorvane) | $(( $(peak sorvane) / 1024 )) | $scan_items items > 5 MB, $scan_hits node_modules |
+| Sorvane, oneTBB held to one thread | $s1 | $(awk "BEGIN {printf \"%.2f\", $s1 / $s}") | $(cpu sorvane_one) | $(( $(peak sorvane_one) / 1024 )) | same |
 | find -name node_modules -prune + du -s (one du) | $p | $(awk "BEGIN {printf \"%.2f\", $p / $s}") | $(cpu pipeline) | $(( $(peak pipeline) / 1024 )) | $du_all node_modules, $du_hits > 5 MB |
 | same, du in 8 parallel xargs batches | $pp | $(awk "BEGIN {printf \"%.2f\", $pp / $s}") | $(cpu pipeline_par) | $(( $(peak pipeline_par) / 1024 )) | same |
 
