@@ -93,8 +93,9 @@ TEST_F(ProjectScanTest, FoldersThatAreNeverEntered)
     // An artifact folder is never entered: the copy nested in it is not a second find.
     project("r/app1", "package.json", "node_modules");
     project("r/app1/node_modules/dep", "package.json", "node_modules");
-    // Nor are version-control folders, packages and links.
-    project("r/repo/.git/modules/lib", "package.json", "node_modules");
+    // Nor are version-control folders (even directly inside the root, where hidden folders are
+    // walked), packages and links.
+    project("r/.git/modules/lib", "package.json", "node_modules");
     project("r/Tool.app/Contents/Resources/web", "package.json", "node_modules");
     project("elsewhere/real", "package.json", "node_modules");
     home.writeText("r/linked/package.json", "{}");
@@ -115,7 +116,7 @@ TEST_F(ProjectScanTest, DepthLimitFindsArtifactsEightLevelsDown)
     project("root/1/2/3/4/5/6/7", "Cargo.toml", "target");
     // One level deeper is not.
     project("root/a/2/3/4/5/6/7/8", "Cargo.toml", "target");
-    // A marker beside the root itself does not make the root's own children level 0 finds.
+    // And a project directly inside the root.
     project("root/shallow", "Cargo.toml", "target");
 
     EXPECT_EQ(sorted(hits(home / "root")), (std::set<std::string>{"1/2/3/4/5/6/7/target", "shallow/target"}));
