@@ -9,8 +9,12 @@
 
 namespace ParallelWalk {
 
-std::string withoutTrailingSlash(std::string path)
+std::string rootPath(const std::filesystem::path &location)
 {
+    if (location.empty())
+        return {};
+    std::error_code ec;
+    std::string path = location.is_absolute() ? location.native() : std::filesystem::absolute(location, ec).native();
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -46,8 +47,9 @@ struct PrivateNode {
 // The private-data folders that lie strictly below `root` (a path without trailing "/").
 PrivateNode privateFoldersBelow(const std::string &root);
 
-// `path` without trailing slashes ("/" stays "/").
-std::string withoutTrailingSlash(std::string path);
+// The location a walk starts from: absolute (private-data folders are absolute paths), without
+// trailing slashes ("/" stays "/"); empty for an empty location.
+std::string rootPath(const std::filesystem::path &location);
 
 // One open folder of a walk.
 struct Folder {
@@ -127,7 +129,11 @@ public:
     void run(Folder *root)
     {
         tbb::this_task_arena::isolate([&] {
-            group_.run([this, root] { guarded(root); });
+            try {
+                group_.run([this, root] { guarded(root); });
+            } catch (...) {
+                root->release();
+            }
             group_.wait();
         });
     }
@@ -148,8 +154,7 @@ private:
 
     void spawn(Folder *parent, std::string name, const PrivateNode *node, std::atomic<std::int64_t> *counter)
     {
-        parent->retain();
-        group_.run([this, parent, name = std::move(name), node, counter] {
+        auto task = [this, parent, name = std::move(name), node, counter] {
             Folder *child = nullptr;
             try {
                 const int fd = ::openat(parent->fd, name.c_str(), openFlags);
@@ -177,7 +182,14 @@ private:
             parent->release();
             if (child)
                 guarded(child);
-        });
+        };
+        parent->retain();
+        try {
+            group_.run(std::move(task));
+        } catch (...) {
+            parent->release(); // the task never ran: give back its hold on the parent
+            throw;
+        }
     }
 
     void list(Folder *folder)

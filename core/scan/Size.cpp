@@ -81,7 +81,7 @@ std::filesystem::path Scanner::home()
 std::int64_t Scanner::size(const std::filesystem::path &location)
 {
     try {
-        const std::string root = ParallelWalk::withoutTrailingSlash(location.native());
+        const std::string root = ParallelWalk::rootPath(location);
         const Root what = inspect(root);
         if (what.kind == Root::file)
             return what.allocated;
@@ -104,7 +104,7 @@ Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &locat
 {
     SizeBreakdown result;
     try {
-        const std::string root = ParallelWalk::withoutTrailingSlash(location.native());
+        const std::string root = ParallelWalk::rootPath(location);
         const Root what = inspect(root);
         if (what.kind == Root::file) {
             result.total = what.allocated;

@@ -101,6 +101,12 @@ TEST(Size, PrivateDataIsNeitherEnteredNorCounted)
     EXPECT_EQ(Scanner::size(home / "Library/Messages/"), 0);
     EXPECT_EQ(Scanner::size(home / "Library"), allocatedBytes(other));
     EXPECT_EQ(Scanner::size(home.path()), allocatedBytes(photo) + allocatedBytes(other) + allocatedBytes(elsewhere));
+    // A relative location is the same place as its absolute form.
+    const fs::path savedCwd = fs::current_path();
+    fs::current_path(home.path());
+    EXPECT_EQ(Scanner::size("Library"), allocatedBytes(other));
+    EXPECT_EQ(Scanner::sizeBreakdown("Library").children.at("Messages"), 0);
+    fs::current_path(savedCwd);
     // Below the private folder the location itself has no owner: it is measured when asked for.
     EXPECT_EQ(Scanner::size(home / "Library/Messages/chat.db"), allocatedBytes(home / "Library/Messages/chat.db"));
 }
