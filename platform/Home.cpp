@@ -63,6 +63,17 @@ std::string Home::abbreviate(const std::filesystem::path &location)
     return "~" + l.substr(home.native().size());
 }
 
+std::string Home::abbreviateEverywhere(const std::filesystem::path &location)
+{
+    const std::string home = path().native();
+    std::string text = location.native();
+    if (home.empty() || home == "/")
+        return text;
+    for (std::size_t at = text.find(home); at != std::string::npos; at = text.find(home, at + 1))
+        text.replace(at, home.size(), "~");
+    return text;
+}
+
 std::string Home::expandTilde(std::string_view text)
 {
     if (text == "~")
