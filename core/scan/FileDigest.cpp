@@ -8,7 +8,6 @@
 #include <limits>
 #include <memory>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -33,13 +32,17 @@ struct DigestFree {
     void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
 };
 
-// One buffer per worker thread, grown to the largest read it has served.
-std::vector<unsigned char> &readBuffer(std::size_t bytes)
+// One buffer per worker thread, grown to the largest read it has served. Left uninitialised,
+// so memory is only touched as far as reads actually fill it.
+unsigned char *readBuffer(std::size_t bytes)
 {
-    thread_local std::vector<unsigned char> buffer;
-    if (buffer.size() < bytes)
-        buffer.resize(bytes);
-    return buffer;
+    thread_local std::unique_ptr<unsigned char[]> buffer;
+    thread_local std::size_t capacity = 0;
+    if (capacity < bytes) {
+        buffer = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+        capacity = bytes;
+    }
+    return buffer.get();
 }
 
 std::string hex(const unsigned char *digest, unsigned int length)
@@ -71,10 +74,10 @@ std::optional<std::string> Scanner::hash(const std::filesystem::path &file, std:
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         return std::nullopt;
 
-    auto &buffer = readBuffer(static_cast<std::size_t>(std::clamp<std::int64_t>(remaining, 0, chunkBytes)));
+    unsigned char *buffer = readBuffer(static_cast<std::size_t>(std::clamp<std::int64_t>(remaining, 0, chunkBytes)));
     while (remaining > 0) {
         const auto want = static_cast<std::size_t>(std::min(remaining, chunkBytes));
-        const ssize_t got = ::read(fd, buffer.data(), want);
+        const ssize_t got = ::read(fd, buffer, want);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -82,7 +85,7 @@ std::optional<std::string> Scanner::hash(const std::filesystem::path &file, std:
         }
         if (got == 0)
             break;
-        if (EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(got)) != 1)
+        if (EVP_DigestUpdate(context.get(), buffer, static_cast<std::size_t>(got)) != 1)
             return std::nullopt;
         remaining -= got;
     }
