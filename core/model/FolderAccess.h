@@ -2,7 +2,9 @@
 
 #include "core/model/Category.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,4 +24,20 @@ struct FolderAccess {
 
     const std::string &id() const { return url.native(); }
     bool operator==(const FolderAccess &) const = default;
+};
+
+// Hashing covers all five fields, as equality does.
+template <>
+struct std::hash<FolderAccess> {
+    std::size_t operator()(const FolderAccess &access) const noexcept
+    {
+        std::size_t h = std::hash<std::string>()(access.name);
+        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        mix(std::hash<std::string>()(access.url.native()));
+        mix(static_cast<std::size_t>(access.permission));
+        mix(access.readable ? 1u : 2u);
+        for (Category category : access.affects)
+            mix(static_cast<std::size_t>(category));
+        return h;
+    }
 };

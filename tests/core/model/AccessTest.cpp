@@ -33,6 +33,14 @@ TEST(Access, CheckListsExistingWatchedFoldersInOrder)
     EXPECT_EQ(entries[8].name, "iPhone & iPad backups");
     for (const auto &entry : entries)
         EXPECT_TRUE(entry.readable) << entry.name; // empty folders are readable
+
+    // Equality and hashing see every field.
+    FolderAccess changed = entries[0];
+    EXPECT_EQ(changed, entries[0]);
+    EXPECT_EQ(std::hash<FolderAccess>()(changed), std::hash<FolderAccess>()(entries[0]));
+    changed.readable = false;
+    EXPECT_NE(changed, entries[0]);
+    EXPECT_NE(std::hash<FolderAccess>()(changed), std::hash<FolderAccess>()(entries[0]));
 }
 
 TEST(Access, CheckFollowsLinksAndMarksRefusedFolders)
