@@ -2,10 +2,10 @@
 
 #include "core/scan/FileDates.h"
 #include "core/scan/FileDigest.h"
-#include "core/scan/FileWalk.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
-#include "platform/Package.h"
+#include "core/scan/TreeWalk.h"
+#include "core/scan/WalkRoot.h"
 
 #include <tbb/parallel_for.h>
 
@@ -22,17 +22,19 @@ bool isArtifactName(std::string_view name)
 
 std::vector<Scanner::DuplicateCandidate> candidatesUnder(const std::filesystem::path &root)
 {
+    TreeWalk::Options options;
+    options.hidden = false;
+    options.packageContents = false;
+    for (const auto &rule : Rules::artifacts())
+        options.skippedFolderNames.push_back(rule.folder);
+    // A file bearing an artifact folder's name is passed over like the folder would be.
+    const auto files = TreeWalk::regularFiles(Scanner::walkRoot(root), options, [](const TreeWalk::Entry &entry) {
+        return entry.size >= Scanner::duplicateMinimumBytes && !isArtifactName(entry.name);
+    });
     std::vector<Scanner::DuplicateCandidate> found;
-    const Scanner::WalkRules rules{
-        .skipsHidden = true, .skipsName = isArtifactName, .isPackage = Package::hasPackageExtension};
-    try {
-        Scanner::walkRegularFiles(root, rules, [&](const std::string &path, const struct stat &status) {
-            if (status.st_size >= Scanner::duplicateMinimumBytes)
-                found.push_back({path, static_cast<std::int64_t>(status.st_size), status.st_dev, status.st_ino});
-        });
-    } catch (...) {
-        // A walk that fails part-way gives what it found so far.
-    }
+    found.reserve(files.size());
+    for (const TreeWalk::File &file : files)
+        found.push_back({file.path.native(), file.size, file.device, file.inode});
     return found;
 }
 

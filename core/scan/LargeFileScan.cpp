@@ -1,12 +1,11 @@
 #include "core/scan/LargeFileScan.h"
 
 #include "core/model/Preferences.h"
-#include "core/scan/FileDates.h"
-#include "core/scan/FileWalk.h"
 #include "core/scan/LargeFileRules.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
-#include "platform/Package.h"
+#include "core/scan/TreeWalk.h"
+#include "core/scan/WalkRoot.h"
 
 #include <tbb/parallel_for.h>
 
@@ -34,42 +33,71 @@ struct RootFinds {
     std::vector<ExaminedFile> oldScreenshots;
 };
 
+LargeFileRoot kindOf(const std::filesystem::path &root)
+{
+    const std::string name = root.filename().native();
+    return name == "Downloads" ? LargeFileRoot::downloads
+           : name == "Desktop" ? LargeFileRoot::desktop
+                               : LargeFileRoot::other;
+}
+
+// The settings are read anew for every file, so a change during the scan counts at once.
+struct Thresholds {
+    std::int64_t largeBytes = Scanner::largeFileThreshold(Preferences::integer(Preferences::Key::largeFileMB));
+    std::int64_t oldDays = Preferences::integer(Preferences::Key::oldDownloadDays);
+};
+
+struct Examined {
+    ExaminedFile file;
+    bool old = false;
+    bool installer = false;
+    LargeFileFind find = LargeFileFind::none;
+};
+
+Examined examine(std::string path, std::int64_t allocated, Date accessed, Date modified, LargeFileRoot root)
+{
+    const Thresholds thresholds;
+    Examined examined{{std::move(path), allocated, Scanner::lastUsedOf(accessed, modified)}};
+    examined.old = Scanner::isOld(examined.file.lastUsed, thresholds.oldDays, std::chrono::system_clock::now());
+    examined.installer = Scanner::isInstaller(examined.file, root);
+    examined.find = Scanner::classify(examined.file, root, thresholds.largeBytes, examined.old, examined.installer);
+    return examined;
+}
+
 RootFinds scanRoot(const std::filesystem::path &root)
 {
     RootFinds finds;
-    const std::string name = root.filename().native();
-    const LargeFileRoot kind = name == "Downloads" ? LargeFileRoot::downloads
-                               : name == "Desktop" ? LargeFileRoot::desktop
-                                                   : LargeFileRoot::other;
-    const Scanner::WalkRules rules{
-        .skipsHidden = false, .skipsName = skipsEntry, .isPackage = Package::hasPackageExtension};
-    try {
-        Scanner::walkRegularFiles(root, rules, [&](const std::string &path, const struct stat &status) {
-            // Read for every file, so a change during the scan counts at once.
-            const std::int64_t threshold =
-                Scanner::largeFileThreshold(Preferences::integer(Preferences::Key::largeFileMB));
-            const std::int64_t oldDays = Preferences::integer(Preferences::Key::oldDownloadDays);
+    const LargeFileRoot kind = kindOf(root);
+    TreeWalk::Options options;
+    options.packageContents = false;
+    options.dates = true;
+    options.skippedFolderNames = {".git"};
+    for (const auto &rule : Rules::artifacts())
+        options.skippedFolderNames.push_back(rule.folder);
 
-            ExaminedFile file{path, static_cast<std::int64_t>(status.st_blocks) * 512,
-                              Scanner::lastUsedOf(Scanner::dateOf(status.st_atim), Scanner::dateOf(status.st_mtim))};
-            const bool old = Scanner::isOld(file.lastUsed, oldDays, std::chrono::system_clock::now());
-            const bool installer = Scanner::isInstaller(file, kind);
-            switch (Scanner::classify(file, kind, threshold, old, installer)) {
-            case LargeFileFind::item:
-                finds.items.push_back(Scanner::largeFileItem(file, installer, old));
-                break;
-            case LargeFileFind::oldDownload:
-                finds.oldDownloads.push_back(std::move(file));
-                break;
-            case LargeFileFind::oldScreenshot:
-                finds.oldScreenshots.push_back(std::move(file));
-                break;
-            case LargeFileFind::none:
-                break;
-            }
-        });
-    } catch (...) {
-        // A walk that fails part-way gives what it found so far.
+    // The walk runs in parallel and keeps only the files that find a place; the kept files
+    // come back sorted by path and are placed again in that order.
+    const auto files = TreeWalk::regularFiles(Scanner::walkRoot(root), options, [&](const TreeWalk::Entry &entry) {
+        if (skipsEntry(entry.name))
+            return false;
+        return examine(entry.path().native(), entry.allocated, entry.accessed, entry.modified, kind).find !=
+               LargeFileFind::none;
+    });
+    for (const TreeWalk::File &file : files) {
+        Examined examined = examine(file.path.native(), file.allocated, file.accessed, file.modified, kind);
+        switch (examined.find) {
+        case LargeFileFind::item:
+            finds.items.push_back(Scanner::largeFileItem(examined.file, examined.installer, examined.old));
+            break;
+        case LargeFileFind::oldDownload:
+            finds.oldDownloads.push_back(std::move(examined.file));
+            break;
+        case LargeFileFind::oldScreenshot:
+            finds.oldScreenshots.push_back(std::move(examined.file));
+            break;
+        case LargeFileFind::none:
+            break;
+        }
     }
     return finds;
 }

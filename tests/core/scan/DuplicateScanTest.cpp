@@ -274,3 +274,19 @@ TEST(DuplicateScan, EmptyHomeFindsNothing)
     FixtureHome home;
     EXPECT_TRUE(Scanner::scanDuplicates().empty());
 }
+
+TEST(DuplicateScan, APersonalFolderLinkedElsewhereIsStillSearched)
+{
+    FixtureHome home;
+    const auto a = home.root() / "external/Docs/a.bin";
+    const auto b = home.root() / "external/Docs/sub/b.bin";
+    writeFileAt(a, 1'500'000, 'x');
+    writeFileAt(b, 1'500'000, 'x');
+    home.symlink("Documents", home.root() / "external/Docs");
+    const auto items = Scanner::scanDuplicates();
+    ASSERT_EQ(items.size(), 1u);
+    const auto urls = items.front().action.urls();
+    ASSERT_EQ(urls.size(), 1u);
+    // Shown where the files really are.
+    EXPECT_TRUE(urls.front() == fs::canonical(a) || urls.front() == fs::canonical(b)) << urls.front();
+}

@@ -287,3 +287,13 @@ TEST_F(LargeFileScan, ASecondScanAfterTheDuplicateScanFindsTheSameOldDownloads)
     ASSERT_EQ(Scanner::scanDuplicates().size(), 1u);
     EXPECT_EQ(Scanner::scanLargeFiles(), first);
 }
+
+TEST_F(LargeFileScan, ADownloadsFolderLinkedElsewhereKeepsItsRules)
+{
+    const auto installer = home.root() / "disk/Incoming/Tool.dmg";
+    writeFileAt(installer, 25'000'000);
+    home.symlink("Downloads", home.root() / "disk/Incoming");
+    const auto items = Scanner::scanLargeFiles();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().safety, Safety::safe);
+}
