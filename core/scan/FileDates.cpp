@@ -10,11 +10,7 @@ std::optional<Date> Scanner::created(const std::filesystem::path &file)
         return std::nullopt;
     if (!(info.stx_mask & STATX_BTIME))
         return std::nullopt;
-    return dateOf(timespec{static_cast<time_t>(info.stx_btime.tv_sec), static_cast<long>(info.stx_btime.tv_nsec)});
-}
-
-Date Scanner::dateOf(const timespec &stamp)
-{
-    const auto sinceEpoch = std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
+    const auto sinceEpoch =
+        std::chrono::seconds(info.stx_btime.tv_sec) + std::chrono::nanoseconds(info.stx_btime.tv_nsec);
     return Date(std::chrono::duration_cast<Date::duration>(sinceEpoch));
 }

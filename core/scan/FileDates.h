@@ -2,7 +2,6 @@
 
 #include "core/model/Date.h"
 
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -11,8 +10,5 @@ namespace Scanner {
 // The file's creation (birth) date; none when the file system does not record one or the
 // file cannot be read. A link is read itself, never its target.
 std::optional<Date> created(const std::filesystem::path &file);
-
-// A file-system time stamp as a Date, nanoseconds kept.
-Date dateOf(const timespec &stamp);
 
 } // namespace Scanner
