@@ -60,7 +60,9 @@ std::string Home::abbreviate(const std::filesystem::path &location)
     const std::string &l = location.native();
     if (home.native() == "/" || !contains(home, location))
         return l;
-    return "~" + l.substr(home.native().size());
+    std::string shown("~");
+    shown.append(l, home.native().size());
+    return shown;
 }
 
 std::string Home::abbreviateEverywhere(const std::filesystem::path &location)

@@ -227,7 +227,9 @@ std::set<std::string> Rules::protectedPaths()
          {"Library", "Desktop", "Documents", "Downloads", "Library/Keychains", "Library/Mobile Documents", "Pictures",
           "Movies", "Music", "Library/Application Support"}) {
         // A home of "/" must not give "//Library".
-        paths.insert(home == "/" ? "/" + std::string(relative) : home + "/" + relative);
+        std::string location = home == "/" ? std::string() : home;
+        location.append("/").append(relative);
+        paths.insert(std::move(location));
     }
     return paths;
 }
