@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -37,20 +38,30 @@ inline bool measuringEnded(const AppModel &model, const std::string &key)
 }
 
 // A size walk that holds every call until the test lets it go, so tests choose the order in
-// which results complete. Calls are numbered in the order they start.
+// which results complete. Calls are numbered in the order they start. Declare it after the
+// model: going away, it lets every held call go, so the model's end never waits on it.
 class GatedWalker {
 public:
+    GatedWalker()
+        : state_(std::make_shared<State>())
+    {
+    }
+    ~GatedWalker() { releaseAll(); }
+    GatedWalker(const GatedWalker &) = delete;
+    GatedWalker &operator=(const GatedWalker &) = delete;
+
     AppModel::SizeWalker walker()
     {
-        return [this](const std::filesystem::path &location) {
-            std::unique_lock lock(mutex_);
-            const std::size_t ticket = calls_.size();
-            calls_.push_back(location);
-            released_.push_back(false);
-            changed_.notify_all();
-            changed_.wait(lock, [&] { return open_ || released_[ticket]; });
+        return [state = state_](const std::filesystem::path &location) {
+            std::unique_lock lock(state->mutex);
+            const std::size_t ticket = state->calls.size();
+            state->calls.push_back(location);
+            state->released.push_back(false);
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return state->open || state->released[ticket]; });
+            const bool fails = state->throwsFor && location == *state->throwsFor;
             lock.unlock();
-            if (throwsFor_ && location == *throwsFor_)
+            if (fails)
                 throw std::runtime_error("walk failed");
             return Scanner::sizeBreakdown(location);
         };
@@ -59,53 +70,58 @@ public:
     // Waits until `count` calls have started; returns whether they did.
     bool waitForCalls(std::size_t count)
     {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return calls_.size() >= count; });
+        std::unique_lock lock(state_->mutex);
+        return state_->changed.wait_for(lock, std::chrono::seconds(20), [&] { return state_->calls.size() >= count; });
     }
     std::size_t callCount()
     {
-        std::lock_guard lock(mutex_);
-        return calls_.size();
+        std::lock_guard lock(state_->mutex);
+        return state_->calls.size();
     }
     std::filesystem::path call(std::size_t ticket)
     {
-        std::lock_guard lock(mutex_);
-        return calls_.at(ticket);
+        std::lock_guard lock(state_->mutex);
+        return state_->calls.at(ticket);
     }
     // The ticket of the `nth` call for `location` (0 = its first).
     std::size_t ticketOf(const std::filesystem::path &location, std::size_t nth = 0)
     {
-        std::lock_guard lock(mutex_);
-        for (std::size_t i = 0; i < calls_.size(); ++i) {
-            if (calls_[i] == location && nth-- == 0)
+        std::lock_guard lock(state_->mutex);
+        for (std::size_t i = 0; i < state_->calls.size(); ++i) {
+            if (state_->calls[i] == location && nth-- == 0)
                 return i;
         }
         return SIZE_MAX;
     }
     void release(std::size_t ticket)
     {
-        std::lock_guard lock(mutex_);
-        released_.at(ticket) = true;
-        changed_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        if (ticket < state_->released.size())
+            state_->released[ticket] = true;
+        state_->changed.notify_all();
     }
     void releaseAll()
     {
-        std::lock_guard lock(mutex_);
-        std::fill(released_.begin(), released_.end(), true);
-        open_ = true;
-        changed_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        state_->open = true;
+        state_->changed.notify_all();
     }
-    void throwFor(const std::filesystem::path &location) { throwsFor_ = location; }
-
-    ~GatedWalker() { releaseAll(); }
+    void throwFor(const std::filesystem::path &location)
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->throwsFor = location;
+    }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::filesystem::path> calls_;
-    std::vector<bool> released_;
-    bool open_ = false;
-    std::optional<std::filesystem::path> throwsFor_;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::filesystem::path> calls;
+        std::vector<bool> released;
+        bool open = false;
+        std::optional<std::filesystem::path> throwsFor;
+    };
+    std::shared_ptr<State> state_;
 };
 
 // Allocated size of a tree as the file system reports it, counted independently of the
