@@ -1,43 +1,75 @@
 #include "core/scan/Size.h"
 
+#include "core/model/PrivateData.h"
+#include "core/scan/ParallelWalk.h"
 #include "platform/Home.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <deque>
 
-// A plain serial walk; the measuring work replaces it with the parallel walker.
+using ParallelWalk::Folder;
+
 namespace {
-std::int64_t allocated(const struct stat &st)
+// What the location itself is, read without following a link.
+struct Root {
+    enum Kind { missing, link, file, other } kind = missing;
+    std::int64_t allocated = 0;
+};
+
+Root inspect(const std::string &path)
 {
-    return S_ISDIR(st.st_mode) ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
+    struct statx st;
+    if (path.empty() ||
+        ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_BLOCKS, &st) != 0)
+        return {};
+    if (S_ISLNK(st.stx_mode))
+        return {Root::link, 0};
+    if (S_ISREG(st.stx_mode))
+        return {Root::file, (st.stx_mask & STATX_BLOCKS) ? static_cast<std::int64_t>(st.stx_blocks) * 512 : 0};
+    return {Root::other, 0};
 }
 
-std::int64_t walk(int parent, const char *name)
+std::int64_t allocated(const struct statx &st)
 {
-    struct stat st {};
-    if (fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return 0;
-    if (!S_ISDIR(st.st_mode))
-        return allocated(st);
-    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return (st.stx_mask & STATX_BLOCKS) ? static_cast<std::int64_t>(st.stx_blocks) * 512 : 0;
+}
+
+// Every entry's allocated size, nothing else.
+struct SizeSink {
+    static constexpr bool keepsPaths = false;
+    static constexpr unsigned statMask = STATX_BLOCKS;
+    bool skipsPrivateData() const { return true; }
+    bool enterFolder(const Folder &, std::string_view) const { return true; }
+    bool acceptEntry(const Folder &, std::string_view) const { return true; }
+    std::int64_t entry(const Folder &, std::string_view, const struct statx &st) const { return allocated(st); }
+    std::atomic<std::int64_t> *counterForEntry(std::string_view) { return nullptr; }
+};
+
+// The same, with a subtotal for each entry directly inside the root.
+struct BreakdownSink : SizeSink {
+    struct Child {
+        explicit Child(std::string_view n)
+            : name(n)
+        {
+        }
+        std::string name;
+        std::atomic<std::int64_t> bytes{0};
+    };
+    // A deque: children keep their address while the root's listing adds more.
+    std::deque<Child> children;
+    std::atomic<std::int64_t> *counterForEntry(std::string_view name) { return &children.emplace_back(name).bytes; }
+};
+
+// An open folder ready to walk, or nullptr when the location cannot be walked.
+Folder *openRoot(const std::string &root, const Root &what)
+{
+    if (what.kind != Root::other || PrivateData::owner(root))
+        return nullptr;
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return 0;
-    DIR *dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return 0;
-    }
-    std::int64_t total = 0;
-    while (dirent *entry = readdir(dir)) {
-        const std::string_view n(entry->d_name);
-        if (n == "." || n == "..")
-            continue;
-        total += walk(dirfd(dir), entry->d_name);
-    }
-    closedir(dir);
-    return total;
+        return nullptr;
+    auto *folder = new Folder;
+    folder->fd = fd;
+    return folder;
 }
 } // namespace
 
@@ -48,23 +80,54 @@ std::filesystem::path Scanner::home()
 
 std::int64_t Scanner::size(const std::filesystem::path &location)
 {
-    return walk(AT_FDCWD, location.c_str());
+    try {
+        const std::string root = ParallelWalk::rootPath(location);
+        const Root what = inspect(root);
+        if (what.kind == Root::file)
+            return what.allocated;
+        Folder *folder = openRoot(root, what);
+        if (!folder)
+            return 0;
+        const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(root);
+        std::atomic<std::int64_t> total{0};
+        folder->privateNode = &privateFolders;
+        folder->counter = &total;
+        SizeSink sink;
+        ParallelWalk::Walk<SizeSink>(sink).run(folder);
+        return total.load();
+    } catch (...) {
+        return 0;
+    }
 }
 
-Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &folder)
+Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &location)
 {
     SizeBreakdown result;
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return result;
-    while (dirent *entry = readdir(dir)) {
-        const std::string_view n(entry->d_name);
-        if (n == "." || n == "..")
-            continue;
-        const std::int64_t bytes = walk(dirfd(dir), entry->d_name);
-        result.children.emplace(std::string(n), bytes);
-        result.total += bytes;
+    try {
+        const std::string root = ParallelWalk::rootPath(location);
+        const Root what = inspect(root);
+        if (what.kind == Root::file) {
+            result.total = what.allocated;
+            return result;
+        }
+        Folder *folder = openRoot(root, what);
+        if (!folder)
+            return result;
+        const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(root);
+        std::atomic<std::int64_t> unused{0};
+        folder->privateNode = &privateFolders;
+        folder->counter = &unused;
+        folder->counterPerEntry = true;
+        BreakdownSink sink;
+        ParallelWalk::Walk<BreakdownSink>(sink).run(folder);
+        result.children.reserve(sink.children.size());
+        for (const auto &child : sink.children) {
+            const std::int64_t bytes = child.bytes.load();
+            result.children[child.name] += bytes;
+            result.total += bytes;
+        }
+    } catch (...) {
+        return {};
     }
-    closedir(dir);
     return result;
 }

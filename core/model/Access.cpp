@@ -1,0 +1,73 @@
+#include "core/model/Access.h"
+
+#include "platform/Home.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const std::vector<Access::WatchedFolder> &Access::watched()
+{
+    using P = FolderAccess::Permission;
+    using C = Category;
+    static const std::vector<WatchedFolder> table{
+        {"Desktop", "Desktop", P::filesAndFolders, {C::projects, C::largeFiles, C::duplicates}},
+        {"Documents", "Documents", P::filesAndFolders, {C::projects, C::largeFiles, C::duplicates}},
+        {"Downloads", "Downloads", P::filesAndFolders, {C::projects, C::largeFiles, C::duplicates}},
+        {"Library/Mobile Documents", "iCloud Drive", P::filesAndFolders, {C::icloud}},
+        {"Pictures", "Pictures", P::filesAndFolders, {C::duplicates}},
+        {"Movies", "Movies", P::filesAndFolders, {C::largeFiles, C::duplicates}},
+        {"Music", "Music", P::filesAndFolders, {C::largeFiles, C::duplicates}},
+        {".Trash", "Trash", P::fullDiskAccess, {C::systemJunk}},
+        {"Library/Mail", "Mail", P::fullDiskAccess, {C::systemJunk}},
+        {"Library/Safari", "Safari data", P::fullDiskAccess, {C::systemJunk}},
+        {"Library/Application Support/MobileSync", "iPhone & iPad backups", P::fullDiskAccess, {C::systemJunk}},
+    };
+    return table;
+}
+
+std::vector<FolderAccess> Access::check()
+{
+    const std::filesystem::path home = Home::path();
+    std::vector<FolderAccess> result;
+    for (const WatchedFolder &row : watched()) {
+        const std::filesystem::path location = home / row.relativePath;
+        struct stat st {};
+        if (::stat(location.c_str(), &st) != 0)
+            continue;
+        result.push_back({row.name, location, row.permission, isReadable(location), row.affects});
+    }
+    return result;
+}
+
+bool Access::isReadable(const std::filesystem::path &location)
+{
+    // Listing the folder, not testing its mode bits: only a listing that works counts.
+    DIR *dir = ::opendir(location.c_str());
+    if (!dir)
+        return false;
+    // The first read is enough: a refused listing fails there, and huge folders stay cheap.
+    errno = 0;
+    const bool ok = ::readdir(dir) != nullptr || errno == 0;
+    ::closedir(dir);
+    return ok;
+}
+
+std::string Access::settingsURL(FolderAccess::Permission permission)
+{
+    return std::string("x-apple.systempreferences:com.apple.preference.security?") +
+           (permission == FolderAccess::Permission::fullDiskAccess ? "Privacy_AllFiles" : "Privacy_FilesAndFolders");
+}
+
+std::string Access::permissionExplanation(FolderAccess::Permission permission)
+{
+    if (permission == FolderAccess::Permission::fullDiskAccess)
+        return "Sorvane cannot read this folder. Linux has no Full Disk Access setting: the folder's "
+               "permissions keep your user out. Make it readable for your user (for example with chmod u+rx "
+               "or by changing its owner), then scan again.";
+    return "Sorvane cannot read this folder. Linux has no Files and Folders setting: the folder's "
+           "permissions keep your user out. Make it readable for your user (for example with chmod u+rx "
+           "or by changing its owner), then scan again.";
+}

@@ -1,0 +1,259 @@
+#pragma once
+
+#include "core/model/PrivateData.h"
+
+#include <atomic>
+#include <cstdint>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
+#include <unistd.h>
+#include <vector>
+
+// The engine under every deep walk of a folder tree: the size walk, the Space Map breakdown and
+// the file visits of the duplicate and large-file scans.
+//
+// Each folder is listed by one task with getdents64 on its own descriptor; entries are examined
+// with statx relative to that descriptor (never a full path, links never followed), and every
+// sub-folder becomes a new task in the walk's task group, so that oneTBB's work stealing spreads
+// one big tree over all cores. A folder's descriptor stays open only until its last sub-folder
+// has been opened from it. All walks share oneTBB's one pool; the thread that starts a walk
+// works on that walk's own tasks while it waits (isolated, so it never picks up unrelated work
+// that could be queued behind its own), and no task ever waits for another.
+namespace ParallelWalk {
+
+// Exact locations of other applications' private data below the walk's root, as a tree of
+// names: only the folders on the way to such a location carry a node, every other folder nullptr.
+struct PrivateNode {
+    std::string name;
+    bool owned = false;
+    std::vector<PrivateNode> children;
+
+    const PrivateNode *child(std::string_view childName) const
+    {
+        for (const PrivateNode &c : children) {
+            if (c.name == childName)
+                return &c;
+        }
+        return nullptr;
+    }
+};
+
+// The private-data folders that lie strictly below `root` (a path without trailing "/").
+PrivateNode privateFoldersBelow(const std::string &root);
+
+// The location a walk starts from: absolute (private-data folders are absolute paths), without
+// trailing slashes ("/" stays "/"); empty for an empty location.
+std::string rootPath(const std::filesystem::path &location);
+
+// One open folder of a walk.
+struct Folder {
+    int fd = -1;
+    std::atomic<int> refs{1};
+    const PrivateNode *privateNode = nullptr;
+    // Where this folder's bytes are added: the walk's total, or a direct child's subtotal.
+    std::atomic<std::int64_t> *counter = nullptr;
+    // Only walks that report paths fill this in.
+    std::string path;
+    // The root of a breakdown: each entry directly inside gets its own counter.
+    bool counterPerEntry = false;
+
+    void retain() { refs.fetch_add(1, std::memory_order_relaxed); }
+    void release()
+    {
+        if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            ::close(fd);
+            delete this;
+        }
+    }
+};
+
+// The path of an entry of `folder` (empty when the walk does not keep paths).
+inline std::string childPath(const Folder &folder, std::string_view name)
+{
+    if (folder.path.empty())
+        return {};
+    std::string p;
+    p.reserve(folder.path.size() + 1 + name.size());
+    p += folder.path;
+    if (p.back() != '/')
+        p += '/';
+    p += name;
+    return p;
+}
+
+// A listing buffer per level of nesting on each thread: a walk started from inside another walk's
+// callback on the same thread must not reuse a buffer still being read.
+class ListingBuffer {
+public:
+    static constexpr std::size_t size = 32 * 1024;
+    ListingBuffer();
+    ~ListingBuffer();
+    ListingBuffer(const ListingBuffer &) = delete;
+    ListingBuffer &operator=(const ListingBuffer &) = delete;
+    char *data() const { return data_; }
+
+private:
+    char *data_;
+};
+
+// The soft limit on open descriptors raised to the hard one (at most 65,536), once per process:
+// many walks at once each keep a few folders open.
+void raiseDescriptorLimitOnce();
+
+// Sink: decides what the walk looks at and what each entry is worth. It provides
+//   static constexpr bool keepsPaths;          fill Folder::path
+//   static constexpr unsigned statMask;        the statx fields it reads
+//   bool skipsPrivateData() const;
+//   bool enterFolder(const Folder &parent, std::string_view name) const;
+//   bool acceptEntry(const Folder &parent, std::string_view name) const;   non-folders
+//   std::int64_t entry(const Folder &parent, std::string_view name, const struct statx &st) const;
+//   std::atomic<std::int64_t> *counterForEntry(std::string_view name);  only for a counterPerEntry root
+// and may be called from many threads at once (except counterForEntry: one thread, the root's).
+template <class Sink>
+class Walk {
+public:
+    explicit Walk(Sink &sink)
+        : sink_(sink)
+    {
+        raiseDescriptorLimitOnce();
+    }
+
+    // Walks the folder open at `root` (taking ownership of it) and returns when every entry below
+    // has been seen.
+    void run(Folder *root)
+    {
+        tbb::this_task_arena::isolate([&] {
+            try {
+                group_.run([this, root] { guarded(root); });
+            } catch (...) {
+                root->release();
+            }
+            group_.wait();
+        });
+    }
+
+private:
+    static constexpr int openFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    static constexpr int statFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
+
+    void guarded(Folder *folder)
+    {
+        try {
+            list(folder);
+        } catch (...) {
+            // Out of memory in one folder: the rest of the walk goes on without it.
+        }
+        folder->release();
+    }
+
+    void spawn(Folder *parent, std::string name, const PrivateNode *node, std::atomic<std::int64_t> *counter)
+    {
+        auto task = [this, parent, name = std::move(name), node, counter] {
+            Folder *child = nullptr;
+            try {
+                const int fd = ::openat(parent->fd, name.c_str(), openFlags);
+                if (fd >= 0) {
+                    child = new Folder;
+                    child->fd = fd;
+                    child->privateNode = node;
+                    child->counter = counter;
+                    if constexpr (Sink::keepsPaths)
+                        child->path = childPath(*parent, name);
+                } else if (errno == ENOTDIR || errno == ELOOP) {
+                    // Replaced by a file or a link since it was listed: count it as what it is now.
+                    struct statx st;
+                    if (::statx(parent->fd, name.c_str(), statFlags, Sink::statMask | STATX_TYPE, &st) == 0 &&
+                        !S_ISDIR(st.stx_mode) && sink_.acceptEntry(*parent, name))
+                        counter->fetch_add(sink_.entry(*parent, name, st), std::memory_order_relaxed);
+                }
+            } catch (...) {
+                if (child) {
+                    ::close(child->fd);
+                    delete child;
+                    child = nullptr;
+                }
+            }
+            parent->release();
+            if (child)
+                guarded(child);
+        };
+        parent->retain();
+        try {
+            group_.run(std::move(task));
+        } catch (...) {
+            parent->release(); // the task never ran: give back its hold on the parent
+            throw;
+        }
+    }
+
+    void list(Folder *folder)
+    {
+        ListingBuffer buffer;
+        std::int64_t bytes = 0;
+        std::atomic<std::int64_t> *counter = folder->counter;
+        for (;;) {
+            const ssize_t n = ::getdents64(folder->fd, buffer.data(), ListingBuffer::size);
+            if (n <= 0)
+                break; // the end, or a listing error: keep what was seen
+            for (ssize_t offset = 0; offset < n;) {
+                const auto *d = reinterpret_cast<const dirent64 *>(buffer.data() + offset);
+                offset += d->d_reclen;
+                const char *cname = d->d_name;
+                if (cname[0] == '.' && (cname[1] == '\0' || (cname[1] == '.' && cname[2] == '\0')))
+                    continue;
+                const std::string_view name(cname);
+                if (folder->counterPerEntry)
+                    counter = sink_.counterForEntry(name);
+
+                const PrivateNode *node = nullptr;
+                if (sink_.skipsPrivateData()) {
+                    if (PrivateData::ownerByExtension(name))
+                        continue;
+                    if (folder->privateNode) {
+                        node = folder->privateNode->child(name);
+                        if (node && node->owned)
+                            continue;
+                    }
+                }
+
+                unsigned char type = d->d_type;
+                struct statx st;
+                bool haveStat = false;
+                if (type == DT_UNKNOWN) {
+                    if (::statx(folder->fd, cname, statFlags, Sink::statMask | STATX_TYPE, &st) != 0)
+                        continue;
+                    haveStat = true;
+                    type = S_ISDIR(st.stx_mode) ? DT_DIR : DT_REG;
+                }
+                if (type == DT_DIR) {
+                    // Folders themselves add nothing: no need to ask for their attributes.
+                    if (sink_.enterFolder(*folder, name))
+                        spawn(folder, std::string(name), node, counter);
+                    continue;
+                }
+                if (!sink_.acceptEntry(*folder, name))
+                    continue;
+                if (!haveStat && ::statx(folder->fd, cname, statFlags, Sink::statMask, &st) != 0)
+                    continue; // unreadable: adds nothing, the walk goes on
+                const std::int64_t value = sink_.entry(*folder, name, st);
+                if (folder->counterPerEntry)
+                    counter->fetch_add(value, std::memory_order_relaxed);
+                else
+                    bytes += value;
+            }
+        }
+        if (bytes != 0)
+            counter->fetch_add(bytes, std::memory_order_relaxed);
+    }
+
+    Sink &sink_;
+    tbb::task_group group_;
+};
+
+} // namespace ParallelWalk

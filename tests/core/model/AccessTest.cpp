@@ -1,0 +1,82 @@
+#include "core/model/Access.h"
+#include "support/FixtureHome.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+TEST(Access, WatchedTable)
+{
+    const auto &rows = Access::watched();
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[3].relativePath, "Library/Mobile Documents");
+    EXPECT_EQ(rows[3].name, "iCloud Drive");
+    EXPECT_EQ(rows[3].affects, std::vector<Category>{Category::icloud});
+    EXPECT_EQ(rows[10].name, "iPhone & iPad backups");
+    EXPECT_EQ(rows[7].permission, FolderAccess::Permission::fullDiskAccess);
+    EXPECT_EQ(rows[6].permission, FolderAccess::Permission::filesAndFolders);
+}
+
+TEST(Access, CheckListsExistingWatchedFoldersInOrder)
+{
+    FixtureHome home;
+    for (const auto &row : Access::watched()) {
+        if (row.name != "Movies" && row.name != "Music")
+            home.mkdir(row.relativePath);
+    }
+    const auto entries = Access::check();
+    ASSERT_EQ(entries.size(), 9u);
+    EXPECT_EQ(entries[0].name, "Desktop");
+    EXPECT_EQ(entries[0].url, home / "Desktop");
+    EXPECT_EQ(entries[0].id(), (home / "Desktop").native());
+    EXPECT_EQ(entries[4].name, "Pictures");
+    EXPECT_EQ(entries[5].name, "Trash");
+    EXPECT_EQ(entries[8].name, "iPhone & iPad backups");
+    for (const auto &entry : entries)
+        EXPECT_TRUE(entry.readable) << entry.name; // empty folders are readable
+
+    // Equality and hashing see every field.
+    FolderAccess changed = entries[0];
+    EXPECT_EQ(changed, entries[0]);
+    EXPECT_EQ(std::hash<FolderAccess>()(changed), std::hash<FolderAccess>()(entries[0]));
+    changed.readable = false;
+    EXPECT_NE(changed, entries[0]);
+    EXPECT_NE(std::hash<FolderAccess>()(changed), std::hash<FolderAccess>()(entries[0]));
+}
+
+TEST(Access, CheckFollowsLinksAndMarksRefusedFolders)
+{
+    FixtureHome home;
+    home.mkdir("real-downloads");
+    home.symlink("Downloads", home / "real-downloads");
+    home.mkdir("Desktop");
+    ::chmod((home / "Desktop").c_str(), 0);
+    const auto entries = Access::check();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].name, "Downloads");
+    EXPECT_TRUE(entries[1].readable);
+    if (runningAsRoot())
+        GTEST_SKIP() << "root can list any folder";
+    EXPECT_EQ(entries[0].name, "Desktop");
+    EXPECT_FALSE(entries[0].readable);
+}
+
+TEST(Access, IsReadable)
+{
+    FixtureHome home;
+    home.mkdir("empty");
+    home.writeFile("file", 10);
+    EXPECT_TRUE(Access::isReadable(home / "empty"));
+    EXPECT_TRUE(Access::isReadable(home.path()));
+    EXPECT_FALSE(Access::isReadable(home / "file"));
+    EXPECT_FALSE(Access::isReadable(home / "missing"));
+}
+
+TEST(Access, SettingsAddressAndExplanation)
+{
+    EXPECT_EQ(Access::settingsURL(FolderAccess::Permission::fullDiskAccess),
+              "x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles");
+    EXPECT_EQ(Access::settingsURL(FolderAccess::Permission::filesAndFolders),
+              "x-apple.systempreferences:com.apple.preference.security?Privacy_FilesAndFolders");
+    EXPECT_NE(Access::permissionExplanation(FolderAccess::Permission::fullDiskAccess).find("Full Disk Access"),
+              std::string::npos);
+}

@@ -1,0 +1,232 @@
+#include "core/scan/Size.h"
+#include "support/FixtureHome.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <tbb/parallel_for.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+// An independent count: every entry that is not a folder, by lstat, folders 0.
+std::int64_t independentTotal(const fs::path &root)
+{
+    std::int64_t total = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_directory(ec) || it->is_symlink(ec))
+            total += allocatedBytes(it->path());
+    }
+    return total;
+}
+
+// A tree wide and deep enough for the walk to spread over several threads.
+void makeTree(const FixtureHome &home, const fs::path &top)
+{
+    for (int a = 0; a < 12; ++a) {
+        for (int b = 0; b < 12; ++b) {
+            const fs::path folder = top / ("d" + std::to_string(a)) / ("e" + std::to_string(b));
+            for (int f = 0; f < 4; ++f)
+                home.writeFile(folder / ("f" + std::to_string(f)), 100 + 1500 * f);
+            home.writeFile(folder / ".hidden", 5000);
+        }
+    }
+    home.symlink(top / "d0/link-up", home.path());
+}
+} // namespace
+
+TEST(Size, LinksMeasureZeroAndAreNeverFollowed)
+{
+    FixtureHome home;
+    home.writeFile("big/data", 1'000'000);
+    const auto link = home.symlink("holder/to-big", home / "big");
+    EXPECT_EQ(Scanner::size(link), 0);
+    EXPECT_EQ(Scanner::size(home / "holder"), allocatedBytes(link));
+    // A file link too, and a dangling one.
+    const auto fileLink = home.symlink("holder/to-data", home / "big/data");
+    home.symlink("holder/dangling", home / "nowhere");
+    EXPECT_EQ(Scanner::size(fileLink), 0);
+    EXPECT_EQ(Scanner::size(home / "holder"),
+              allocatedBytes(link) + allocatedBytes(fileLink) + allocatedBytes(home / "holder/dangling"));
+}
+
+TEST(Size, FilesHiddenEntriesAndPackageContentsCount)
+{
+    FixtureHome home;
+    const auto file = home.writeFile("plain", 10'000);
+    EXPECT_EQ(Scanner::size(file), allocatedBytes(file));
+    EXPECT_GT(Scanner::size(file), 0);
+
+    const auto a = home.writeFile("hidden/.a", 8'000);
+    const auto b = home.writeFile("hidden/.inner/.b", 20'000);
+    EXPECT_EQ(Scanner::size(home / "hidden"), allocatedBytes(a) + allocatedBytes(b));
+
+    const auto exe = home.writeFile("Tool.app/Contents/MacOS/Tool", 50'000);
+    const auto plist = home.writeFile("Tool.app/Contents/Info.plist", 1'000);
+    EXPECT_EQ(Scanner::size(home / "Tool.app"), allocatedBytes(exe) + allocatedBytes(plist));
+    EXPECT_EQ(Scanner::size((home / "Tool.app").native() + "/"), allocatedBytes(exe) + allocatedBytes(plist));
+}
+
+TEST(Size, NothingThereMeasuresZero)
+{
+    FixtureHome home;
+    EXPECT_EQ(Scanner::size(home / "missing"), 0);
+    EXPECT_EQ(Scanner::size(""), 0);
+    home.mkdir("empty");
+    EXPECT_EQ(Scanner::size(home / "empty"), 0);
+    ::mkfifo((home / "pipe").c_str(), 0600);
+    EXPECT_EQ(Scanner::size(home / "pipe"), 0);
+}
+
+TEST(Size, PrivateDataIsNeitherEnteredNorCounted)
+{
+    FixtureHome home;
+    const auto photo = home.writeFile("Pictures/me.jpg", 30'000);
+    home.writeFile("Pictures/Photos Library.photoslibrary/originals/1.heic", 400'000);
+    home.writeFile("Pictures/Old.PhotosLibrary/x", 400'000);
+    home.writeFile("Pictures/sub/Tunes.musiclibrary/x", 400'000);
+    home.writeFile("Pictures/stray.aplibrary", 400'000); // a file with the extension is skipped too
+    EXPECT_EQ(Scanner::size(home / "Pictures"), allocatedBytes(photo));
+    EXPECT_EQ(Scanner::size(home / "Pictures/Photos Library.photoslibrary"), 0);
+
+    home.writeFile("Library/Messages/chat.db", 300'000);
+    home.writeFile("Library/Group Containers/group.com.apple.notes/n", 300'000);
+    const auto other = home.writeFile("Library/Group Containers/group.other/n", 300'000);
+    const auto elsewhere = home.writeFile("Documents/Library/Messages/kept", 20'000);
+    EXPECT_EQ(Scanner::size(home / "Library/Messages"), 0);
+    EXPECT_EQ(Scanner::size(home / "Library/Messages/"), 0);
+    EXPECT_EQ(Scanner::size(home / "Library"), allocatedBytes(other));
+    EXPECT_EQ(Scanner::size(home.path()), allocatedBytes(photo) + allocatedBytes(other) + allocatedBytes(elsewhere));
+    // A relative location is the same place as its absolute form.
+    const fs::path savedCwd = fs::current_path();
+    fs::current_path(home.path());
+    EXPECT_EQ(Scanner::size("Library"), allocatedBytes(other));
+    EXPECT_EQ(Scanner::sizeBreakdown("Library").children.at("Messages"), 0);
+    fs::current_path(savedCwd);
+    // Below the private folder the location itself has no owner: it is measured when asked for.
+    EXPECT_EQ(Scanner::size(home / "Library/Messages/chat.db"), allocatedBytes(home / "Library/Messages/chat.db"));
+}
+
+TEST(Size, HardLinksCountOncePerPath)
+{
+    FixtureHome home;
+    const auto file = home.writeFile("h/a", 40'000);
+    fs::create_hard_link(file, home / "h/b");
+    EXPECT_EQ(Scanner::size(home / "h"), 2 * allocatedBytes(file));
+}
+
+TEST(Size, AwkwardNamesAreMeasured)
+{
+    FixtureHome home;
+    const auto a = home.writeFile("odd/-leading dash", 5'000);
+    const auto b = home.writeFile("odd/new\nline", 5'000);
+    const auto c = home.writeFile(fs::path("odd/\xff\xfe latin1"), 5'000);
+    EXPECT_EQ(Scanner::size(home / "odd"), allocatedBytes(a) + allocatedBytes(b) + allocatedBytes(c));
+}
+
+TEST(Size, UnreadableFolderDoesNotStopTheWalk)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root reads every folder";
+    FixtureHome home;
+    const auto before = home.writeFile("mixed/a/file", 10'000);
+    home.writeFile("mixed/b/secret", 10'000);
+    const auto after = home.writeFile("mixed/c/file", 10'000);
+    ::chmod((home / "mixed/b").c_str(), 0);
+    EXPECT_EQ(Scanner::size(home / "mixed"), allocatedBytes(before) + allocatedBytes(after));
+    const auto breakdown = Scanner::sizeBreakdown(home / "mixed");
+    EXPECT_EQ(breakdown.children.at("b"), 0);
+    EXPECT_EQ(breakdown.total, allocatedBytes(before) + allocatedBytes(after));
+}
+
+TEST(Size, AgreesWithAnIndependentCountOnAWideTree)
+{
+    FixtureHome home;
+    makeTree(home, home / "tree");
+    EXPECT_EQ(Scanner::size(home / "tree"), independentTotal(home / "tree"));
+}
+
+TEST(Size, DeepTreeIsWalkedToTheBottom)
+{
+    FixtureHome home;
+    fs::path deep = "deep";
+    for (int i = 0; i < 200; ++i)
+        deep /= "n";
+    const auto bottom = home.writeFile(deep / "bottom", 7'000);
+    EXPECT_EQ(Scanner::size(home / "deep"), allocatedBytes(bottom));
+}
+
+TEST(Size, ManyWalksAtOnceAgree)
+{
+    FixtureHome home;
+    makeTree(home, home / "tree");
+    const std::int64_t expected = independentTotal(home / "tree");
+    std::vector<std::int64_t> fromTasks(24, -1);
+    // From inside pool tasks, and from plain threads at the same time.
+    std::thread plain([&] {
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Scanner::size(home / "tree"), expected);
+    });
+    tbb::parallel_for(0, 24, [&](int i) { fromTasks[i] = Scanner::size(home / "tree"); });
+    plain.join();
+    for (std::int64_t v : fromTasks)
+        EXPECT_EQ(v, expected);
+}
+
+TEST(SizeBreakdown, SplitsTheTotalAmongDirectChildren)
+{
+    FixtureHome home;
+    std::int64_t a = 0;
+    for (int i = 0; i < 3; ++i)
+        a += allocatedBytes(home.writeFile("top/a/f" + std::to_string(i), 4'096));
+    home.mkdir("top/b");
+    const auto loose = home.writeFile("top/.loose", 9'000);
+    const auto link = home.symlink("top/link", home / "top/a");
+    home.writeFile("top/Lib.photoslibrary/x", 100'000);
+    home.writeFile("top/deep/er/est", 3'000);
+
+    const auto result = Scanner::sizeBreakdown(home / "top");
+    EXPECT_EQ(result.children.size(), 6u);
+    EXPECT_EQ(result.children.at("a"), a);
+    EXPECT_EQ(result.children.at("b"), 0);
+    EXPECT_EQ(result.children.at(".loose"), allocatedBytes(loose));
+    EXPECT_EQ(result.children.at("link"), allocatedBytes(link));
+    EXPECT_EQ(result.children.at("Lib.photoslibrary"), 0);
+    EXPECT_EQ(result.children.at("deep"), allocatedBytes(home / "top/deep/er/est"));
+    std::int64_t sum = 0;
+    for (const auto &[name, bytes] : result.children)
+        sum += bytes;
+    EXPECT_EQ(result.total, sum);
+    EXPECT_EQ(result.total, Scanner::size(home / "top"));
+}
+
+TEST(SizeBreakdown, PrivateChildOfHomeLibraryHasAKeyWithZero)
+{
+    FixtureHome home;
+    home.writeFile("Library/Messages/chat.db", 50'000);
+    const auto pref = home.writeFile("Library/Preferences/p.plist", 3'000);
+    const auto result = Scanner::sizeBreakdown(home / "Library");
+    EXPECT_EQ(result.children.at("Messages"), 0);
+    EXPECT_EQ(result.total, allocatedBytes(pref));
+}
+
+TEST(SizeBreakdown, LocationsThatAreNotWalked)
+{
+    FixtureHome home;
+    const auto file = home.writeFile("file", 20'000);
+    const auto folderLink = home.symlink("link", home.path());
+    home.writeFile("Library/Messages/x", 1'000);
+
+    auto r = Scanner::sizeBreakdown(file);
+    EXPECT_EQ(r.total, allocatedBytes(file));
+    EXPECT_TRUE(r.children.empty());
+    for (const fs::path &p : {folderLink, home / "missing", home / "Library/Messages"}) {
+        r = Scanner::sizeBreakdown(p);
+        EXPECT_EQ(r.total, 0) << p;
+        EXPECT_TRUE(r.children.empty()) << p;
+    }
+}
