@@ -1,4 +1,5 @@
 #include "app/AppearanceApply.h"
+#include "app/Report.h"
 #include "core/model/Preferences.h"
 #include "platform/qt/IniSettingsStore.h"
 #include "ui/window/MainWindow.h"
@@ -11,9 +12,15 @@ int main(int argc, char *argv[])
     Preferences::registerDefaults();
     Preferences::setStore(std::make_shared<IniSettingsStore>());
 
+    // Report mode runs before any GUI object exists, so it needs no display.
+    if (Report::requested(argc, argv))
+        Report::printAndExit();
+
     QApplication app(argc, argv);
-    applyAppearance();
     MainWindow window;
     window.show();
+    window.raise();
+    window.activateWindow();
+    applyAppearance();
     return app.exec();
 }

@@ -63,6 +63,22 @@ std::string Home::abbreviate(const std::filesystem::path &location)
     return "~" + l.substr(home.native().size());
 }
 
+std::string Home::abbreviateEverywhere(const std::filesystem::path &location)
+{
+    const std::string home = path().native();
+    const std::string &text = location.native();
+    if (home.empty() || home == "/")
+        return text;
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(home); at != std::string::npos; at = text.find(home, from)) {
+        result.append(text, from, at - from).push_back('~');
+        from = at + home.size();
+    }
+    result.append(text, from, std::string::npos);
+    return result;
+}
+
 std::string Home::expandTilde(std::string_view text)
 {
     if (text == "~")

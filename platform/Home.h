@@ -22,6 +22,11 @@ bool contains(const std::filesystem::path &home, const std::filesystem::path &lo
 // begins with it followed by "/". Other paths come back unchanged.
 std::string abbreviate(const std::filesystem::path &location);
 
+// `location` with every occurrence of the home folder's path written as "~", wherever it
+// stands (the form the cloud, duplicate and large-file finds show). A home of "/" would turn
+// every separator into "~", so then the path comes back unchanged.
+std::string abbreviateEverywhere(const std::filesystem::path &location);
+
 // A leading "~" or "~/" replaced by the home folder; anything else unchanged.
 std::string expandTilde(std::string_view text);
 

@@ -4,4 +4,7 @@
 // the updater; its presence alone tells that the program has run before.
 namespace UpdaterKeys {
 inline constexpr const char *lastCheckTime = "updaterLastCheckTime";
-}
+// The user's choices on the settings page: check daily by themselves, download by themselves.
+inline constexpr const char *automaticallyChecks = "updaterAutomaticChecks";
+inline constexpr const char *automaticallyDownloads = "updaterAutomaticDownloads";
+} // namespace UpdaterKeys

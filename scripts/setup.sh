@@ -12,6 +12,7 @@ packages=(
   clang-format
   xvfb xauth
   gdu jdupes rmlint time
+  python3
 )
 
 missing=()

@@ -1,34 +1,28 @@
 #pragma once
 
-// Minimal outcome record so the application model can hold the last clean's result; the
-// cleaning engine's own version of this header replaces it.
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+// The outcome of one clean.
 struct CleanResult {
-    struct Cleaned {
+    struct Item {
         std::string title;
         std::int64_t size = 0;
-        bool operator==(const Cleaned &) const = default;
-    };
-    struct Failure {
-        std::string title;
-        std::string message;
-        bool operator==(const Failure &) const = default;
+        bool operator==(const Item &) const = default;
     };
 
-    std::vector<std::string> cleaned;           // ids of the items cleaned
-    std::vector<Cleaned> cleanedItems;          // one per item whose action succeeded
-    std::vector<Failure> failures;              // one per item whose action failed
-    std::vector<std::filesystem::path> trashed; // where the clean's Trash entries are
-    std::int64_t trashedSize = 0;
-    std::int64_t evictedSize = 0;
-    std::int64_t expectedSize = 0;
-    std::int64_t freeBefore = 0;
-    std::int64_t freeAfter = 0;
+    std::vector<std::string> cleaned;                          // ids of the cleaned items, in order
+    std::vector<Item> cleanedItems;                            // their titles and scanned sizes
+    std::vector<std::pair<std::string, std::string>> failures; // (title, message) of each failed item
+    std::vector<std::filesystem::path> trashed;                // where trashed locations now lie
+    std::int64_t trashedSize = 0;  // scanned size of cleaned items that moved something to the Trash
+    std::int64_t evictedSize = 0;  // scanned size of cleaned items whose action is an eviction
+    std::int64_t expectedSize = 0; // scanned size of every item handed to the clean
+    std::int64_t freeBefore = 0;   // available bytes before anything was removed
+    std::int64_t freeAfter = 0;    // available bytes at the end
 
     bool operator==(const CleanResult &) const = default;
 };

@@ -1,7 +1,148 @@
 #include "core/scan/CacheScan.h"
 
-// Finds nothing yet.
+#include "core/scan/ParseSize.h"
+#include "core/scan/Shell.h"
+#include "core/scan/Size.h"
+#include "platform/Home.h"
+
+#include <regex>
+#include <sys/stat.h>
+#include <tbb/task_group.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int64_t minimumCacheBytes = 1'000'000;
+
+// The existence test follows links: a link whose target is gone counts as absent.
+bool existsFollowingLinks(const fs::path &location)
+{
+    struct stat st {};
+    return ::stat(location.c_str(), &st) == 0;
+}
+
+bool isExecutableFile(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string joined(const std::vector<std::string> &parts, const std::string &separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i ? separator : std::string()) + parts[i];
+    return text;
+}
+
+} // namespace
+
+std::optional<CleanupItem> Scanner::cacheItem(const CacheRule &rule)
+{
+    const fs::path home = Scanner::home();
+    std::vector<fs::path> existing;
+    for (const std::string &relative : rule.paths) {
+        const fs::path candidate = home / relative;
+        if (existsFollowingLinks(candidate))
+            existing.push_back(candidate);
+    }
+    if (existing.empty())
+        return std::nullopt;
+
+    std::int64_t total = 0;
+    std::vector<std::string> shown;
+    for (const fs::path &location : existing) {
+        total += Scanner::size(location);
+        shown.push_back(Home::abbreviate(location));
+    }
+    if (total <= minimumCacheBytes)
+        return std::nullopt;
+
+    CleanupItem item;
+    item.id = "cache:" + rule.id;
+    item.category = Category::caches;
+    item.title = rule.title;
+    item.path = joined(shown, ", ");
+    item.explanation = rule.explanation;
+    item.safety = rule.safety;
+    item.size = total;
+    item.action = CleanAction::remove(existing);
+    item.blockingApp = rule.blockingApp;
+    return item;
+}
+
+std::optional<std::int64_t> Scanner::homebrewEstimate(std::string_view output)
+{
+    static const std::regex pattern(R"(approximately [\d.]+\s*[KMGT]?B)");
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_search(output.begin(), output.end(), match, pattern))
+        return std::nullopt;
+    const std::string figure = match.str().substr(std::string_view("approximately ").size());
+    const std::optional<std::int64_t> bytes = Scanner::parseSize(figure);
+    if (!bytes || *bytes <= 0)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<CleanupItem> Scanner::homebrewCleanupItem(const std::vector<std::string> &candidates)
+{
+    const std::string *tool = nullptr;
+    for (const std::string &candidate : candidates) {
+        if (isExecutableFile(candidate)) {
+            tool = &candidate;
+            break;
+        }
+    }
+    if (!tool)
+        return std::nullopt;
+    const std::optional<std::string> output = Shell::run(*tool, {"cleanup", "-n", "--prune=all"});
+    if (!output)
+        return std::nullopt;
+    const std::optional<std::int64_t> bytes = homebrewEstimate(*output);
+    if (!bytes)
+        return std::nullopt;
+
+    CleanupItem item;
+    item.id = "cmd:brew-cleanup";
+    item.category = Category::caches;
+    item.title = "Old Homebrew versions";
+    item.path = "brew cleanup --prune=all";
+    item.explanation = "Outdated versions of installed formulae and casks. Your current versions stay installed.";
+    item.safety = Safety::safe;
+    item.size = *bytes;
+    item.action = CleanAction::command(*tool, {"cleanup", "--prune=all"});
+    return item;
+}
+
 std::vector<CleanupItem> Scanner::scanCaches()
 {
-    return {};
+    const std::vector<CacheRule> &rules = Rules::caches();
+    // One slot per child: each task writes only its own, the parent reads them after the wait.
+    std::vector<std::optional<CleanupItem>> found(rules.size() + 1);
+    tbb::task_group group;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        group.run([&found, &rules, i] {
+            try {
+                found[i] = cacheItem(rules[i]);
+            } catch (...) {
+                // A failing measurement finds nothing; the other caches are unaffected.
+            }
+        });
+    }
+    group.run([&found, slot = rules.size()] {
+        try {
+            found[slot] = homebrewCleanupItem();
+        } catch (...) {
+        }
+    });
+    group.wait();
+
+    std::vector<CleanupItem> items;
+    for (auto &item : found) {
+        if (item)
+            items.push_back(std::move(*item));
+    }
+    return items;
 }

@@ -1,7 +1,89 @@
 #include "core/scan/DuplicateScan.h"
 
-// Finds nothing yet.
+#include "core/scan/FileDates.h"
+#include "core/scan/FileDigest.h"
+#include "core/scan/Rules.h"
+#include "core/scan/Size.h"
+#include "core/scan/TreeWalk.h"
+#include "core/scan/WalkRoot.h"
+
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+
+namespace {
+
+bool isArtifactName(std::string_view name)
+{
+    const auto &rules = Rules::artifacts();
+    return std::any_of(rules.begin(), rules.end(),
+                       [&](const Rules::ArtifactRule &rule) { return rule.folder == name; });
+}
+
+std::vector<Scanner::DuplicateCandidate> candidatesUnder(const std::filesystem::path &root)
+{
+    TreeWalk::Options options;
+    options.hidden = false;
+    options.packageContents = false;
+    for (const auto &rule : Rules::artifacts())
+        options.skippedFolderNames.push_back(rule.folder);
+    // A file bearing an artifact folder's name is passed over like the folder would be.
+    const auto files = TreeWalk::regularFiles(Scanner::walkRoot(root), options, [](const TreeWalk::Entry &entry) {
+        return entry.size >= Scanner::duplicateMinimumBytes && !isArtifactName(entry.name);
+    });
+    std::vector<Scanner::DuplicateCandidate> found;
+    found.reserve(files.size());
+    for (const TreeWalk::File &file : files)
+        found.push_back({file.path.native(), file.size, file.device, file.inode});
+    return found;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> Scanner::duplicateRoots()
+{
+    const std::filesystem::path home = Scanner::home();
+    return {home / "Downloads", home / "Desktop", home / "Documents",
+            home / "Pictures",  home / "Movies",  home / "Music"};
+}
+
+std::vector<Scanner::DuplicateCandidate> Scanner::duplicateCandidates(const std::vector<std::filesystem::path> &roots)
+{
+    std::vector<std::vector<DuplicateCandidate>> perRoot(roots.size());
+    tbb::parallel_for(std::size_t{0}, roots.size(), [&](std::size_t i) { perRoot[i] = candidatesUnder(roots[i]); });
+    std::vector<DuplicateCandidate> all;
+    for (auto &found : perRoot)
+        std::move(found.begin(), found.end(), std::back_inserter(all));
+    return distinctFiles(std::move(all));
+}
+
+std::vector<CleanupItem> Scanner::scanDuplicates(const FileHasher &hasher)
+{
+    try {
+        const std::vector<DuplicateCandidate> candidates = duplicateCandidates(duplicateRoots());
+        const std::vector<std::vector<std::size_t>> sets = identicalSets(candidates, hasher);
+
+        // Creation dates are read only for the files that made it into a set.
+        std::vector<CleanupItem> items(sets.size());
+        tbb::parallel_for(std::size_t{0}, sets.size(), [&](std::size_t s) {
+            std::vector<KeptCopy> copies;
+            for (std::size_t index : sets[s])
+                copies.push_back({candidates[index].path, created(candidates[index].path), index});
+            sortByKeepOrder(copies);
+            std::vector<std::string> paths;
+            for (KeptCopy &copy : copies)
+                paths.push_back(std::move(copy.path));
+            items[s] = duplicateItem(paths, candidates[sets[s].front()].size);
+        });
+        return items;
+    } catch (...) {
+        return {};
+    }
+}
+
 std::vector<CleanupItem> Scanner::scanDuplicates()
 {
-    return {};
+    return scanDuplicates([](const std::filesystem::path &file, std::optional<std::int64_t> limit) {
+        return Scanner::hash(file, limit);
+    });
 }

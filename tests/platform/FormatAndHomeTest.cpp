@@ -51,3 +51,14 @@ TEST(Home, ResolvedFollowsAHomeReachedThroughALink)
     EXPECT_EQ(Home::path(), link);
     EXPECT_EQ(Home::resolved(), std::filesystem::canonical(home.path()));
 }
+
+TEST(Home, AbbreviatesEveryOccurrence)
+{
+    FixtureHome home;
+    const std::string h = home.path().native();
+    EXPECT_EQ(Home::abbreviateEverywhere(h + "/Downloads/a.bin"), "~/Downloads/a.bin");
+    EXPECT_EQ(Home::abbreviateEverywhere(h + "/Documents" + h + "/a"), "~/Documents~/a");
+    EXPECT_EQ(Home::abbreviateEverywhere("/opt/data"), "/opt/data");
+    setenv("HOME", "/", 1);
+    EXPECT_EQ(Home::abbreviateEverywhere("/opt/data"), "/opt/data");
+}

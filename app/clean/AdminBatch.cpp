@@ -1,0 +1,71 @@
+#include "app/clean/AdminBatch.h"
+
+#include "app/clean/CleanGuard.h"
+#include "platform/AdminRunner.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+bool Cleaner::AdminBatch::covers(const fs::path &location) const
+{
+    return std::find(removed.begin(), removed.end(), standardised(location)) != removed.end();
+}
+
+std::vector<fs::path> Cleaner::adminURLs(const CleanAction &action)
+{
+    switch (action.kind) {
+    case CleanAction::Kind::adminDelete:
+        return action.paths;
+    case CleanAction::Kind::combo: {
+        std::vector<fs::path> all;
+        for (const CleanAction &part : action.parts) {
+            const auto found = adminURLs(part);
+            all.insert(all.end(), found.begin(), found.end());
+        }
+        return all;
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<std::string> Cleaner::adminCommand(const std::vector<fs::path> &paths)
+{
+    std::vector<std::string> argv{"/bin/rm", "-rf", "--"};
+    for (const fs::path &p : paths)
+        argv.push_back(p.native());
+    return argv;
+}
+
+Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, AdminRunner *runner)
+{
+    AdminBatch batch;
+    std::vector<fs::path> targets;
+    for (const fs::path &url : urls) {
+        const fs::path path = standardised(url);
+        if (!isApplicationsBundle(path))
+            continue;
+        // A link in the way must not carry the administrator's removal elsewhere.
+        fs::path target = path;
+        char buffer[PATH_MAX];
+        if (::realpath(path.c_str(), buffer)) {
+            target = buffer;
+            if (!isApplicationsBundle(target))
+                continue;
+        }
+        batch.removed.push_back(path);
+        targets.push_back(target);
+    }
+    if (targets.empty() || !runner) {
+        batch.granted = false;
+        batch.removed.clear();
+        return batch;
+    }
+    batch.granted = runner->run(adminCommand(targets));
+    if (!batch.granted)
+        batch.removed.clear();
+    return batch;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/model/CleanAction.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class AdminRunner;
+
+namespace Cleaner {
+
+// The outcome of the one administrator batch of a clean.
+struct AdminBatch {
+    bool granted = true;
+    // The standardised locations the batch removed (those that qualified), in order.
+    std::vector<std::filesystem::path> removed;
+
+    // Whether the batch took care of `location` (compared in standardised form).
+    bool covers(const std::filesystem::path &location) const;
+};
+
+// The locations of the action's administrator parts, combos flattened in order.
+std::vector<std::filesystem::path> adminURLs(const CleanAction &action);
+
+// The argument vector that removes `paths` as the administrator: "/bin/rm", "-rf", "--", paths.
+std::vector<std::string> adminCommand(const std::vector<std::filesystem::path> &paths);
+
+// Removes in one authorised command every location that is an application bundle directly in
+// /Applications or one folder below it, checked on the standardised path and again with its
+// links resolved just before. Refused without asking when nothing qualifies or there is no
+// runner; otherwise granted when the runner reports success.
+AdminBatch adminDelete(const std::vector<std::filesystem::path> &urls, AdminRunner *runner);
+
+} // namespace Cleaner

@@ -1,0 +1,18 @@
+#include "app/clean/CleanError.h"
+
+std::string Cleaner::CleanError::description() const
+{
+    switch (kind_) {
+    case Kind::protected_:
+        return payload_ + " is protected and was left alone.";
+    case Kind::outsideHome:
+        return payload_ + " is outside your home folder and was left alone.";
+    case Kind::commandFailed:
+        return payload_ + " failed.";
+    case Kind::adminCancelled:
+        return "Admin password was not given.";
+    case Kind::adminNotQualified:
+        return payload_ + " is not an application in the Applications folder, so the admin password cannot remove it.";
+    }
+    return {};
+}

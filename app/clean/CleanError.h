@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace Cleaner {
+
+// Why the cleaner refused or could not finish an item, in the words shown to the user.
+class CleanError {
+public:
+    enum class Kind {
+        protected_,        // a folder that is never removed
+        outsideHome,       // a location outside the home folder that no rule admits
+        commandFailed,     // a tool could not start or failed
+        adminCancelled,    // the administrator's authorisation was not given
+        adminNotQualified, // an administrator location that the batch may not remove
+    };
+
+    static CleanError protectedPath(std::string path) { return {Kind::protected_, std::move(path)}; }
+    static CleanError outsideHome(std::string path) { return {Kind::outsideHome, std::move(path)}; }
+    static CleanError commandFailed(std::string command) { return {Kind::commandFailed, std::move(command)}; }
+    static CleanError adminCancelled() { return {Kind::adminCancelled, {}}; }
+    static CleanError adminNotQualified(std::string path) { return {Kind::adminNotQualified, std::move(path)}; }
+
+    Kind kind() const { return kind_; }
+    // The path or command the error names; empty for `adminCancelled`.
+    const std::string &payload() const { return payload_; }
+    std::string description() const;
+
+    bool operator==(const CleanError &) const = default;
+
+private:
+    CleanError(Kind kind, std::string payload)
+        : kind_(kind)
+        , payload_(std::move(payload))
+    {
+    }
+
+    Kind kind_;
+    std::string payload_;
+};
+
+} // namespace Cleaner

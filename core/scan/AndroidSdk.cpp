@@ -1,0 +1,96 @@
+#include "core/scan/AndroidSdk.h"
+
+#include "core/scan/Size.h"
+#include "platform/Home.h"
+#include "platform/NaturalCompare.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char *androidStudio = "com.google.android.studio";
+
+std::vector<fs::path> entries(const fs::path &folder)
+{
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        found.push_back(it->path());
+    return found;
+}
+
+CleanupItem deleteItem(const fs::path &location)
+{
+    CleanupItem item;
+    item.category = Category::simulators;
+    item.path = Home::abbreviate(location);
+    item.safety = Safety::caution;
+    item.size = Scanner::size(location);
+    item.action = CleanAction::remove({location});
+    return item;
+}
+
+// The entry's own modification date, a link not followed.
+std::optional<Date> modified(const fs::path &location)
+{
+    struct stat st {};
+    if (::lstat(location.c_str(), &st) != 0)
+        return std::nullopt;
+    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
+                                                           std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+}
+} // namespace
+
+std::vector<std::string> AndroidSdk::sortedNdkVersions(std::vector<std::string> names)
+{
+    std::erase_if(names, [](const std::string &name) { return name.empty() || name.front() == '.'; });
+    std::stable_sort(names.begin(), names.end(), naturalLess);
+    return names;
+}
+
+std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
+{
+    std::vector<CleanupItem> found;
+    const fs::path sdk = home / "Library/Android/sdk";
+
+    std::vector<std::string> names;
+    for (const fs::path &entry : entries(sdk / "ndk"))
+        names.push_back(entry.filename().native());
+    const std::vector<std::string> versions = sortedNdkVersions(std::move(names));
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        CleanupItem item = deleteItem(sdk / "ndk" / versions[i]);
+        item.id = "ndk:" + versions[i];
+        item.title = "Android NDK " + versions[i];
+        item.explanation = i + 1 == versions.size()
+                               ? "Newest NDK. Only needed for native (C/C++) code, incl. React Native & Flutter "
+                                 "plugins. Gradle re-installs it if a project asks."
+                               : "Older NDK version. Gradle re-installs it automatically if a project still pins it.";
+        item.blockingApp = androidStudio;
+        found.push_back(std::move(item));
+    }
+
+    const fs::path images = sdk / "system-images";
+    std::error_code ec;
+    if (fs::exists(images, ec)) {
+        CleanupItem item = deleteItem(images);
+        item.id = "android-images";
+        item.title = "Android emulator system images";
+        item.explanation = "Emulator OS images. Re-download from Android Studio \u2192 SDK Manager.";
+        found.push_back(std::move(item));
+    }
+
+    for (const fs::path &entry : entries(home / ".android/avd")) {
+        if (entry.extension() != ".avd")
+            continue;
+        CleanupItem item = deleteItem(entry);
+        item.id = "avd:" + entry.filename().native();
+        item.title = "Emulator " + entry.stem().native();
+        item.explanation = "Android emulator disk and snapshots. Recreate it in Device Manager.";
+        item.lastUsed = modified(entry);
+        item.blockingApp = androidStudio;
+        found.push_back(std::move(item));
+    }
+    return found;
+}

@@ -1,0 +1,98 @@
+#include "core/scan/FileDigest.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t chunkBytes = 4 * 1024 * 1024;
+
+// Reading a file must not make it look recently used: the old-download rule reads the access
+// date. O_NOATIME is refused (EPERM) for files the user does not own, so fall back to a plain open.
+int openForReading(const std::filesystem::path &file)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    if (fd < 0 && errno == EPERM)
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd;
+}
+
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
+struct DigestFree {
+    void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
+};
+
+// One buffer per worker thread, grown to the largest read it has served. Left uninitialised,
+// so memory is only touched as far as reads actually fill it.
+unsigned char *readBuffer(std::size_t bytes)
+{
+    thread_local std::unique_ptr<unsigned char[]> buffer;
+    thread_local std::size_t capacity = 0;
+    if (capacity < bytes) {
+        buffer = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+        capacity = bytes;
+    }
+    return buffer.get();
+}
+
+std::string hex(const unsigned char *digest, unsigned int length)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(length * 2, '0');
+    for (unsigned int i = 0; i < length; ++i) {
+        text[2 * i] = digits[digest[i] >> 4];
+        text[2 * i + 1] = digits[digest[i] & 0x0f];
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> Scanner::hash(const std::filesystem::path &file, std::optional<std::int64_t> limit)
+{
+    const int fd = openForReading(file);
+    if (fd < 0)
+        return std::nullopt;
+    const FileCloser closer{fd};
+
+    std::int64_t remaining = limit.value_or(std::numeric_limits<std::int64_t>::max());
+    // Only long reads gain from a larger read-ahead; a 64 KiB prefix does not.
+    if (remaining > chunkBytes)
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    const std::unique_ptr<EVP_MD_CTX, DigestFree> context(EVP_MD_CTX_new());
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        return std::nullopt;
+
+    unsigned char *buffer = readBuffer(static_cast<std::size_t>(std::clamp<std::int64_t>(remaining, 0, chunkBytes)));
+    while (remaining > 0) {
+        const auto want = static_cast<std::size_t>(std::min(remaining, chunkBytes));
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        if (EVP_DigestUpdate(context.get(), buffer, static_cast<std::size_t>(got)) != 1)
+            return std::nullopt;
+        remaining -= got;
+    }
+
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+        return std::nullopt;
+    return hex(digest, length);
+}

@@ -1,0 +1,48 @@
+#include "core/scan/SystemJunkSteps.h"
+
+#include "core/scan/Size.h"
+#include "platform/Home.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr std::chrono::seconds oldAge{259'200}; // 3 days
+constexpr std::int64_t threshold = 5'000'000;
+
+Date modificationDate(const struct stat &st)
+{
+    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
+                                                           std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+}
+} // namespace
+
+void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesystem::path> &folder, Date now,
+                                               std::vector<CleanupItem> &items)
+{
+    if (!folder)
+        return;
+    std::vector<std::filesystem::path> old;
+    std::int64_t total = 0;
+    for (const std::string &name : listing(*folder)) {
+        const std::filesystem::path entry = *folder / name;
+        struct stat st {};
+        // The entry itself, never a link's target. Only the user's own entries are offered:
+        // even a private folder may hold what another account (or root) put there.
+        if (lstat(entry.c_str(), &st) != 0 || st.st_uid != geteuid())
+            continue;
+        // Sockets and pipes belong to processes that may still run, however old they look.
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
+            continue;
+        if (now - modificationDate(st) <= oldAge)
+            continue;
+        old.push_back(entry);
+        total += Scanner::size(entry);
+    }
+    if (total > threshold) {
+        const std::size_t count = old.size();
+        items.push_back(makeItem("sys:temp", "Old temporary files", Home::abbreviate(*folder),
+                                 std::to_string(count) + " temp files older than 3 days that apps forgot to clean up.",
+                                 Safety::safe, total, CleanAction::remove(std::move(old))));
+    }
+}

@@ -1,0 +1,116 @@
+#include "core/scan/AppScanSteps.h"
+
+#include "core/scan/Size.h"
+#include "platform/BundleInfo.h"
+#include "platform/Home.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+#include <unordered_map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char *, 4> searchedFolders{"Containers", "Application Support", "Saved Application State",
+                                                      "HTTPStorages"};
+constexpr std::int64_t threshold = 20'000'000;
+
+std::string withoutSavedState(std::string name)
+{
+    constexpr std::string_view marker = ".savedState";
+    for (std::size_t at = name.find(marker); at != std::string::npos; at = name.find(marker, at))
+        name.erase(at, marker.size());
+    return name;
+}
+
+std::vector<std::string> dotParts(const std::string &text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = text.find('.', start);
+        const std::size_t end = dot == std::string::npos ? text.size() : dot;
+        if (end > start)
+            parts.push_back(text.substr(start, end - start));
+        if (dot == std::string::npos)
+            return parts;
+        start = dot + 1;
+    }
+}
+
+std::string lowercased(std::string text)
+{
+    for (char &c : text)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return text;
+}
+
+std::vector<fs::path> sortedEntries(const fs::path &folder)
+{
+    std::vector<fs::path> entries;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error))
+        entries.push_back(it->path());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+} // namespace
+
+std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex &applications)
+{
+    const fs::path library = Scanner::home() / "Library";
+    const std::string ownIdentifier = lowercased(std::string(BundleInfo::identifier));
+
+    // Identifiers in the order first met, so the items come out the same on every scan.
+    std::vector<std::pair<std::string, std::vector<fs::path>>> groups;
+    std::unordered_map<std::string, std::size_t> groupOf;
+    for (const char *folder : searchedFolders) {
+        for (const fs::path &entry : sortedEntries(library / folder)) {
+            const std::string identifier = withoutSavedState(entry.filename().native());
+            const std::vector<std::string> parts = dotParts(identifier);
+            if (parts.size() < 3 || identifier.starts_with("com.apple."))
+                continue;
+            const std::string firstThree = parts[0] + "." + parts[1] + "." + parts[2];
+            // The program's own data is never offered as another application's leftover.
+            if (lowercased(identifier) == ownIdentifier || lowercased(firstThree) == ownIdentifier)
+                continue;
+            if (applications.find(identifier) || applications.find(firstThree))
+                continue;
+            const auto [it, added] = groupOf.try_emplace(identifier, groups.size());
+            if (added)
+                groups.emplace_back(identifier, std::vector<fs::path>{});
+            groups[it->second].second.push_back(entry);
+        }
+    }
+
+    std::vector<CleanupItem> items;
+    for (auto &[identifier, locations] : groups) {
+        std::int64_t total = 0;
+        std::string shown;
+        for (const fs::path &location : locations) {
+            total += Scanner::size(location);
+            if (!shown.empty())
+                shown += ", ";
+            shown += Home::abbreviate(location);
+        }
+        if (total <= threshold)
+            continue;
+        CleanupItem item;
+        item.id = "orphan:" + identifier;
+        item.category = Category::apps;
+        item.title = "Leftovers of " + identifier;
+        item.path = shown;
+        item.explanation = "Data from an app that is no longer installed. Keep it only if you plan to reinstall the "
+                           "app and want its data back.";
+        item.safety = Safety::caution;
+        item.size = total;
+        item.details = {std::to_string(locations.size()) + " folders"};
+        item.action = CleanAction::remove(std::move(locations));
+        items.push_back(std::move(item));
+    }
+    return items;
+}

@@ -1,0 +1,45 @@
+#include "core/scan/SystemJunkSteps.h"
+
+#include "core/scan/Size.h"
+#include "platform/Home.h"
+
+#include <array>
+
+namespace {
+
+struct SystemFolder {
+    const char *key;
+    const char *title;
+    const char *path; // below the home folder
+    Safety safety;
+    const char *explanation;
+};
+
+constexpr std::array<SystemFolder, 5> systemFolders{{
+    {"ios-updates", "iPhone & iPad software updates", "Library/iTunes/iPhone Software Updates", Safety::safe,
+     "iOS installers downloaded by Finder when updating a device. Downloaded again if needed."},
+    {"ipad-updates", "iPad software updates", "Library/iTunes/iPad Software Updates", Safety::safe,
+     "iPadOS installers downloaded by Finder."},
+    {"mail-downloads", "Mail attachment downloads", "Library/Containers/com.apple.mail/Data/Library/Mail Downloads",
+     Safety::safe, "Copies of attachments you opened from Mail. The originals stay in your mailbox."},
+    {"quicklook", "Quick Look thumbnails", "Library/Containers/com.apple.QuickLook.thumbnailcache", Safety::safe,
+     "Preview thumbnails. Rebuilt when you browse files."},
+    {"crash-reports", "Crash & diagnostic reports", "Library/Logs/DiagnosticReports", Safety::safe,
+     "Crash logs from apps. Only useful to developers debugging those crashes."},
+}};
+
+constexpr std::int64_t threshold = 1'000'000;
+
+} // namespace
+
+void Scanner::SystemJunk::addSystemFolders(std::vector<CleanupItem> &items)
+{
+    const std::filesystem::path home = Scanner::home();
+    for (const SystemFolder &row : systemFolders) {
+        const std::filesystem::path folder = home / row.path;
+        const std::int64_t bytes = Scanner::size(folder);
+        if (bytes > threshold)
+            items.push_back(makeItem(std::string("sys:") + row.key, row.title, Home::abbreviate(folder),
+                                     row.explanation, row.safety, bytes, CleanAction::remove({folder})));
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/model/CleanupItem.h"
+#include "core/model/Date.h"
+#include "core/scan/SystemJunkScan.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The steps of the system junk scan, each appending its items; separate so that tests can
+// run one step against a fixture.
+namespace Scanner::SystemJunk {
+
+// A System Junk item with the fields every step fills.
+CleanupItem makeItem(std::string id, std::string title, std::string path, std::string explanation, Safety safety,
+                     std::int64_t size, CleanAction action);
+
+// Full paths that the developer cache scan already measures.
+std::set<std::string> coveredCachePaths();
+
+// Per-application caches over 50,000,000 bytes, then the pool of smaller ones.
+void addApplicationCaches(const ApplicationIndex &applications, std::vector<CleanupItem> &items);
+// The five well-known system folders over 1,000,000 bytes each.
+void addSystemFolders(std::vector<CleanupItem> &items);
+// One item per local device backup, whatever its size.
+void addDeviceBackups(std::vector<CleanupItem> &items);
+// The user's own entries of the per-user temporary folder untouched for more than 3 days.
+void addOldTemporaryFiles(const std::optional<std::filesystem::path> &folder, Date now,
+                          std::vector<CleanupItem> &items);
+// The entries of the freedesktop Trash with their descriptions.
+void addTrash(std::vector<CleanupItem> &items);
+// Docker's disk image with the prune command, when an executable is there.
+void addDocker(const std::vector<std::filesystem::path> &executables, std::vector<CleanupItem> &items);
+
+// The names of a folder's entries, sorted; empty when it cannot be listed.
+std::vector<std::string> listing(const std::filesystem::path &folder);
+
+} // namespace Scanner::SystemJunk

@@ -1,0 +1,41 @@
+#include "core/scan/SystemJunkSteps.h"
+
+#include "core/scan/Size.h"
+#include "platform/Home.h"
+#include "platform/TrashLocation.h"
+
+#include <system_error>
+
+namespace {
+constexpr std::int64_t threshold = 1'000'000;
+}
+
+void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
+{
+    const std::filesystem::path files = TrashLocation::filesFolder();
+    const std::filesystem::path info = TrashLocation::infoFolder();
+    const std::vector<std::string> entries = listing(files);
+    if (entries.empty())
+        return;
+    // Each entry goes together with its description, so that emptying leaves no stale
+    // ".trashinfo" behind that file managers would show as a broken entry.
+    std::vector<std::filesystem::path> locations;
+    std::int64_t total = 0;
+    for (const std::string &name : entries) {
+        const std::filesystem::path entry = files / name;
+        locations.push_back(entry);
+        total += Scanner::size(entry);
+        const std::filesystem::path description = info / (name + ".trashinfo");
+        std::error_code error;
+        if (std::filesystem::symlink_status(description, error).type() == std::filesystem::file_type::regular) {
+            locations.push_back(description);
+            total += Scanner::size(description);
+        }
+    }
+    if (total > threshold)
+        items.push_back(
+            makeItem("sys:trash", "Trash", Home::abbreviate(TrashLocation::folder()),
+                     std::to_string(entries.size()) +
+                         " items you already deleted. They still use disk space until the Trash is emptied.",
+                     Safety::review, total, CleanAction::remove(std::move(locations))));
+}

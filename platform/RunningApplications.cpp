@@ -1,0 +1,6 @@
+#include "platform/RunningApplications.h"
+
+std::vector<RunningApplication> RunningApplications::list()
+{
+    return {};
+}

@@ -1,0 +1,173 @@
+#include "platform/SafeRemove.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+// Closes a descriptor when it leaves scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The user's own folders may lack write or search permission for the owner (read-only module
+// caches do this); removing their entries needs it back. Done through an O_PATH descriptor of
+// the entry itself so that a link put in its place cannot redirect the change.
+void allowOwnerAccess(int parent, const char *name)
+{
+    const Descriptor entry(::openat(parent, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!entry.valid())
+        return;
+    struct stat st {};
+    if (::fstat(entry.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(entry.get());
+    ::chmod(viaProc.c_str(), (st.st_mode & 07777) | S_IRWXU);
+}
+
+std::error_code removeEntriesOf(int folder, dev_t device);
+
+// Removes the entry `name` of the open folder `parent`, on the file system `device`.
+std::error_code removeEntry(int parent, const char *name, dev_t device)
+{
+    // A few rounds: the entry may change kind between our look and our action.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT)
+            return {};
+        if (errno != EISDIR && errno != EPERM)
+            return lastError();
+        const int unlinkError = errno;
+
+        int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES) {
+            allowOwnerAccess(parent, name);
+            fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (fd < 0) {
+            if (errno == ENOENT)
+                return {};
+            if (unlinkError == EPERM && errno == ENOTDIR)
+                return {EPERM, std::generic_category()}; // not a folder: the refusal stands
+            if (errno == ELOOP || errno == ENOTDIR)
+                continue; // it became a link or a file: unlink it in the next round
+            return lastError();
+        }
+        const Descriptor folder(fd);
+        struct stat st {};
+        if (::fstat(folder.get(), &st) != 0)
+            return lastError();
+        if (st.st_dev != device)
+            return {EXDEV, std::generic_category()};
+        if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
+            ::fchmod(folder.get(), (st.st_mode & 07777) | S_IRWXU);
+        if (const std::error_code error = removeEntriesOf(folder.get(), device))
+            return error;
+        if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
+            return {};
+        return lastError();
+    }
+    return {ELOOP, std::generic_category()};
+}
+
+std::error_code removeEntriesOf(int folder, dev_t device)
+{
+    // Read all names first, then remove: the listing is not disturbed by the removals, and
+    // only one descriptor per level stays open.
+    const int listing = ::dup(folder);
+    if (listing < 0)
+        return lastError();
+    DIR *dir = ::fdopendir(listing);
+    if (!dir) {
+        const std::error_code error = lastError();
+        ::close(listing);
+        return error;
+    }
+    ::rewinddir(dir);
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0)
+        return {readError, std::generic_category()};
+
+    for (const std::string &name : names) {
+        if (const std::error_code error = removeEntry(folder, name.c_str(), device))
+            return error;
+    }
+    return {};
+}
+
+// The folder that holds `location` and its name there, or an error for "/", "." and "..".
+std::error_code split(const std::filesystem::path &location, std::filesystem::path &parent, std::string &name)
+{
+    std::filesystem::path normal = location.lexically_normal();
+    if (!normal.empty() && !normal.has_filename())
+        normal = normal.parent_path(); // a trailing "/"
+    name = normal.filename().native();
+    if (name.empty() || name == "." || name == ".." || normal == normal.root_path())
+        return {EINVAL, std::generic_category()};
+    parent = normal.parent_path();
+    if (parent.empty())
+        parent = ".";
+    return {};
+}
+
+} // namespace
+
+std::error_code SafeRemove::remove(const std::filesystem::path &location)
+{
+    std::filesystem::path parentPath;
+    std::string name;
+    if (const std::error_code error = split(location, parentPath, name))
+        return error;
+    const Descriptor parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.valid())
+        return errno == ENOENT ? std::error_code{} : lastError();
+    struct stat st {};
+    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? std::error_code{} : lastError();
+    // The location itself may be a mount point; its own file system is the one to stay on.
+    return removeEntry(parent.get(), name.c_str(), st.st_dev);
+}
+
+std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)
+{
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid())
+        return errno == ENOENT ? std::error_code{} : lastError();
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return lastError();
+    return removeEntriesOf(fd.get(), st.st_dev);
+}

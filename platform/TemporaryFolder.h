@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+// The per-user temporary folder: $TMPDIR, only when it is set to an absolute path of a folder
+// (not a link) that the user owns and that no one else may enter (no group or other
+// permissions). A shared folder such as /tmp is never the answer: there is then none. Nor is
+// the home folder, a folder above it, or the session's runtime folder ($XDG_RUNTIME_DIR).
+namespace TemporaryFolder {
+std::optional<std::filesystem::path> perUser();
+} // namespace TemporaryFolder

@@ -1,0 +1,227 @@
+#include "platform/Trash.h"
+
+#include "platform/SafeRemove.h"
+#include "platform/TrashLocation.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view infoSuffix = ".trashinfo";
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Creates `folder` and its missing parents with mode 0700.
+std::error_code makeFolders(const fs::path &folder)
+{
+    fs::path partial;
+    for (const fs::path &component : folder) {
+        partial /= component;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return lastError();
+    }
+    return {};
+}
+
+// Opens one of the Trash's own folders; a link in its place is refused, so nothing that is
+// trashed can land outside the Trash.
+int openOwnFolder(const fs::path &folder)
+{
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+std::string deletionDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+// The name tried at `attempt` (1 = the original name): "name", then "stem.2.ext", "stem.3.ext", ...
+// Long names are shortened so that the name with ".trashinfo" still fits the file system's limit.
+std::string candidateName(const fs::path &original, int attempt)
+{
+    std::string stem = original.stem().native();
+    std::string extension = original.extension().native();
+    std::string counter = attempt > 1 ? "." + std::to_string(attempt) : std::string();
+    const std::size_t limit = NAME_MAX - infoSuffix.size();
+    if (extension.size() > limit / 2) {
+        stem = original.native();
+        extension.clear();
+    }
+    const std::size_t room = limit - extension.size() - counter.size();
+    if (stem.size() > room)
+        stem.resize(room);
+    return stem + counter + extension;
+}
+
+bool writeAll(int fd, const std::string &text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Moves without ever replacing an entry that is already there.
+int renameWithoutReplacing(const fs::path &from, int toFolder, const std::string &name)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), toFolder, name.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // File systems without RENAME_NOREPLACE: the reserved info name keeps others away.
+    struct stat st {};
+    if (::fstatat(toFolder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::renameat(AT_FDCWD, from.c_str(), toFolder, name.c_str());
+}
+
+} // namespace
+
+std::string Trash::percentEncode(const std::string &path)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~' ||
+                           byte == '/';
+        if (plain) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += hex[byte >> 4];
+            encoded += hex[byte & 0xF];
+        }
+    }
+    return encoded;
+}
+
+std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_code &error)
+{
+    error.clear();
+    fs::path original = fs::absolute(location, error).lexically_normal();
+    if (error)
+        return std::nullopt;
+    if (!original.has_filename())
+        original = original.parent_path();
+    const fs::path name = original.filename();
+    if (name.empty() || name == "." || name == ".." || original == original.root_path()) {
+        error = {EINVAL, std::generic_category()};
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::lstat(original.c_str(), &st) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+
+    const fs::path files = TrashLocation::filesFolder();
+    const fs::path info = TrashLocation::infoFolder();
+    for (const fs::path &f : {files, info}) {
+        if ((error = makeFolders(f)))
+            return std::nullopt;
+    }
+    const Descriptor filesFd(openOwnFolder(files));
+    const Descriptor infoFd(openOwnFolder(info));
+    if (!filesFd.valid() || !infoFd.valid()) {
+        error = lastError();
+        return std::nullopt;
+    }
+
+    const std::string record =
+        "[Trash Info]\nPath=" + percentEncode(original.native()) + "\nDeletionDate=" + deletionDate() + "\n";
+    for (int attempt = 1; attempt < 10000; ++attempt) {
+        const std::string candidate = candidateName(name, attempt);
+        const std::string infoName = candidate + std::string(infoSuffix);
+        // Reserving the info file first claims the name against other programs that trash
+        // at the same time, as the shared Trash's rules expect.
+        const int fd =
+            ::openat(infoFd.get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            error = lastError();
+            return std::nullopt;
+        }
+        const bool written = writeAll(fd, record);
+        ::close(fd);
+        if (!written) {
+            error = {EIO, std::generic_category()};
+            ::unlinkat(infoFd.get(), infoName.c_str(), 0);
+            return std::nullopt;
+        }
+        if (renameWithoutReplacing(original, filesFd.get(), candidate) == 0)
+            return files / candidate;
+        const int moveError = errno;
+        ::unlinkat(infoFd.get(), infoName.c_str(), 0);
+        if (moveError == EEXIST || moveError == ENOTEMPTY)
+            continue; // an entry without info file holds the name: try the next one
+        error = {moveError, std::generic_category()};
+        return std::nullopt;
+    }
+    error = {EEXIST, std::generic_category()};
+    return std::nullopt;
+}
+
+std::optional<fs::path> Trash::infoFileFor(const fs::path &trashed)
+{
+    const fs::path normal = trashed.lexically_normal();
+    if (normal.parent_path() != TrashLocation::filesFolder() || !normal.has_filename())
+        return std::nullopt;
+    return TrashLocation::infoFolder() / (normal.filename().native() + std::string(infoSuffix));
+}
+
+bool Trash::empty()
+{
+    bool clean = true;
+    for (const fs::path &f : {TrashLocation::filesFolder(), TrashLocation::infoFolder()}) {
+        if (SafeRemove::removeContents(f))
+            clean = false;
+    }
+    return clean;
+}

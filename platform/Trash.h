@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+// Moving items into the user's Trash (see TrashLocation for where it lies) and taking them
+// out for good. Each entry of `files` has a `.trashinfo` in `info` with the original path and
+// the deletion date, as every Linux desktop expects.
+namespace Trash {
+
+// Moves `location` (a link is moved as a link) into the Trash and records where it came from.
+// Creates the Trash folders (mode 0700) when they are missing and picks a name not in use.
+// Gives where the item now lies (inside `TrashLocation::filesFolder()`), or none with `error` set. The item
+// is never copied: a location on another file system fails with the system's EXDEV error.
+std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &location, std::error_code &error);
+
+// The `.trashinfo` file that belongs to an entry of the Trash, or none when `trashed` does not
+// lie directly in `TrashLocation::filesFolder()`.
+std::optional<std::filesystem::path> infoFileFor(const std::filesystem::path &trashed);
+
+// Deletes everything in the Trash: the entries of both `files` and `info`. A missing Trash
+// is already empty. True when nothing was left behind.
+bool empty();
+
+// `path` written as a `.trashinfo` Path value: every byte other than letters, digits,
+// "-", "_", ".", "~" and "/" as %XX.
+std::string percentEncode(const std::string &path);
+
+} // namespace Trash

@@ -1,0 +1,104 @@
+#include "platform/SafeRemove.h"
+#include "support/FixtureHome.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool present(const fs::path &p)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(p, ignored));
+}
+} // namespace
+
+TEST(SafeRemove, RemovesATreeWithoutTouchingWhatItsLinksPointTo)
+{
+    FixtureHome home;
+    const fs::path outside = home.root() / "outside";
+    writeFileAt(outside / "keep.txt", 100);
+    writeFileAt(outside / "deeper/keep2.txt", 100);
+    home.writeFile("Cache/a/b/file", 5000);
+    home.symlink("Cache/a/to-outside", outside);
+    home.symlink("Cache/to-file", outside / "keep.txt");
+    home.symlink("Cache/dangling", home.root() / "nothing-here");
+
+    EXPECT_FALSE(SafeRemove::remove(home / "Cache"));
+    EXPECT_FALSE(present(home / "Cache"));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+    EXPECT_TRUE(fs::exists(outside / "deeper/keep2.txt"));
+}
+
+TEST(SafeRemove, ALinkGivenAsTheLocationIsRemovedAsALink)
+{
+    FixtureHome home;
+    home.writeFile("Real/data", 100);
+    const fs::path link = home.symlink("Link", home / "Real");
+    EXPECT_FALSE(SafeRemove::remove(link));
+    EXPECT_FALSE(present(link));
+    EXPECT_TRUE(fs::exists(home / "Real/data"));
+    // A trailing "/" names the same link, never the folder it points to.
+    home.symlink("Link2", home / "Real");
+    EXPECT_FALSE(SafeRemove::remove((home / "Link2").native() + "/"));
+    EXPECT_TRUE(fs::exists(home / "Real/data"));
+}
+
+TEST(SafeRemove, NamesWithNewlinesLeadingDashesAndInvalidUtf8)
+{
+    FixtureHome home;
+    const std::string odd[] = {"line\nbreak", "-rf", "--", "bad\xff\xfe-utf8", " spaced "};
+    for (const std::string &name : odd) {
+        home.writeFile(fs::path("Odd") / name / name, 10);
+        home.writeFile(fs::path("Single") / name, 10);
+    }
+    for (const std::string &name : odd) {
+        EXPECT_FALSE(SafeRemove::remove(home / "Single" / name));
+        EXPECT_FALSE(present(home / "Single" / name));
+    }
+    EXPECT_FALSE(SafeRemove::remove(home / "Odd"));
+    EXPECT_FALSE(present(home / "Odd"));
+}
+
+TEST(SafeRemove, OwnReadOnlyFoldersAreRemovedAndMissingIsSuccess)
+{
+    FixtureHome home;
+    home.writeFile("Mod/pkg@v1/go.mod", 10);
+    fs::permissions(home / "Mod/pkg@v1", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(home / "Mod", fs::perms::owner_read);
+    EXPECT_FALSE(SafeRemove::remove(home / "Mod"));
+    EXPECT_FALSE(present(home / "Mod"));
+    EXPECT_FALSE(SafeRemove::remove(home / "never-there"));
+}
+
+TEST(SafeRemove, RefusesTheRootAndDotNames)
+{
+    EXPECT_TRUE(SafeRemove::remove("/"));
+    EXPECT_TRUE(SafeRemove::remove("/tmp/.."));
+    EXPECT_TRUE(SafeRemove::remove("."));
+}
+
+TEST(SafeRemove, AFolderThatCannotBeEmptiedReportsTheSystemError)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root may remove anything";
+    FixtureHome home;
+    const fs::path locked = home.mkdir("Locked");
+    home.writeFile("Locked/inner/file", 10);
+    // Not the user's own folder to open up: a parent we may not write.
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(SafeRemove::remove(locked / "inner"), std::make_error_code(std::errc::permission_denied));
+    EXPECT_TRUE(fs::exists(locked / "inner"));
+}
+
+TEST(SafeRemove, RemoveContentsKeepsTheFolder)
+{
+    FixtureHome home;
+    home.writeFile("Bin/a", 10);
+    home.writeFile("Bin/b/c", 10);
+    home.symlink("Bin/l", home / "Bin/b");
+    EXPECT_FALSE(SafeRemove::removeContents(home / "Bin"));
+    EXPECT_TRUE(fs::is_directory(home / "Bin"));
+    EXPECT_TRUE(fs::is_empty(home / "Bin"));
+}

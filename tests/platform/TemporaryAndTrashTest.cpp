@@ -1,0 +1,79 @@
+#include "platform/TemporaryFolder.h"
+#include "platform/TrashLocation.h"
+#include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TEST(TemporaryFolder, OnlyAPrivateFolderOfTheUser)
+{
+    FixtureHome home;
+    const fs::path mine = home.root() / "tmp-mine";
+    fs::create_directory(mine);
+    chmod(mine.c_str(), 0700);
+    const fs::path open = home.root() / "tmp-open";
+    fs::create_directory(open);
+    chmod(open.c_str(), 0755);
+    const fs::path link = home.root() / "tmp-link";
+    fs::create_symlink(mine, link);
+
+    {
+        ScopedEnvironment tmp("TMPDIR", std::nullopt);
+        EXPECT_FALSE(TemporaryFolder::perUser());
+    }
+    const std::pair<std::string, std::optional<fs::path>> cases[] = {
+        {mine.native(), mine},
+        {mine.native() + "/", mine},
+        {"/tmp", std::nullopt},
+        {"/", std::nullopt},
+        {"", std::nullopt},
+        {"relative/tmp", std::nullopt},
+        {open.native(), std::nullopt},
+        {link.native(), std::nullopt},
+        {(home.root() / "missing").native(), std::nullopt},
+    };
+    for (const auto &[value, expected] : cases) {
+        ScopedEnvironment tmp("TMPDIR", value);
+        EXPECT_EQ(TemporaryFolder::perUser(), expected) << value;
+    }
+    {
+        // A private home (the Debian default) is still no temporary folder, nor is the
+        // session's runtime folder.
+        chmod(home.path().c_str(), 0700);
+        ScopedEnvironment tmp("TMPDIR", home.path().native());
+        EXPECT_FALSE(TemporaryFolder::perUser());
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", mine.native());
+        ScopedEnvironment tmp2("TMPDIR", mine.native());
+        EXPECT_FALSE(TemporaryFolder::perUser());
+    }
+    if (runningAsRoot()) {
+        // Someone else's private folder is not the user's.
+        ASSERT_EQ(chown(mine.c_str(), 65534, 65534), 0);
+        ScopedEnvironment tmp("TMPDIR", mine.native());
+        EXPECT_FALSE(TemporaryFolder::perUser());
+    }
+}
+
+TEST(TrashLocation, FollowsTheDataHomeVariable)
+{
+    FixtureHome home;
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+        EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
+        EXPECT_EQ(TrashLocation::filesFolder(), home / ".local/share/Trash/files");
+        EXPECT_EQ(TrashLocation::infoFolder(), home / ".local/share/Trash/info");
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", (home.root() / "data").native());
+        EXPECT_EQ(TrashLocation::folder(), home.root() / "data/Trash");
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "relative");
+        EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
+    }
+}

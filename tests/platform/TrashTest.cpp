@@ -1,0 +1,142 @@
+#include "platform/Trash.h"
+#include "platform/TrashLocation.h"
+#include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+mode_t modeOf(const fs::path &p)
+{
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(Trash, CreatesTheTrashPrivatelyAndRecordsWhereTheItemCameFrom)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    const fs::path file = home.writeFile("Documents/report 1.pdf", 100);
+    ASSERT_FALSE(fs::exists(home / ".local"));
+
+    std::error_code error;
+    const auto trashed = Trash::moveToTrash(file, error);
+    ASSERT_TRUE(trashed) << error.message();
+    EXPECT_EQ(*trashed, home / ".local/share/Trash/files/report 1.pdf");
+    EXPECT_TRUE(fs::exists(*trashed));
+    EXPECT_FALSE(fs::exists(file));
+    for (const char *f : {".local/share/Trash", ".local/share/Trash/files", ".local/share/Trash/info"})
+        EXPECT_EQ(modeOf(home / f), 0700u) << f;
+
+    const std::string info = readAll(home / ".local/share/Trash/info/report 1.pdf.trashinfo");
+    const std::string expectedPath = "Path=" + (home / "Documents/report%201.pdf").native() + "\n";
+    EXPECT_EQ(info.rfind("[Trash Info]\n", 0), 0u);
+    EXPECT_NE(info.find(expectedPath), std::string::npos) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n")))
+        << info;
+    EXPECT_EQ(Trash::infoFileFor(*trashed), home / ".local/share/Trash/info/report 1.pdf.trashinfo");
+    EXPECT_EQ(Trash::infoFileFor(file), std::nullopt);
+}
+
+TEST(Trash, SameNamesGetUniqueEntries)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    std::vector<fs::path> places;
+    for (int i = 0; i < 3; ++i) {
+        const fs::path file = home.writeFile("dir" + std::to_string(i) + "/notes.txt", 10 + i);
+        std::error_code error;
+        const auto trashed = Trash::moveToTrash(file, error);
+        ASSERT_TRUE(trashed) << error.message();
+        places.push_back(*trashed);
+    }
+    const fs::path files = TrashLocation::filesFolder();
+    EXPECT_EQ(places, (std::vector<fs::path>{files / "notes.txt", files / "notes.2.txt", files / "notes.3.txt"}));
+    EXPECT_EQ(fs::file_size(places[2]), 12u);
+    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "notes.3.txt.trashinfo"));
+}
+
+TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    const std::string name = "-new\nline\xff";
+    const fs::path folder = home.writeFile(fs::path(name) / "inner", 10).parent_path();
+    const fs::path link = home.symlink("link", folder);
+
+    std::error_code error;
+    const auto trashedFolder = Trash::moveToTrash(folder, error);
+    ASSERT_TRUE(trashedFolder) << error.message();
+    EXPECT_EQ(trashedFolder->filename().native(), name);
+    EXPECT_TRUE(fs::exists(*trashedFolder / "inner"));
+    const std::string info = readAll(TrashLocation::infoFolder() / (name + ".trashinfo"));
+    EXPECT_NE(info.find("/-new%0Aline%FF\n"), std::string::npos) << info;
+
+    const auto trashedLink = Trash::moveToTrash(link, error);
+    ASSERT_TRUE(trashedLink) << error.message();
+    EXPECT_TRUE(fs::is_symlink(*trashedLink));
+}
+
+TEST(Trash, FollowsAnAbsoluteDataHomeOnlyAndRefusesALinkedFilesFolder)
+{
+    FixtureHome home;
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", std::string("relative/data"));
+        EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
+    }
+    ScopedEnvironment data("XDG_DATA_HOME", (home.root() / "data").native());
+    EXPECT_EQ(TrashLocation::folder(), home.root() / "data/Trash");
+
+    // A files folder that is a link could put trashed items anywhere: refused.
+    fs::create_directories(home.root() / "data/Trash/info");
+    fs::create_directories(home.root() / "elsewhere");
+    fs::create_directory_symlink(home.root() / "elsewhere", home.root() / "data/Trash/files");
+    const fs::path file = home.writeFile("a.txt", 10);
+    std::error_code error;
+    EXPECT_FALSE(Trash::moveToTrash(file, error));
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(fs::is_empty(home.root() / "elsewhere"));
+    EXPECT_TRUE(fs::is_empty(home.root() / "data/Trash/info"));
+}
+
+TEST(Trash, MissingItemsFailAndEmptyingClearsBothFolders)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    std::error_code error;
+    EXPECT_FALSE(Trash::moveToTrash(home / "absent", error));
+    EXPECT_EQ(error, std::make_error_code(std::errc::no_such_file_or_directory));
+    EXPECT_TRUE(Trash::empty()); // no Trash yet: already empty
+
+    Trash::moveToTrash(home.writeFile("x/a", 10), error);
+    Trash::moveToTrash(home.mkdir("y"), error);
+    EXPECT_TRUE(Trash::empty());
+    EXPECT_TRUE(fs::is_empty(TrashLocation::filesFolder()));
+    EXPECT_TRUE(fs::is_empty(TrashLocation::infoFolder()));
+}
+
+TEST(Trash, PercentEncodingKeepsOnlyPlainCharacters)
+{
+    EXPECT_EQ(Trash::percentEncode("/home/a b/%c/é-_.~"), "/home/a%20b/%25c/%C3%A9-_.~");
+}
