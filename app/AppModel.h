@@ -1,0 +1,165 @@
+#pragma once
+
+#include "app/CleanProgress.h"
+#include "app/MapCache.h"
+#include "app/MapNode.h"
+#include "app/clean/CleanResult.h"
+#include "core/model/Category.h"
+#include "core/model/CleanupItem.h"
+#include "core/model/Date.h"
+#include "core/model/DiskInfo.h"
+#include "core/model/FolderAccess.h"
+#include "core/model/MacInfo.h"
+#include "core/scan/Size.h"
+
+#include <QObject>
+#include <QThreadPool>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The one object that holds the application's changing state. Views read the published
+// properties, call the operations and redraw on the matching change signal. Everything here is
+// used on the main thread only; long work runs on the model's thread pool and its results are
+// applied back on the main thread in the order they complete.
+//
+// The operations live in one source file per group: the state and its writers in AppModel.cpp,
+// the Space Map measuring in AppModelMap.cpp.
+class AppModel final : public QObject {
+    Q_OBJECT
+
+public:
+    // Folder key ("" for the top level) -> that level's entries.
+    using MapListings = std::map<std::string, std::vector<MapNode>>;
+    struct MapProgress {
+        int done = 0;
+        int total = 0;
+        bool operator==(const MapProgress &) const = default;
+    };
+    // Measures a folder and each entry directly inside it in one walk.
+    using SizeWalker = std::function<Scanner::SizeBreakdown(const std::filesystem::path &)>;
+
+    // Sets the defaults, reads the volume figures and the Space Map cache; starts no work.
+    explicit AppModel(QObject *parent = nullptr);
+    ~AppModel() override;
+
+    // Published state.
+    const std::vector<CleanupItem> &items() const { return items_; }
+    const std::set<std::string> &selection() const { return selection_; }
+    const DiskInfo &disk() const { return disk_; }
+    const std::set<Category> &scanning() const { return scanning_; }
+    bool hasScanned() const { return hasScanned_; }
+    bool isCleaning() const { return isCleaning_; }
+    const std::optional<CleanResult> &lastResult() const { return lastResult_; }
+    const CleanProgress &cleanProgress() const { return cleanProgress_; }
+    const std::vector<FolderAccess> &access() const { return access_; }
+    const std::optional<MacInfo> &macInfo() const { return macInfo_; }
+    const MapListings &map() const { return map_; }
+    const std::map<std::string, MapProgress> &mapProgress() const { return mapProgress_; }
+    const std::set<std::string> &mapUpdating() const { return mapUpdating_; }
+    const std::optional<Category> &route() const { return route_; }
+
+    // The three properties views write directly: the page shown, the selected ids (a whole
+    // safety group at once) and the Space Map listings (emptied after a move to the Trash).
+    void setRoute(std::optional<Category> route);
+    void replaceSelection(std::set<std::string> selection);
+    void setMap(MapListings map);
+
+    // Lists `folder` (none: the top level) into `map`, shows the sizes the cache remembers and
+    // measures every measurable entry in the background, filling the sizes in as they arrive.
+    void loadMap(const std::optional<std::filesystem::path> &folder);
+
+    // The walk the Space Map measures with; tests and benchmarks may put another in place.
+    void setSizeWalker(SizeWalker walker);
+
+signals:
+    void itemsChanged();
+    void selectionChanged();
+    void diskChanged();
+    void scanningChanged();
+    void hasScannedChanged();
+    void isCleaningChanged();
+    void lastResultChanged();
+    void cleanProgressChanged();
+    void accessChanged();
+    void macInfoChanged();
+    void mapChanged();
+    void mapProgressChanged();
+    void mapUpdatingChanged();
+    void routeChanged();
+
+private:
+    // What one background walk of a Space Map entry found.
+    struct Measurement {
+        std::string id;
+        std::filesystem::path url;
+        std::int64_t total = 0;
+        std::unordered_map<std::string, std::int64_t> children; // first-level entry name -> bytes
+        bool isDirectory = false;
+    };
+    // One measuring of one folder. When a folder is measured again while an earlier measuring
+    // still runs (its listing was emptied meanwhile), the newer run owns the folder's progress
+    // and updating state; the older one only fills in sizes.
+    struct MapRun {
+        std::string key;
+        int total = 0;
+        int done = 0;
+        std::vector<std::string> filledFromCache; // sub-folder keys this run listed from the cache
+    };
+
+    void assertMainThread() const;
+
+    // Writers of the published state; each announces a real change.
+    void setItems(std::vector<CleanupItem> items);
+    void setDisk(const DiskInfo &disk);
+    void setScanning(std::set<Category> scanning);
+    void setHasScanned(bool hasScanned);
+    void setIsCleaning(bool isCleaning);
+    void setLastResult(std::optional<CleanResult> result);
+    void setCleanProgress(CleanProgress progress);
+    void setAccess(std::vector<FolderAccess> access);
+    void setMacInfo(std::optional<MacInfo> info);
+    void setMapProgress(std::map<std::string, MapProgress> progress);
+    void setMapUpdating(std::set<std::string> updating);
+    void setMapListing(const std::string &key, std::vector<MapNode> nodes);
+    void setMapProgressEntry(const std::string &key, std::optional<MapProgress> progress);
+    void setMapUpdatingEntry(const std::string &key, bool updating);
+
+    // Space Map measuring (AppModelMap.cpp).
+    std::vector<MapNode> withCachedSizes(const std::string &key, std::vector<MapNode> nodes) const;
+    void startMeasuring(std::uint64_t runId, const std::vector<MapNode> &listing);
+    void applyMeasurement(std::uint64_t runId, Measurement measurement);
+    void lookAhead(const Measurement &measurement);
+    void finishMeasuring(std::uint64_t runId);
+
+    std::vector<CleanupItem> items_;
+    std::set<std::string> selection_;
+    DiskInfo disk_;
+    std::set<Category> scanning_;
+    bool hasScanned_ = false;
+    bool isCleaning_ = false;
+    std::optional<CleanResult> lastResult_;
+    CleanProgress cleanProgress_;
+    std::vector<FolderAccess> access_;
+    std::optional<MacInfo> macInfo_;
+    MapListings map_;
+    std::map<std::string, MapProgress> mapProgress_;
+    std::set<std::string> mapUpdating_;
+    MapCache mapCache_;
+    std::set<std::string> mapMeasuring_;
+    std::map<std::string, std::uint64_t> mapFromParent_; // sub-folder key -> run that listed it from the cache
+    std::optional<Category> route_ = Category::overview;
+    Date scanStarted_;
+
+    std::map<std::uint64_t, MapRun> mapRuns_;
+    std::map<std::string, std::uint64_t> mapOwner_; // folder key -> its newest running measuring
+    std::uint64_t nextMapRun_ = 1;
+    SizeWalker sizeWalker_;
+    QThreadPool workers_;
+};

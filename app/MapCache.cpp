@@ -1,0 +1,207 @@
+#include "app/MapCache.h"
+
+#include "platform/BundleInfo.h"
+#include "platform/Home.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+double secondsSinceReference(Date date)
+{
+    const auto since = std::chrono::duration<double>(date.time_since_epoch()).count();
+    return since - mapCacheReferenceEpoch;
+}
+
+Date dateFromReference(double seconds)
+{
+    const double unix = seconds + mapCacheReferenceEpoch;
+    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::duration<double>(unix)));
+}
+
+// JSON text must be UTF-8; a name that is not cannot be written faithfully, and writing it
+// mangled could hand its size to another entry, so such a name is simply not cached.
+bool isValidUtf8(const std::string &text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t point = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Writes `text` to a temporary file beside `target` and renames it over `target`, so a reader
+// sees either the old file or the whole new one.
+bool writeAtomically(const fs::path &target, const std::string &text)
+{
+    std::string pattern = target.native() + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool complete = written == text.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !complete || ::rename(name.data(), target.c_str()) != 0) {
+        ::unlink(name.data());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::int64_t> wholeBytes(const json &value)
+{
+    if (value.is_number_integer() && !value.is_number_unsigned())
+        return value.get<std::int64_t>();
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return static_cast<std::int64_t>(n);
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void MapCache::store(const std::string &key, const std::vector<MapNode> &nodes)
+{
+    std::map<std::string, std::int64_t> table;
+    for (const MapNode &node : nodes) {
+        if (node.size)
+            table.try_emplace(node.id(), *node.size);
+    }
+    sizes[key] = std::move(table);
+}
+
+std::string MapCache::encode() const
+{
+    // Member order follows the written record; readers do not depend on it.
+    json sizesObject = json::object();
+    for (const auto &[folder, table] : sizes) {
+        if (!isValidUtf8(folder))
+            continue;
+        json entries = json::object();
+        for (const auto &[id, bytes] : table) {
+            if (isValidUtf8(id))
+                entries[id] = bytes;
+        }
+        sizesObject[folder] = std::move(entries);
+    }
+    json root = json::object();
+    root["sizes"] = std::move(sizesObject);
+    root["savedAt"] = secondsSinceReference(savedAt);
+    return root.dump();
+}
+
+std::optional<MapCache> MapCache::decode(const std::string &text)
+{
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        return std::nullopt;
+    const auto sizesIt = root.find("sizes");
+    const auto savedIt = root.find("savedAt");
+    if (sizesIt == root.end() || savedIt == root.end() || !sizesIt->is_object() || !savedIt->is_number())
+        return std::nullopt;
+
+    MapCache cache;
+    cache.savedAt = dateFromReference(savedIt->get<double>());
+    for (const auto &[folder, table] : sizesIt->items()) {
+        if (!table.is_object())
+            return std::nullopt;
+        auto &entries = cache.sizes[folder];
+        for (const auto &[id, bytes] : table.items()) {
+            const std::optional<std::int64_t> value = wholeBytes(bytes);
+            if (!value)
+                return std::nullopt;
+            entries[id] = *value;
+        }
+    }
+    return cache;
+}
+
+fs::path MapCache::file()
+{
+    fs::path caches;
+    const char *xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/')
+        caches = xdg;
+    else
+        caches = Home::path() / ".cache";
+    const fs::path folder = caches / std::string(BundleInfo::identifier);
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return folder / "space-map.json";
+}
+
+MapCache MapCache::load()
+{
+    try {
+        std::ifstream in(file(), std::ios::binary);
+        if (in) {
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in.bad()) {
+                if (std::optional<MapCache> cache = decode(text))
+                    return std::move(*cache);
+            }
+        }
+    } catch (...) {
+        // Anything that goes wrong while reading starts an empty cache.
+    }
+    return MapCache{};
+}
+
+void MapCache::save()
+{
+    savedAt = std::chrono::system_clock::now();
+    try {
+        writeAtomically(file(), encode());
+    } catch (...) {
+        // A cache that cannot be written stays in memory only.
+    }
+}

@@ -1,0 +1,129 @@
+#include "app/SpaceMap.h"
+
+#include "core/model/Access.h"
+#include "core/model/PrivateData.h"
+#include "core/scan/Size.h"
+
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string loginName()
+{
+    long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(bufferSize > 0 ? static_cast<std::size_t>(bufferSize) : 16384);
+    passwd entry{};
+    passwd *result = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_name)
+        return result->pw_name;
+    for (const char *variable : {"USER", "LOGNAME"}) {
+        if (const char *value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return {};
+}
+
+// Something exists there, following links.
+bool somethingAt(const fs::path &location)
+{
+    struct stat st {};
+    return ::stat(location.c_str(), &st) == 0;
+}
+
+MapNode folderNode(std::string name, fs::path location)
+{
+    MapNode node;
+    node.name = std::move(name);
+    node.url = std::move(location);
+    node.isDirectory = true;
+    return node;
+}
+
+// Whether a listed entry is a folder and whether it is a link; an entry whose kind cannot be
+// read counts as a file that is not a link.
+struct EntryKind {
+    bool isDirectory = false;
+    bool isLink = false;
+};
+
+EntryKind kindOf(int folderFd, const dirent &entry)
+{
+    switch (entry.d_type) {
+    case DT_DIR:
+        return {true, false};
+    case DT_LNK:
+        return {false, true};
+    case DT_UNKNOWN:
+        break;
+    default:
+        return {false, false};
+    }
+    struct stat st {};
+    if (fstatat(folderFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return {false, false};
+    return {S_ISDIR(st.st_mode), S_ISLNK(st.st_mode)};
+}
+} // namespace
+
+std::vector<MapNode> SpaceMap::rootNodes(const fs::path &systemRoot)
+{
+    std::vector<MapNode> nodes;
+    const fs::path applications = systemRoot / "Applications";
+    const fs::path library = systemRoot / "Library";
+    if (somethingAt(applications))
+        nodes.push_back(folderNode("Applications", applications));
+    nodes.push_back(folderNode("Your Home (" + loginName() + ")", Scanner::home()));
+    if (somethingAt(library))
+        nodes.push_back(folderNode("Library (all users)", library));
+    for (const char *place : {"/opt/homebrew", "/usr/local", "/Users/Shared"}) {
+        const fs::path location = systemRoot / fs::path(place).relative_path();
+        if (somethingAt(location))
+            nodes.push_back(folderNode(place, location));
+    }
+    for (MapNode &node : nodes)
+        node.blocked = !Access::isReadable(*node.url);
+    return nodes;
+}
+
+std::vector<MapNode> SpaceMap::children(const fs::path &folder)
+{
+    std::vector<MapNode> nodes;
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return nodes;
+    while (const dirent *entry = readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const EntryKind kind = kindOf(dirfd(dir), *entry);
+        if (kind.isLink)
+            continue;
+        MapNode node;
+        node.name = std::string(name);
+        node.url = folder / node.name;
+        node.isDirectory = kind.isDirectory;
+        if (std::optional<std::string> owner = PrivateData::owner(*node.url))
+            node.managedBy = std::move(owner);
+        else
+            node.blocked = node.isDirectory && !Access::isReadable(*node.url);
+        nodes.push_back(std::move(node));
+    }
+    closedir(dir);
+    return nodes;
+}
+
+MapNode SpaceMap::systemNode(std::int64_t size)
+{
+    MapNode node;
+    node.name = systemNodeName;
+    node.size = size;
+    node.note = systemNodeNote;
+    return node;
+}

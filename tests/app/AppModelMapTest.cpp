@@ -1,0 +1,455 @@
+#include "SpaceMapTestSupport.h"
+#include "app/AppModel.h"
+#include "app/SpaceMap.h"
+#include "platform/Home.h"
+#include "support/FixtureHome.h"
+
+#include <QSignalSpy>
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+namespace fs = std::filesystem;
+
+namespace {
+const MapNode *entry(const AppModel &model, const std::string &key, const fs::path &location)
+{
+    const auto listing = model.map().find(key);
+    if (listing == model.map().end())
+        return nullptr;
+    for (const MapNode &node : listing->second) {
+        if (node.url == location)
+            return &node;
+    }
+    return nullptr;
+}
+
+std::optional<std::int64_t> sizeOf(const AppModel &model, const std::string &key, const fs::path &location)
+{
+    const MapNode *node = entry(model, key, location);
+    return node ? node->size : std::nullopt;
+}
+
+int systemNodes(const std::vector<MapNode> &nodes)
+{
+    return static_cast<int>(std::count_if(nodes.begin(), nodes.end(), [](const MapNode &n) { return !n.url; }));
+}
+
+void writeCache(const std::string &text)
+{
+    std::ofstream(MapCache::file(), std::ios::binary) << text;
+}
+
+nlohmann::json readCache()
+{
+    std::ifstream in(MapCache::file(), std::ios::binary);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// A fake home whose Projects folder holds three entries of known allocated sizes.
+struct MapFixture {
+    FixtureHome home;
+    fs::path projects;
+
+    MapFixture()
+    {
+        unsetenv("XDG_CACHE_HOME");
+        projects = home.mkdir("Projects");
+        home.writeFile("Projects/app/a.bin", 3 * 4096);
+        home.writeFile("Projects/app/src/main.c", 10000);
+        home.symlink("Projects/app/to-big", home / "Projects");
+        home.writeFile("Projects/notes.txt", 5000);
+        home.mkdir("Projects/empty");
+    }
+};
+
+// The real walk for the fixture and a fixed figure for anything outside it, so the top level
+// never depends on the machine's own folders.
+AppModel::SizeWalker fixtureWalker(const fs::path &root, std::int64_t outside, std::atomic<int> *calls = nullptr)
+{
+    return [root, outside, calls](const fs::path &location) {
+        if (calls)
+            ++*calls;
+        if (Home::contains(root, location))
+            return Scanner::sizeBreakdown(location);
+        return Scanner::SizeBreakdown{outside, {}};
+    };
+}
+} // namespace
+
+TEST(AppModelState, StartsEmptyWithoutAnyWork)
+{
+    MapFixture fixture;
+    AppModel model;
+    EXPECT_TRUE(model.items().empty());
+    EXPECT_TRUE(model.selection().empty());
+    EXPECT_TRUE(model.scanning().empty());
+    EXPECT_TRUE(model.access().empty());
+    EXPECT_TRUE(model.map().empty());
+    EXPECT_TRUE(model.mapProgress().empty());
+    EXPECT_TRUE(model.mapUpdating().empty());
+    EXPECT_FALSE(model.hasScanned());
+    EXPECT_FALSE(model.isCleaning());
+    EXPECT_FALSE(model.lastResult());
+    EXPECT_FALSE(model.macInfo());
+    EXPECT_EQ(model.cleanProgress(), CleanProgress{});
+    EXPECT_EQ(model.route(), std::optional<Category>(Category::overview));
+    EXPECT_EQ(model.disk().total, DiskInfo::current().total);
+    EXPECT_FALSE(fs::exists(MapCache::file()));
+
+    QSignalSpy routeSpy(&model, &AppModel::routeChanged);
+    QSignalSpy mapSpy(&model, &AppModel::mapChanged);
+    model.setRoute(Category::spaceMap);
+    model.setRoute(Category::spaceMap);
+    EXPECT_EQ(routeSpy.count(), 1);
+    model.setMap({});
+    EXPECT_EQ(mapSpy.count(), 0);
+}
+
+TEST(AppModelMap, TopLevelListsMeasuresAndAddsTheSystemNodeAtTheEnd)
+{
+    MapFixture fixture;
+    AppModel model;
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 4096));
+    QSignalSpy progress(&model, &AppModel::mapProgressChanged);
+    // Measured before the cache file joins the home folder.
+    const std::int64_t homeSize = statTotal(fixture.home.path());
+
+    model.loadMap(std::nullopt);
+    ASSERT_TRUE(model.map().contains(""));
+    EXPECT_EQ(systemNodes(model.map().at("")), 0);
+    EXPECT_TRUE(model.mapUpdating().empty());
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+
+    const std::vector<MapNode> &top = model.map().at("");
+    ASSERT_EQ(systemNodes(top), 1);
+    EXPECT_FALSE(top.back().url);
+    EXPECT_EQ(top.back().name, "macOS, System Data & snapshots");
+    std::int64_t measured = 0;
+    for (const MapNode &node : top) {
+        if (node.url && !node.blocked) {
+            ASSERT_TRUE(node.size) << node.name;
+            measured += *node.size;
+        }
+    }
+    EXPECT_EQ(sizeOf(model, "", fixture.home.path()), homeSize);
+    const std::int64_t used = model.disk().total - model.disk().available;
+    EXPECT_EQ(top.back().size, std::max<std::int64_t>(0, used - measured));
+
+    // The home folder's own listing came from the same walk.
+    const std::string homeKey = fixture.home.path().native();
+    ASSERT_TRUE(model.map().contains(homeKey));
+    EXPECT_EQ(sizeOf(model, homeKey, fixture.projects), statTotal(fixture.projects));
+    EXPECT_TRUE(model.mapUpdating().empty());
+
+    // The cache holds the top level, its system node and the home folder's look-ahead.
+    const nlohmann::json cache = readCache();
+    EXPECT_EQ(cache["sizes"][""]["macOS, System Data & snapshots"], *top.back().size);
+    EXPECT_EQ(cache["sizes"][homeKey][fixture.projects.native()], statTotal(fixture.projects));
+    EXPECT_GE(progress.count(), 2);
+}
+
+TEST(AppModelMap, MeasuredSizesBeyondTheUsedSpaceGiveASystemNodeOfZero)
+{
+    MapFixture fixture;
+    AppModel model;
+    model.setSizeWalker([](const fs::path &) { return Scanner::SizeBreakdown{std::int64_t{1} << 60, {}}; });
+    model.loadMap(std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    EXPECT_EQ(model.map().at("").back().size, std::optional<std::int64_t>(0));
+}
+
+TEST(AppModelMap, CachedTopLevelShowsAtOnceAndKeepsOneSystemNode)
+{
+    MapFixture fixture;
+    const std::string home = fixture.home.path().native();
+    writeCache(R"({"sizes": {"": {")" + home + R"(": 42, "macOS, System Data & snapshots": 7}}, "savedAt": 1})");
+    AppModel model;
+    GatedWalker gate;
+    model.setSizeWalker(gate.walker());
+    const std::int64_t homeSize = statTotal(fixture.home.path());
+
+    model.loadMap(std::nullopt);
+    EXPECT_EQ(sizeOf(model, "", fixture.home.path()), 42);
+    ASSERT_EQ(systemNodes(model.map().at("")), 1);
+    EXPECT_EQ(model.map().at("").back().size, 7);
+    EXPECT_TRUE(model.mapUpdating().contains(""));
+
+    gate.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    EXPECT_EQ(systemNodes(model.map().at("")), 1);
+    EXPECT_EQ(sizeOf(model, "", fixture.home.path()), homeSize);
+    EXPECT_FALSE(model.mapUpdating().contains(""));
+}
+
+TEST(AppModelMap, FolderOpenedAfterItsParentShowsSizesWithoutAnotherWalk)
+{
+    MapFixture fixture;
+    std::atomic<int> calls = 0;
+    AppModel model;
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 0, &calls));
+    model.loadMap(fixture.home.path());
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.home.path().native()); }));
+    const int afterParent = calls;
+
+    const std::string key = fixture.projects.native();
+    model.loadMap(fixture.projects);
+    EXPECT_FALSE(model.mapProgress().contains(key));
+    EXPECT_EQ(sizeOf(model, key, fixture.projects / "app"), statTotal(fixture.projects / "app"));
+    EXPECT_EQ(sizeOf(model, key, fixture.projects / "notes.txt"), allocatedBytes(fixture.projects / "notes.txt"));
+    EXPECT_EQ(sizeOf(model, key, fixture.projects / "empty"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, afterParent);
+
+    // A listed folder that is not updating is never measured again, however old its sizes.
+    model.loadMap(fixture.home.path());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, afterParent);
+}
+
+TEST(AppModelMap, CachedSizesShowFirstAndAreReplacedBySizesThatMatchTheFileSystem)
+{
+    MapFixture fixture;
+    const std::string key = fixture.projects.native();
+    const std::string app = (fixture.projects / "app").native();
+    writeCache(R"({"sizes": {")" + key + R"(": {")" + app + R"(": 111, ")" + key + R"(/notes.txt": 222}, ")" + app +
+               R"(": {")" + app + R"(/a.bin": 5}}, "savedAt": 1})");
+    AppModel model;
+    GatedWalker gate;
+    model.setSizeWalker(gate.walker());
+
+    model.loadMap(fixture.projects);
+    EXPECT_EQ(sizeOf(model, key, app), 111);
+    EXPECT_EQ(sizeOf(model, key, fixture.projects / "notes.txt"), 222);
+    EXPECT_EQ(sizeOf(model, key, fixture.projects / "empty"), std::nullopt);
+    EXPECT_TRUE(model.mapUpdating().contains(key));
+    // The sub-folder the cache knows is listed from it, and opening it starts nothing.
+    EXPECT_EQ(sizeOf(model, app, fixture.projects / "app/a.bin"), 5);
+    EXPECT_EQ(sizeOf(model, app, fixture.projects / "app/src"), std::nullopt);
+    EXPECT_TRUE(model.mapUpdating().contains(app));
+    ASSERT_TRUE(gate.waitForCalls(3));
+    model.loadMap(fs::path(app));
+    EXPECT_FALSE(model.mapProgress().contains(app));
+    EXPECT_EQ(model.mapProgress().at(key), (AppModel::MapProgress{0, 3}));
+
+    gate.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    EXPECT_EQ(gate.callCount(), 3u);
+    EXPECT_TRUE(model.mapUpdating().empty());
+    EXPECT_EQ(sizeOf(model, key, app), statTotal(app));
+    EXPECT_EQ(sizeOf(model, app, fixture.projects / "app/a.bin"), allocatedBytes(fixture.projects / "app/a.bin"));
+    EXPECT_EQ(sizeOf(model, app, fixture.projects / "app/src"), statTotal(fixture.projects / "app/src"));
+    // Links are listed by nobody but counted by their own blocks.
+    EXPECT_EQ(entry(model, app, fixture.projects / "app/to-big"), nullptr);
+
+    // The file holds what the file system gives: files and links by blocks, folders 0.
+    const nlohmann::json cache = readCache();
+    ASSERT_TRUE(cache.is_object());
+    std::map<std::string, std::int64_t> expected;
+    for (const auto &child : fs::directory_iterator(fixture.projects))
+        expected[child.path().native()] = statTotal(child.path());
+    EXPECT_EQ(cache["sizes"][key].get<decltype(expected)>(), expected);
+    EXPECT_EQ(cache["sizes"][app][(fixture.projects / "app/src").native()], statTotal(fixture.projects / "app/src"));
+
+    // A restart shows the saved sizes at once, before any walk.
+    AppModel restarted;
+    GatedWalker secondGate;
+    restarted.setSizeWalker(secondGate.walker());
+    restarted.loadMap(fixture.projects);
+    for (const auto &[id, bytes] : expected)
+        EXPECT_EQ(sizeOf(restarted, key, id), bytes) << id;
+    EXPECT_TRUE(restarted.mapUpdating().contains(key));
+    secondGate.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(restarted, key); }));
+}
+
+TEST(AppModelMap, ACorruptOrMistypedCacheFileStartsEmptyAndStaysUntilTheNextSave)
+{
+    for (const std::string &text : {std::string("{\"sizes\": {"), std::string(R"({"sizes": {}, "savedAt": "now"})")}) {
+        MapFixture fixture;
+        writeCache(text);
+        AppModel model;
+        model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
+        std::ifstream in(MapCache::file());
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text);
+        model.loadMap(fixture.projects);
+        EXPECT_TRUE(model.mapUpdating().empty());
+        for (const MapNode &node : model.map().at(fixture.projects.native()))
+            EXPECT_FALSE(node.size) << node.name;
+        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.projects.native()); }));
+        EXPECT_TRUE(readCache()["sizes"].contains(fixture.projects.native()));
+    }
+}
+
+TEST(AppModelMap, ResultsArrivingInAnyOrderEndInTheSameState)
+{
+    std::optional<AppModel::MapListings> first;
+    std::optional<nlohmann::json> firstCache;
+    std::vector<int> order = {0, 1, 2};
+    do {
+        MapFixture fixture;
+        AppModel model;
+        GatedWalker gate;
+        model.setSizeWalker(gate.walker());
+        QSignalSpy progress(&model, &AppModel::mapProgressChanged);
+        model.loadMap(fixture.projects);
+        ASSERT_TRUE(gate.waitForCalls(3));
+        std::vector<fs::path> targets = {fixture.projects / "app", fixture.projects / "notes.txt",
+                                         fixture.projects / "empty"};
+        int expectedDone = 0;
+        for (int index : order) {
+            gate.release(gate.ticketOf(targets[index]));
+            ++expectedDone;
+            ASSERT_TRUE(waitUntil([&] {
+                return measuringEnded(model, fixture.projects.native()) ||
+                       model.mapProgress().at(fixture.projects.native()).done == expectedDone;
+            }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.projects.native()); }));
+        // Keys depend on the fixture's temporary folder; compare with it written as a marker.
+        AppModel::MapListings normalised;
+        const std::string root = fixture.home.root().native();
+        auto normalise = [&](std::string text) {
+            for (std::size_t at; (at = text.find(root)) != std::string::npos;)
+                text.replace(at, root.size(), "<root>");
+            return text;
+        };
+        for (auto [key, nodes] : model.map()) {
+            std::sort(nodes.begin(), nodes.end(), [](const MapNode &a, const MapNode &b) { return a.name < b.name; });
+            for (MapNode &node : nodes)
+                node.url = normalise(node.url->native());
+            normalised[normalise(key)] = nodes;
+        }
+        nlohmann::json cache = nlohmann::json::parse(normalise(readCache()["sizes"].dump()));
+        EXPECT_TRUE(model.mapUpdating().empty());
+        EXPECT_EQ(progress.count(), 5); // (0,3) (1,3) (2,3) (3,3), then removed
+        if (!first) {
+            first = normalised;
+            firstCache = cache;
+        } else {
+            EXPECT_EQ(normalised, *first);
+            EXPECT_EQ(cache, *firstCache);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(AppModelMap, TwoOverlappingMeasuringsOfOneFolderKeepTheirOwnProgress)
+{
+    MapFixture fixture;
+    const std::string key = fixture.projects.native();
+    writeCache(R"({"sizes": {")" + key + R"(": {")" + key + R"(/notes.txt": 1}}, "savedAt": 1})");
+    AppModel model;
+    GatedWalker gate;
+    model.setSizeWalker(gate.walker());
+    std::vector<AppModel::MapProgress> seen;
+    QObject::connect(&model, &AppModel::mapProgressChanged, [&] {
+        if (model.mapProgress().contains(key))
+            seen.push_back(model.mapProgress().at(key));
+    });
+
+    model.loadMap(fixture.projects);
+    ASSERT_TRUE(gate.waitForCalls(3));
+    gate.release(0);
+    gate.release(1);
+    ASSERT_TRUE(waitUntil([&] { return model.mapProgress().at(key).done == 2; }));
+
+    // The Space Map empties its listings (a move to the Trash) and opens the folder again.
+    model.setMap({});
+    model.loadMap(fixture.projects);
+    EXPECT_EQ(model.mapProgress().at(key), (AppModel::MapProgress{0, 3}));
+    ASSERT_TRUE(gate.waitForCalls(6));
+
+    // The first measuring ends while the second runs: it neither counts into the second's
+    // progress nor ends its updating state.
+    gate.release(2);
+    ASSERT_TRUE(waitUntil([&] { return sizeOf(model, key, gate.call(2)) == statTotal(gate.call(2)); }));
+    EXPECT_EQ(model.mapProgress().at(key), (AppModel::MapProgress{0, 3}));
+    EXPECT_TRUE(model.mapUpdating().contains(key));
+
+    gate.release(3);
+    gate.release(4);
+    ASSERT_TRUE(waitUntil([&] { return model.mapProgress().at(key).done == 2; }));
+    EXPECT_TRUE(model.mapUpdating().contains(key));
+    gate.release(5);
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    EXPECT_TRUE(model.mapUpdating().empty());
+    for (const AppModel::MapProgress &step : seen)
+        EXPECT_LE(step.done, step.total);
+    for (const MapNode &node : model.map().at(key))
+        EXPECT_EQ(node.size, statTotal(*node.url)) << node.name;
+}
+
+TEST(AppModelMap, ASubFolderFromTheCacheThatVanishesLeavesTheUpdatingState)
+{
+    MapFixture fixture;
+    const std::string key = fixture.projects.native();
+    const fs::path app = fixture.projects / "app";
+    writeCache(R"({"sizes": {")" + key + R"(": {")" + app.native() + R"(": 9}, ")" + app.native() + R"(": {")" +
+               app.native() + R"(/a.bin": 5}}, "savedAt": 1})");
+    AppModel model;
+    GatedWalker gate;
+    model.setSizeWalker(gate.walker());
+    model.loadMap(fixture.projects);
+    ASSERT_TRUE(model.mapUpdating().contains(app.native()));
+    ASSERT_TRUE(gate.waitForCalls(3));
+
+    fs::remove_all(app);
+    gate.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    EXPECT_TRUE(model.mapUpdating().empty());
+    EXPECT_EQ(sizeOf(model, key, app), 0);
+    // Opening it now does not wait for anything: it is simply listed.
+    EXPECT_EQ(sizeOf(model, app.native(), app / "a.bin"), 5);
+}
+
+TEST(AppModelMap, BlockedAndPrivateEntriesAreNeitherMeasuredNorCountedAndBundlesGetNoLookAhead)
+{
+    MapFixture fixture;
+    const fs::path library = fixture.home.mkdir("Library");
+    fixture.home.writeFile("Library/Messages/chat.db", 8192);
+    fixture.home.writeFile("Library/Old.PhotosLibrary/image", 8192);
+    fixture.home.writeFile("Library/Tool.app/Contents/tool", 8192);
+    fixture.home.writeFile("Library/file", 100);
+    fixture.home.mkdir("Library/a");
+    fixture.home.mkdir("Library/b");
+    fixture.home.mkdir("Library/c");
+    fixture.home.mkdir("Library/d");
+    fixture.home.mkdir("Library/e");
+    const bool canBlock = !runningAsRoot();
+    if (canBlock)
+        chmod(fixture.home.mkdir("Library/Secret").c_str(), 0);
+
+    AppModel model;
+    GatedWalker gate;
+    gate.throwFor(library / "e");
+    model.setSizeWalker(gate.walker());
+    std::vector<AppModel::MapProgress> seen;
+    const std::string key = library.native();
+    QObject::connect(&model, &AppModel::mapProgressChanged, [&] {
+        if (model.mapProgress().contains(key))
+            seen.push_back(model.mapProgress().at(key));
+    });
+    model.loadMap(library);
+    gate.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+
+    std::vector<AppModel::MapProgress> expected;
+    for (int done = 0; done <= 7; ++done)
+        expected.push_back({done, 7});
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(entry(model, key, library / "Messages")->managedBy, std::optional<std::string>("Messages"));
+    EXPECT_FALSE(sizeOf(model, key, library / "Messages"));
+    EXPECT_FALSE(sizeOf(model, key, library / "Old.PhotosLibrary"));
+    if (canBlock) {
+        EXPECT_TRUE(entry(model, key, library / "Secret")->blocked);
+        EXPECT_FALSE(sizeOf(model, key, library / "Secret"));
+    }
+    EXPECT_EQ(sizeOf(model, key, library / "Tool.app"), allocatedBytes(library / "Tool.app/Contents/tool"));
+    EXPECT_FALSE(model.map().contains((library / "Tool.app").native()));
+    EXPECT_FALSE(model.map().contains((library / "file").native()));
+    EXPECT_TRUE(model.map().contains((library / "a").native()));
+    // A walk that fails still reports back, as nothing.
+    EXPECT_EQ(sizeOf(model, key, library / "e"), 0);
+}

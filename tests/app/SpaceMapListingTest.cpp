@@ -1,0 +1,256 @@
+#include "app/MapCache.h"
+#include "app/MapNode.h"
+#include "app/SpaceMap.h"
+#include "support/FixtureHome.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const MapNode *named(const std::vector<MapNode> &nodes, const std::string &name)
+{
+    const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const MapNode &n) { return n.name == name; });
+    return found == nodes.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> names(const std::vector<MapNode> &nodes)
+{
+    std::vector<std::string> result;
+    for (const MapNode &node : nodes)
+        result.push_back(node.name);
+    return result;
+}
+
+MapNode sized(const std::string &path, std::optional<std::int64_t> size)
+{
+    MapNode node;
+    node.name = fs::path(path).filename();
+    node.url = path;
+    node.size = size;
+    return node;
+}
+
+std::string readAll(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+} // namespace
+
+TEST(SpaceMapRoot, ListsTheFixedPlacesThatExistAndLeavesOutTheOthers)
+{
+    FixtureHome home;
+    const fs::path root = home.root() / "system";
+    fs::create_directories(root / "opt/homebrew");
+    fs::create_directories(root / "Users/Shared");
+    // A place that exists but cannot be listed shows as blocked.
+    writeFileAt(root / "Library", 10);
+
+    const std::vector<MapNode> nodes = SpaceMap::rootNodes(root);
+    const passwd *user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(names(nodes), (std::vector<std::string>{std::string("Your Home (") + user->pw_name + ")",
+                                                      "Library (all users)", "/opt/homebrew", "/Users/Shared"}));
+    EXPECT_EQ(nodes[0].url, home.path());
+    EXPECT_EQ(nodes[2].url, root / "opt/homebrew");
+    for (const MapNode &node : nodes) {
+        EXPECT_TRUE(node.isDirectory);
+        EXPECT_FALSE(node.size);
+        EXPECT_FALSE(node.note);
+        EXPECT_FALSE(node.managedBy);
+        EXPECT_EQ(node.blocked, node.name == "Library (all users)") << node.name;
+    }
+
+    fs::create_directories(root / "Applications");
+    fs::create_directories(root / "usr/local");
+    EXPECT_EQ(names(SpaceMap::rootNodes(root)).front(), "Applications");
+    EXPECT_EQ(SpaceMap::rootNodes(root).size(), 6u);
+}
+
+TEST(SpaceMapChildren, ListsHiddenEntriesLeavesOutLinksAndMarksPrivateData)
+{
+    FixtureHome home;
+    const fs::path folder = home.mkdir("Stuff");
+    home.writeFile("Stuff/.hidden", 100);
+    home.mkdir("Stuff/sub");
+    home.mkdir("Stuff/App.app");
+    home.mkdir("Stuff/Build.APP");
+    home.mkdir("Stuff/Photos Library.photoslibrary");
+    home.symlink("Stuff/link", folder / "sub");
+    home.symlink("Stuff/dangling", home.root() / "nowhere");
+
+    const std::vector<MapNode> nodes = SpaceMap::children(folder);
+    std::vector<std::string> listed = names(nodes);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{".hidden", "App.app", "Build.APP", "Photos Library.photoslibrary", "sub"}));
+
+    const MapNode *hidden = named(nodes, ".hidden");
+    ASSERT_TRUE(hidden);
+    EXPECT_FALSE(hidden->isDirectory);
+    EXPECT_EQ(hidden->url, folder / ".hidden");
+    EXPECT_FALSE(hidden->canOpen());
+    EXPECT_FALSE(hidden->blocked);
+    EXPECT_TRUE(named(nodes, "sub")->canOpen());
+    EXPECT_TRUE(named(nodes, "App.app")->isDirectory);
+    EXPECT_FALSE(named(nodes, "App.app")->canOpen());
+    EXPECT_TRUE(named(nodes, "Build.APP")->canOpen());
+    const MapNode *photos = named(nodes, "Photos Library.photoslibrary");
+    EXPECT_EQ(photos->managedBy, std::optional<std::string>("Photos"));
+    EXPECT_FALSE(photos->blocked);
+    EXPECT_FALSE(photos->canOpen());
+    for (const MapNode &node : nodes)
+        EXPECT_FALSE(node.size) << node.name;
+
+    EXPECT_TRUE(SpaceMap::children(home / "missing").empty());
+    EXPECT_TRUE(SpaceMap::children(folder / ".hidden").empty());
+}
+
+TEST(SpaceMapChildren, MarksMessagesAsManagedAndAnUnreadableFolderAsBlocked)
+{
+    FixtureHome home;
+    home.mkdir("Library/Messages");
+    const fs::path safari = home.mkdir("Library/Safari");
+    const std::vector<MapNode> ordinary = SpaceMap::children(home / "Library");
+    EXPECT_EQ(named(ordinary, "Messages")->managedBy, std::optional<std::string>("Messages"));
+    EXPECT_FALSE(named(ordinary, "Messages")->blocked);
+    EXPECT_FALSE(named(ordinary, "Messages")->canOpen());
+    EXPECT_FALSE(named(ordinary, "Safari")->blocked);
+
+    if (runningAsRoot())
+        GTEST_SKIP() << "root can list every folder";
+    chmod(safari.c_str(), 0);
+    const std::vector<MapNode> nodes = SpaceMap::children(home / "Library");
+    EXPECT_TRUE(named(nodes, "Safari")->blocked);
+    EXPECT_FALSE(named(nodes, "Safari")->canOpen());
+    EXPECT_FALSE(named(nodes, "Safari")->managedBy);
+}
+
+TEST(MapNode, IdIsThePathOrTheNameAndCanOpenNeedsAnOrdinaryFolder)
+{
+    MapNode system = SpaceMap::systemNode(5);
+    EXPECT_EQ(system.id(), "macOS, System Data & snapshots");
+    EXPECT_EQ(system.note, std::optional<std::string>("macOS, swap, Time Machine/update snapshots, and folders "
+                                                      "Sorvane isn't allowed to read. Managed by macOS."));
+    EXPECT_FALSE(system.canOpen());
+
+    MapNode folder = sized("/a/b", std::nullopt);
+    folder.isDirectory = true;
+    EXPECT_EQ(folder.id(), "/a/b");
+    EXPECT_TRUE(folder.canOpen());
+    MapNode blocked = folder;
+    blocked.blocked = true;
+    MapNode managed = folder;
+    managed.managedBy = "Photos";
+    MapNode bundle = sized("/a/Tool.app", std::nullopt);
+    bundle.isDirectory = true;
+    for (const MapNode &node : {blocked, managed, bundle, sized("/a/file", 3)})
+        EXPECT_FALSE(node.canOpen()) << node.id();
+    EXPECT_NE(folder, blocked);
+}
+
+TEST(MapCache, StoreKeepsOnlyMeasuredEntriesAndReplacesTheKey)
+{
+    MapCache cache;
+    cache.sizes["/other"] = {{"/other/q", 1}};
+    cache.store("/f", {sized("/f/x", 10), sized("/f/y", std::nullopt), sized("/f/x", 99)});
+    EXPECT_EQ(cache.sizes["/f"], (std::map<std::string, std::int64_t>{{"/f/x", 10}}));
+    cache.store("/f", {sized("/f/z", 5)});
+    EXPECT_EQ(cache.sizes["/f"], (std::map<std::string, std::int64_t>{{"/f/z", 5}}));
+    cache.store("", {SpaceMap::systemNode(7)});
+    EXPECT_EQ(cache.sizes[""], (std::map<std::string, std::int64_t>{{"macOS, System Data & snapshots", 7}}));
+    EXPECT_EQ(cache.sizes["/other"].size(), 1u);
+}
+
+TEST(MapCache, FileLivesInTheUsersCachesFolderUnderTheProgramIdentifier)
+{
+    FixtureHome home;
+    unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(MapCache::file(), home / ".cache/app.sorvane.Sorvane/space-map.json");
+    EXPECT_TRUE(fs::is_directory(home / ".cache/app.sorvane.Sorvane"));
+
+    setenv("XDG_CACHE_HOME", (home.root() / "xdg").c_str(), 1);
+    EXPECT_EQ(MapCache::file(), home.root() / "xdg/app.sorvane.Sorvane/space-map.json");
+    // A relative setting is not a valid place and is ignored.
+    setenv("XDG_CACHE_HOME", "relative/cache", 1);
+    EXPECT_EQ(MapCache::file(), home / ".cache/app.sorvane.Sorvane/space-map.json");
+    unsetenv("XDG_CACHE_HOME");
+}
+
+TEST(MapCache, SavesTheExactFormatAtomicallyAndLoadsItBack)
+{
+    FixtureHome home;
+    unsetenv("XDG_CACHE_HOME");
+    MapCache cache;
+    cache.sizes[""] = {{"/home/u", 1234}, {"macOS, System Data & snapshots", 9}};
+    cache.sizes["/home/u"] = {{"/home/u/a b", 0}, {"/home/u/\xc3\xa9t\xc3\xa9", 5}};
+    // A name that is not UTF-8 cannot be written faithfully and is left out, not mangled.
+    cache.sizes["/home/u"]["/home/u/bad\xff"] = 77;
+    const auto before = std::chrono::system_clock::now();
+    cache.save();
+
+    const std::string text = readAll(MapCache::file());
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.find(": "), std::string::npos);
+    const nlohmann::json json = nlohmann::json::parse(text);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json.size(), 2u);
+    EXPECT_EQ(json["sizes"][""]["/home/u"], 1234);
+    EXPECT_EQ(json["sizes"]["/home/u"].size(), 2u);
+    const double savedAt = json["savedAt"].get<double>();
+    const double expected = std::chrono::duration<double>(before.time_since_epoch()).count() - 978307200.0;
+    EXPECT_NEAR(savedAt, expected, 5.0);
+
+    const MapCache loaded = MapCache::load();
+    EXPECT_EQ(loaded.sizes.at(""), cache.sizes.at(""));
+    EXPECT_EQ(loaded.sizes.at("/home/u").size(), 2u);
+    EXPECT_EQ(loaded.sizes.at("/home/u").at("/home/u/\xc3\xa9t\xc3\xa9"), 5);
+    EXPECT_NEAR(std::chrono::duration<double>(loaded.savedAt - cache.savedAt).count(), 0.0, 0.001);
+
+    // Nothing but the file is left in the folder (no temporary files).
+    std::vector<fs::path> files;
+    for (const auto &entry : fs::directory_iterator(MapCache::file().parent_path()))
+        files.push_back(entry.path());
+    EXPECT_EQ(files, std::vector<fs::path>{MapCache::file()});
+}
+
+TEST(MapCache, AnythingMalformedStartsAnEmptyCache)
+{
+    const std::vector<std::string> bad = {
+        "",
+        "not json",
+        "[]",
+        R"({"sizes": {}})",
+        R"({"savedAt": 1})",
+        R"({"sizes": {}, "savedAt": "yesterday"})",
+        R"({"sizes": [], "savedAt": 1})",
+        R"({"sizes": {"/f": []}, "savedAt": 1})",
+        R"({"sizes": {"/f": {"/f/a": "12"}}, "savedAt": 1})",
+        R"({"sizes": {"/f": {"/f/a": 1.5}}, "savedAt": 1})",
+        R"({"sizes": {"/f": {"/f/a": 18446744073709551615}}, "savedAt": 1})",
+        R"({"sizes": {"/f": {"/f/a": null}}, "savedAt": 1})",
+        "{\"sizes\": {}, \"savedAt\": 1",
+    };
+    for (const std::string &text : bad)
+        EXPECT_FALSE(MapCache::decode(text)) << text;
+
+    const auto good = MapCache::decode(R"({"extra": true, "savedAt": 0, "sizes": {"/f": {"/f/a": -3, "/f/b": 4}}})");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->sizes.at("/f").at("/f/a"), -3);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(good->savedAt.time_since_epoch()).count(), 978307200);
+
+    FixtureHome home;
+    unsetenv("XDG_CACHE_HOME");
+    std::ofstream(MapCache::file()) << R"({"sizes": {"/f": {"/f/a": 1}}, "savedAt": "2020"})";
+    const auto before = std::chrono::system_clock::now();
+    const MapCache loaded = MapCache::load();
+    EXPECT_TRUE(loaded.sizes.empty());
+    EXPECT_GE(loaded.savedAt, before);
+}
