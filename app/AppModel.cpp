@@ -13,6 +13,13 @@ AppModel::AppModel(QObject *parent)
     assertMainThread();
     // Several entries are walked at once; the walks themselves may fan out further.
     workers_.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+    // Room for the eight category scans, the access check, the probe and a clean at once, so
+    // none waits for another to finish.
+    tasks_.setMaxThreadCount(12);
+    setCategoryScanner({});
+    setCleanRunner({});
+    setTrashOperations({});
+    setEventSink({});
 }
 
 AppModel::~AppModel()
@@ -20,6 +27,7 @@ AppModel::~AppModel()
     // Workers post their results to this object; let them end before it goes. Results still
     // queued for it are dropped with it.
     workers_.waitForDone();
+    tasks_.waitForDone();
 }
 
 void AppModel::assertMainThread() const

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "app/CleanProgress.h"
+#include "app/Insight.h"
 #include "app/MapCache.h"
 #include "app/MapNode.h"
 #include "app/clean/CleanResult.h"
+#include "app/clean/Cleaner.h"
 #include "core/model/Category.h"
 #include "core/model/CleanupItem.h"
 #include "core/model/Date.h"
 #include "core/model/DiskInfo.h"
 #include "core/model/FolderAccess.h"
 #include "core/model/MacInfo.h"
+#include "core/model/Safety.h"
 #include "core/scan/Size.h"
 
 #include <QObject>
@@ -30,7 +33,8 @@
 // applied back on the main thread in the order they complete.
 //
 // The operations live in one source file per group: the state and its writers in AppModel.cpp,
-// the Space Map measuring in AppModelMap.cpp.
+// the scan, merge and selection in AppModelScan.cpp, the clean run and the freeing of the Trash
+// in AppModelClean.cpp, the Space Map measuring in AppModelMap.cpp.
 class AppModel final : public QObject {
     Q_OBJECT
 
@@ -44,6 +48,18 @@ public:
     };
     // Measures a folder and each entry directly inside it in one walk.
     using SizeWalker = std::function<Scanner::SizeBreakdown(const std::filesystem::path &)>;
+    // Scans one category (runs on a worker thread).
+    using CategoryScanner = std::function<std::vector<CleanupItem>(Category)>;
+    // Cleans items (runs on a worker thread).
+    using CleanRunner =
+        std::function<CleanResult(const std::vector<CleanupItem> &, bool skipTrash, const Cleaner::Progress &)>;
+    // The Trash operations the freeing of trashed items uses.
+    struct TrashOperations {
+        std::function<Cleaner::TrashDeletion(const std::vector<std::filesystem::path> &)> deleteFromTrash;
+        std::function<bool()> emptyTrash;
+    };
+    // Where usage events go: an event name and its properties.
+    using EventSink = std::function<void(const std::string &event, const std::map<std::string, std::int64_t> &)>;
 
     // Sets the defaults, reads the volume figures and the Space Map cache; starts no work.
     explicit AppModel(QObject *parent = nullptr);
@@ -77,6 +93,42 @@ public:
 
     // The walk the Space Map measures with; tests and benchmarks may put another in place.
     void setSizeWalker(SizeWalker walker);
+
+    // Scan and selection (AppModelScan.cpp).
+
+    // Starts a scan of all eight categories; does nothing while one runs.
+    void scan();
+    void toggle(const CleanupItem &item);
+    // Makes `items` the whole selection within `category`.
+    void setSelection(Category category, const std::vector<CleanupItem> &items);
+    void selectSmartClean();
+    // Checks the watched folders again in the background and stores the result in `access`.
+    void recheckAccess();
+
+    // Derived on every read.
+    std::vector<CleanupItem> items(Category category) const;
+    std::int64_t total(Category category) const;
+    std::int64_t total(Safety safety) const;
+    std::int64_t reclaimable() const;
+    std::vector<CleanupItem> selectedItems() const;
+    std::vector<CleanupItem> biggestWins() const;
+    std::vector<FolderAccess> blockedFolders() const;
+    std::vector<FolderAccess> blockedFolders(Category affecting) const;
+    std::vector<Insight> insights() const;
+
+    // Clean run (AppModelClean.cpp).
+
+    // Cleans the selected items in the background, publishing progress; when done updates the
+    // items, selection, volume figures and last result. Nothing happens without a selection.
+    void clean(bool skipTrash);
+    // Deletes for good what the last clean moved to the Trash.
+    void freeTrashedItems();
+
+    // Seams for tests and benchmarks.
+    void setCategoryScanner(CategoryScanner scanner);
+    void setCleanRunner(CleanRunner runner);
+    void setTrashOperations(TrashOperations operations);
+    void setEventSink(EventSink sink);
 
 signals:
     void itemsChanged();
@@ -114,6 +166,14 @@ private:
     };
 
     void assertMainThread() const;
+
+    // Scan (AppModelScan.cpp).
+    void startMacProbe();
+    void mergeCategory(Category category, const std::vector<CleanupItem> &found);
+
+    // Clean run (AppModelClean.cpp).
+    void finishClean(CleanResult result);
+    void finishFreeingTrash(CleanResult previous, Cleaner::TrashDeletion deletion);
 
     // Writers of the published state; each announces a real change.
     void setItems(std::vector<CleanupItem> items);
@@ -161,5 +221,10 @@ private:
     std::map<std::string, std::uint64_t> mapOwner_; // folder key -> its newest running measuring
     std::uint64_t nextMapRun_ = 1;
     SizeWalker sizeWalker_;
-    QThreadPool workers_;
+    CategoryScanner categoryScanner_;
+    CleanRunner cleanRunner_;
+    TrashOperations trashOperations_;
+    EventSink eventSink_;
+    QThreadPool workers_; // Space Map walks
+    QThreadPool tasks_;   // scans, the clean run, the access check, the probe
 };

@@ -47,7 +47,8 @@ while count < target * 0.85:
     project = os.path.join(home, "Projects", f"app{p:04}")
     write(os.path.join(project, "package.json"), 200)
     write(os.path.join(project, "src/index.js"), 3000)
-    tree(os.path.join(project, "node_modules"), 30, 12, (100, 6000))
+    # Every other project's dependencies pass the 5 MB floor of the project scan.
+    tree(os.path.join(project, "node_modules"), 30, 12, (1000, 30000) if p % 2 == 0 else (100, 6000))
     if p % 3 == 0:
         write(os.path.join(project, "CMakeLists.txt"), 100)
         tree(os.path.join(project, "build"), 5, 10, (1000, 40000))
