@@ -1,5 +1,6 @@
-#include "app/AppearanceApply.h"
+#include "app/AppModel.h"
 #include "app/Report.h"
+#include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "platform/qt/IniSettingsStore.h"
 #include "ui/window/MainWindow.h"
@@ -17,10 +18,10 @@ int main(int argc, char *argv[])
         Report::printAndExit();
 
     QApplication app(argc, argv);
-    MainWindow window;
+    // The two long-lived objects every window shares, for the life of the process.
+    AppModel model;
+    UpdateManager updates;
+    MainWindow window(model, updates);
     window.show();
-    window.raise();
-    window.activateWindow();
-    applyAppearance();
     return app.exec();
 }
