@@ -7,4 +7,7 @@ shift
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 fi
+# Let automoc look at every header again: a header that gained Q_OBJECT since the last
+# build would otherwise go without its meta-object code.
+find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build "$dir" --parallel "$(nproc)"

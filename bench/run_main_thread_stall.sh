@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Longest main-thread stall during a full scan through the model, over the generated home of
+# bench/make_home.py. bench/run_main_thread_stall.sh [DATA_DIR] [ENTRIES]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+data=${1:-/tmp/sorvane-bench/report-home}
+entries=${2:-300000}
+"$root/scripts/setup.sh" >&2
+"$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DSORVANE_BUILD_TESTS=OFF >&2
+[ -d "$data" ] || python3 "$root/bench/make_home.py" "$data" "$entries"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for round in 1 2 3; do
+  HOME=$data XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache QT_QPA_PLATFORM=offscreen \
+    "$root/build-bench/bench/main_thread_stall"
+done
