@@ -17,14 +17,12 @@ scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_B
 ctest --test-dir build-tests --output-on-failure --parallel "$jobs" --timeout 300
 
 # Permission tests skip themselves under root, where nothing can be denied; CI runs as
-# root, so run them once more as an unprivileged user.
+# root, so run the suites once more as an unprivileged user.
 if [ "$(id -u)" -eq 0 ] && setpriv --reuid=65534 --regid=65534 --clear-groups test -x build-tests/tests/sorvane_core_tests 2>/dev/null; then
-  echo "== permission tests as an unprivileged user"
+  echo "== tests as an unprivileged user"
   as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent TMPDIR=/tmp "$@"; }
-  as_nobody build-tests/tests/sorvane_core_tests \
-    --gtest_filter='SafeRemove.AFolderThatCannotBeEmptiedReportsTheSystemError:Access.CheckFollowsLinksAndMarksRefusedFolders:Size.UnreadableFolderDoesNotStopTheWalk'
-  QT_QPA_PLATFORM=offscreen as_nobody build-tests/tests/sorvane_app_tests \
-    --gtest_filter='CleanerTest.ALocationThatCannotBeLookedAtIsAFailureNotASuccess'
+  as_nobody build-tests/tests/sorvane_core_tests --gtest_brief=1
+  QT_QPA_PLATFORM=offscreen as_nobody build-tests/tests/sorvane_app_tests --gtest_brief=1
 fi
 
 echo "== tests with sanitizers"
