@@ -1,5 +1,6 @@
 #include "platform/ApplicationIndex.h"
 
+#include "platform/DirectoryListing.h"
 #include "platform/Home.h"
 #include "platform/PropertyList.h"
 
@@ -22,18 +23,6 @@ std::string lowercased(std::string_view text)
 bool isBundleName(const fs::path &location)
 {
     return location.extension() == ".app";
-}
-
-// The entries of a folder sorted by name; empty when it cannot be listed.
-std::vector<fs::path> sortedEntries(const fs::path &folder)
-{
-    std::vector<fs::path> entries;
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error))
-        entries.push_back(it->path());
-    std::sort(entries.begin(), entries.end());
-    return entries;
 }
 
 } // namespace

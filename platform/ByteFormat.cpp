@@ -12,6 +12,12 @@ struct Unit {
 };
 constexpr std::array<Unit, 6> units{{{"KB", 0}, {"MB", 1}, {"GB", 2}, {"TB", 2}, {"PB", 2}, {"EB", 2}}};
 
+double roundedTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
 std::string trimmedNumber(double value, int decimals)
 {
     char buffer[64];
@@ -25,9 +31,9 @@ std::string trimmedNumber(double value, int decimals)
     }
     return text;
 }
-} // namespace
 
-std::string formatBytes(std::int64_t bytes)
+// Both styles: `base` bytes make a kilobyte.
+std::string formatCount(std::int64_t bytes, double base)
 {
     if (bytes == 0)
         return "Zero KB";
@@ -38,22 +44,31 @@ std::string formatBytes(std::int64_t bytes)
     const std::string sign = negative ? "-" : "";
     if (magnitude == 1)
         return sign + "1 byte";
-    if (magnitude < 1000)
+    if (static_cast<double>(magnitude) < base)
         return sign + std::to_string(magnitude) + " bytes";
 
-    double value = static_cast<double>(magnitude) / 1000.0;
+    double value = static_cast<double>(magnitude) / base;
     std::size_t unit = 0;
-    while (unit + 1 < units.size() && value >= 1000.0) {
-        value /= 1000.0;
+    while (unit + 1 < units.size() && value >= base) {
+        value /= base;
         ++unit;
     }
     // Rounding can carry into the next unit: 999,999,999 bytes is "1 GB", not "1000 MB".
-    const double scale = std::pow(10.0, units[unit].decimals);
-    double rounded = std::round(value * scale) / scale;
-    if (rounded >= 1000.0 && unit + 1 < units.size()) {
+    double shown = roundedTo(value, units[unit].decimals);
+    if (shown >= base && unit + 1 < units.size()) {
         ++unit;
-        rounded =
-            std::round(value / 1000.0 * std::pow(10.0, units[unit].decimals)) / std::pow(10.0, units[unit].decimals);
+        shown = roundedTo(value / base, units[unit].decimals);
     }
-    return sign + trimmedNumber(rounded, units[unit].decimals) + " " + std::string(units[unit].name);
+    return sign + trimmedNumber(shown, units[unit].decimals) + " " + std::string(units[unit].name);
+}
+} // namespace
+
+std::string formatBytes(std::int64_t bytes)
+{
+    return formatCount(bytes, 1000.0);
+}
+
+std::string formatMemoryBytes(std::int64_t bytes)
+{
+    return formatCount(bytes, 1024.0);
 }

@@ -1,5 +1,7 @@
 #include "platform/SafeRemove.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,38 +12,12 @@
 
 namespace {
 
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-// Closes a descriptor when it leaves scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 // The user's own folders may lack write or search permission for the owner (read-only module
 // caches do this); removing their entries needs it back. Done through an O_PATH descriptor of
 // the entry itself so that a link put in its place cannot redirect the change.
 void allowOwnerAccess(int parent, const char *name)
 {
-    const Descriptor entry(::openat(parent, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor entry(::openat(parent, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!entry.valid())
         return;
     struct stat st {};
@@ -61,7 +37,7 @@ std::error_code removeEntry(int parent, const char *name, dev_t device)
         if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT)
             return {};
         if (errno != EISDIR && errno != EPERM)
-            return lastError();
+            return lastSystemError();
         const int unlinkError = errno;
 
         int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -76,12 +52,12 @@ std::error_code removeEntry(int parent, const char *name, dev_t device)
                 return {EPERM, std::generic_category()}; // not a folder: the refusal stands
             if (errno == ELOOP || errno == ENOTDIR)
                 continue; // it became a link or a file: unlink it in the next round
-            return lastError();
+            return lastSystemError();
         }
-        const Descriptor folder(fd);
+        const FileDescriptor folder(fd);
         struct stat st {};
         if (::fstat(folder.get(), &st) != 0)
-            return lastError();
+            return lastSystemError();
         if (st.st_dev != device)
             return {EXDEV, std::generic_category()};
         if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
@@ -90,7 +66,7 @@ std::error_code removeEntry(int parent, const char *name, dev_t device)
             return error;
         if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
             return {};
-        return lastError();
+        return lastSystemError();
     }
     return {ELOOP, std::generic_category()};
 }
@@ -101,10 +77,10 @@ std::error_code removeEntriesOf(int folder, dev_t device)
     // only one descriptor per level stays open.
     const int listing = ::dup(folder);
     if (listing < 0)
-        return lastError();
+        return lastSystemError();
     DIR *dir = ::fdopendir(listing);
     if (!dir) {
-        const std::error_code error = lastError();
+        const std::error_code error = lastSystemError();
         ::close(listing);
         return error;
     }
@@ -151,23 +127,23 @@ std::error_code SafeRemove::remove(const std::filesystem::path &location)
     std::string name;
     if (const std::error_code error = split(location, parentPath, name))
         return error;
-    const Descriptor parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent.valid())
-        return errno == ENOENT ? std::error_code{} : lastError();
+        return errno == ENOENT ? std::error_code{} : lastSystemError();
     struct stat st {};
     if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? std::error_code{} : lastError();
+        return errno == ENOENT ? std::error_code{} : lastSystemError();
     // The location itself may be a mount point; its own file system is the one to stay on.
     return removeEntry(parent.get(), name.c_str(), st.st_dev);
 }
 
 std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)
 {
-    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.valid())
-        return errno == ENOENT ? std::error_code{} : lastError();
+        return errno == ENOENT ? std::error_code{} : lastSystemError();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
-        return lastError();
+        return lastSystemError();
     return removeEntriesOf(fd.get(), st.st_dev);
 }

@@ -1,5 +1,6 @@
 #include "platform/Trash.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/SafeRemove.h"
 #include "platform/TrashLocation.h"
 
@@ -17,31 +18,6 @@ namespace {
 
 constexpr std::string_view infoSuffix = ".trashinfo";
 
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 // Creates `folder` and its missing parents with mode 0700.
 std::error_code makeFolders(const fs::path &folder)
 {
@@ -49,7 +25,7 @@ std::error_code makeFolders(const fs::path &folder)
     for (const fs::path &component : folder) {
         partial /= component;
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return lastError();
+            return lastSystemError();
     }
     return {};
 }
@@ -156,7 +132,7 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
     }
     struct stat st {};
     if (::lstat(original.c_str(), &st) != 0) {
-        error = lastError();
+        error = lastSystemError();
         return std::nullopt;
     }
 
@@ -166,10 +142,10 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
         if ((error = makeFolders(f)))
             return std::nullopt;
     }
-    const Descriptor filesFd(openOwnFolder(files));
-    const Descriptor infoFd(openOwnFolder(info));
+    const FileDescriptor filesFd(openOwnFolder(files));
+    const FileDescriptor infoFd(openOwnFolder(info));
     if (!filesFd.valid() || !infoFd.valid()) {
-        error = lastError();
+        error = lastSystemError();
         return std::nullopt;
     }
 
@@ -185,7 +161,7 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            error = lastError();
+            error = lastSystemError();
             return std::nullopt;
         }
         const bool written = writeAll(fd, record);

@@ -2,6 +2,7 @@
 
 #include "core/scan/Size.h"
 #include "platform/BundleInfo.h"
+#include "platform/DirectoryListing.h"
 #include "platform/Home.h"
 
 #include <algorithm>
@@ -45,17 +46,6 @@ std::string lowercased(std::string text)
     for (char &c : text)
         c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
     return text;
-}
-
-std::vector<fs::path> sortedEntries(const fs::path &folder)
-{
-    std::vector<fs::path> entries;
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error))
-        entries.push_back(it->path());
-    std::sort(entries.begin(), entries.end());
-    return entries;
 }
 
 } // namespace
