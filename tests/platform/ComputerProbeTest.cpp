@@ -1,7 +1,7 @@
 #include "core/model/DiskInfo.h"
 #include "core/model/MacInfo.h"
-#include "platform/CpuCores.h"
 #include "platform/ByteFormat.h"
+#include "platform/CpuCores.h"
 #include "platform/OsRelease.h"
 #include "platform/RootVolume.h"
 #include "platform/SystemFiles.h"
