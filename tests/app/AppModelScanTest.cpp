@@ -30,8 +30,11 @@ class GatedScans {
 public:
     GatedScans()
     {
-        for (Category c : Categories::cleanable())
+        for (Category c : Categories::cleanable()) {
             gates_[c] = std::make_shared<std::promise<void>>();
+            opened_[c] = gates_[c]->get_future().share();
+            results_[c] = {};
+        }
     }
     void set(Category c, std::vector<CleanupItem> items) { results_[c] = std::move(items); }
     void failIn(Category c) { failing_.insert(c); }
@@ -49,15 +52,17 @@ public:
     AppModel::CategoryScanner scanner()
     {
         return [this](Category c) {
-            gates_.at(c)->get_future().wait();
+            opened_.at(c).wait();
             if (failing_.count(c))
                 throw std::runtime_error("unreadable folder");
-            return results_[c];
+            // Read only: the scans run on several threads at once.
+            return results_.at(c);
         };
     }
 
 private:
     std::map<Category, std::shared_ptr<std::promise<void>>> gates_;
+    std::map<Category, std::shared_future<void>> opened_;
     std::map<Category, std::vector<CleanupItem>> results_;
     std::set<Category> failing_;
     std::set<Category> released_;
