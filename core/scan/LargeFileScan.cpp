@@ -10,6 +10,8 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -117,13 +119,25 @@ std::vector<CleanupItem> Scanner::scanLargeFiles()
         std::vector<RootFinds> perRoot(roots.size());
         tbb::parallel_for(std::size_t{0}, roots.size(), [&](std::size_t i) { perRoot[i] = scanRoot(roots[i]); });
 
+        // A root linked into another (a Desktop kept inside Documents) is walked where it leads,
+        // so two roots can reach the same file: it is offered once, as the earlier root found it.
+        std::set<std::string> taken;
         std::vector<CleanupItem> items;
         std::vector<ExaminedFile> oldDownloads;
         std::vector<ExaminedFile> oldScreenshots;
         for (RootFinds &finds : perRoot) {
-            std::move(finds.items.begin(), finds.items.end(), std::back_inserter(items));
-            std::move(finds.oldDownloads.begin(), finds.oldDownloads.end(), std::back_inserter(oldDownloads));
-            std::move(finds.oldScreenshots.begin(), finds.oldScreenshots.end(), std::back_inserter(oldScreenshots));
+            for (CleanupItem &item : finds.items) {
+                if (taken.insert(item.iconPath.value_or(item.id)).second)
+                    items.push_back(std::move(item));
+            }
+            for (ExaminedFile &file : finds.oldDownloads) {
+                if (taken.insert(file.path).second)
+                    oldDownloads.push_back(std::move(file));
+            }
+            for (ExaminedFile &file : finds.oldScreenshots) {
+                if (taken.insert(file.path).second)
+                    oldScreenshots.push_back(std::move(file));
+            }
         }
         if (auto group = oldDownloadsItem(oldDownloads))
             items.push_back(std::move(*group));

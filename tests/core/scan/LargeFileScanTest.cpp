@@ -297,3 +297,14 @@ TEST_F(LargeFileScan, ADownloadsFolderLinkedElsewhereKeepsItsRules)
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items.front().safety, Safety::safe);
 }
+
+TEST_F(LargeFileScan, AFileReachedThroughTwoRootsIsOfferedOnce)
+{
+    // The Desktop kept inside Documents: both walks reach the same files.
+    setLargeFileMB(1);
+    const auto big = home.writeFile("Documents/Desk/big.mov", 2'000'000);
+    const auto shot = home.writeFile("Documents/Desk/Screenshot 1.png", 6'000'000);
+    home.symlink("Desktop", home / "Documents/Desk");
+    const auto items = Scanner::scanLargeFiles();
+    EXPECT_EQ(ids(items), (std::vector<std::string>{"file:" + shot.native(), "file:" + big.native()}));
+}
