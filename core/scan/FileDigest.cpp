@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,11 +16,22 @@ constexpr std::int64_t chunkBytes = 4 * 1024 * 1024;
 
 // Reading a file must not make it look recently used: the old-download rule reads the access
 // date. O_NOATIME is refused (EPERM) for files the user does not own, so fall back to a plain open.
+// The open does not block and only a regular file is read, so a pipe or device swapped in for
+// the file after the walk saw it cannot stall the scan.
 int openForReading(const std::filesystem::path &file)
 {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+    int fd = ::open(file.c_str(), flags | O_NOATIME);
     if (fd < 0 && errno == EPERM)
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(file.c_str(), flags);
+    if (fd < 0)
+        return fd;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

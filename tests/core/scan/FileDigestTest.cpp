@@ -50,7 +50,11 @@ TEST(FileDigest, UnreadableGivesNothing)
 {
     FixtureHome home;
     EXPECT_EQ(Scanner::hash(home / "missing"), std::nullopt);
-    EXPECT_EQ(Scanner::hash(home.mkdir("folder")), std::nullopt); // opens, but every read fails
+    EXPECT_EQ(Scanner::hash(home.mkdir("folder")), std::nullopt);
+    // A pipe put where a file was must neither block the scan nor be read.
+    const auto pipe = home / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Scanner::hash(pipe), std::nullopt);
 }
 
 TEST(FileDigest, ReadingLeavesTheAccessDateAlone)
