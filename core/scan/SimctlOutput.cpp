@@ -144,9 +144,10 @@ std::vector<CleanupItem> Simctl::runtimeItems(std::string_view text, Date now, s
         if (const std::string *lastUsed = stringOf(*runtime, "lastUsedAt"))
             item.lastUsed = parseIso8601(*lastUsed);
         if (!isNewest && item.lastUsed) {
-            const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - *item.lastUsed).count();
-            // As floating point, so that a huge setting cannot overflow.
-            item.isStale = static_cast<double>(age) > static_cast<double>(staleDays) * 86'400.0;
+            // In fractional seconds, so that a moment past the limit counts; floating point, so
+            // that a huge setting cannot overflow.
+            const double age = std::chrono::duration<double>(now - *item.lastUsed).count();
+            item.isStale = age > static_cast<double>(staleDays) * 86'400.0;
         }
         item.blockingApp = simulatorApp;
         items.push_back(std::move(item));

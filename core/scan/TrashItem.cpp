@@ -8,15 +8,26 @@
 
 namespace {
 constexpr std::int64_t threshold = 1'000'000;
+
+// One of the Trash's own folders, and not a link: through a link the "Trash" would be
+// another folder, whose contents would be offered for deletion.
+bool isOwnFolder(const std::filesystem::path &folder)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::directory;
 }
+} // namespace
 
 void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
 {
     const std::filesystem::path files = TrashLocation::filesFolder();
     const std::filesystem::path info = TrashLocation::infoFolder();
+    if (!isOwnFolder(files))
+        return;
     const std::vector<std::string> entries = listing(files);
     if (entries.empty())
         return;
+    const bool hasDescriptions = isOwnFolder(info);
     // Each entry goes together with its description, so that emptying leaves no stale
     // ".trashinfo" behind that file managers would show as a broken entry.
     std::vector<std::filesystem::path> locations;
@@ -27,7 +38,8 @@ void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
         total += Scanner::size(entry);
         const std::filesystem::path description = info / (name + ".trashinfo");
         std::error_code error;
-        if (std::filesystem::symlink_status(description, error).type() == std::filesystem::file_type::regular) {
+        if (hasDescriptions &&
+            std::filesystem::symlink_status(description, error).type() == std::filesystem::file_type::regular) {
             locations.push_back(description);
             total += Scanner::size(description);
         }

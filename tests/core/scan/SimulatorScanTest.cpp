@@ -214,6 +214,22 @@ TEST(Simctl, RuntimeItemsNewestAndStale)
     EXPECT_EQ(find(items, "runtime:F3B2C3D4-0000-4000-8000-000000000099")->explanation.rfind("Only needed", 0), 0u);
 }
 
+TEST(Simctl, StaleOnlyWhenMoreThanTheSettingHasPassed)
+{
+    // "old" was last used 30 days before `exact`; a fraction of a second later it is stale.
+    const std::string list = R"({"n": {"deletable": true, "identifier": "new", "version": "18.0"},
+        "o": {"deletable": true, "identifier": "old", "version": "17.0", "lastUsedAt": "2025-01-01T00:00:00Z"}})";
+    const auto exact = parseIso8601("2025-01-31T00:00:00Z");
+    ASSERT_TRUE(exact);
+    const auto staleness = [&list](Date now) {
+        const auto items = Simctl::runtimeItems(list, now, 30);
+        return find(items, "runtime:old")->isStale;
+    };
+    EXPECT_FALSE(staleness(*exact));
+    EXPECT_TRUE(staleness(*exact + 500ms));
+    EXPECT_FALSE(staleness(*exact - 500ms));
+}
+
 TEST(Simctl, EqualNewestVersionsOnTwoPlatformsAreBothNewest)
 {
     const auto items = Simctl::runtimeItems(

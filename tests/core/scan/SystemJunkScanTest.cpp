@@ -297,6 +297,31 @@ TEST(SystemJunkScan, TrashThresholdAndDataHome)
     EXPECT_EQ(items[0].action, CleanAction::remove({data / "Trash/files/more", data / "Trash/files/small"}));
 }
 
+TEST(SystemJunkScan, TrashFoldersThatAreLinksAreNotOffered)
+{
+    FixtureHome home;
+    const fs::path data = home.root() / "data";
+    ScopedEnvironment dataHome("XDG_DATA_HOME", data.native());
+    // A "files" folder that is a link would offer another folder's contents as the Trash.
+    home.writeFile("Documents/thesis.pdf", blocks(300));
+    fs::create_directories(data / "Trash/info");
+    fs::create_directory_symlink(home / "Documents", data / "Trash/files");
+    std::vector<CleanupItem> items;
+    Scanner::SystemJunk::addTrash(items);
+    EXPECT_TRUE(items.empty());
+
+    // Descriptions are removed with their entries only from a real "info" folder.
+    fs::remove(data / "Trash/files");
+    fs::remove(data / "Trash/info");
+    writeFileAt(data / "Trash/files/thesis.pdf", blocks(300));
+    fs::create_directories(home / "notes");
+    writeFileAt(home / "notes/thesis.pdf.trashinfo", 10);
+    fs::create_directory_symlink(home / "notes", data / "Trash/info");
+    Scanner::SystemJunk::addTrash(items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].action, CleanAction::remove({data / "Trash/files/thesis.pdf"}));
+}
+
 TEST(SystemJunkScan, DockerNeedsBothImageAndExecutable)
 {
     FixtureHome home;
