@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -249,6 +251,22 @@ TEST_F(ProjectScanTest, StaleOnlyStrictlyPastTheThreshold)
     EXPECT_FALSE(Scanner::isStaleProject(lastUsed, 30, lastUsed + 29 * 24h));
     // An absurd setting neither overflows nor marks anything stale.
     EXPECT_FALSE(Scanner::isStaleProject(lastUsed, INT64_MAX, lastUsed + 100 * 365 * 24h));
+}
+
+TEST_F(ProjectScanTest, AFileDatedCenturiesAheadKeepsTheProjectFresh)
+{
+    // Year 2300: further from 1970 than the clock's nanoseconds can count.
+    project("code/future", "package.json", "node_modules");
+    const struct timespec stamps[2] = {{10'413'792'000, 0}, {10'413'792'000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (home / "code/future/package.json").c_str(), stamps, AT_SYMLINK_NOFOLLOW), 0);
+
+    const auto &rules = Rules::artifacts();
+    const Scanner::ProjectHit hit{home / "code/future/node_modules", &rules.front()};
+    const auto now = std::chrono::system_clock::now();
+    const CleanupItem item = Scanner::artifactItem(hit, 30, now);
+    ASSERT_TRUE(item.lastUsed.has_value());
+    EXPECT_GT(*item.lastUsed, now + 50 * 365 * 24h);
+    EXPECT_FALSE(item.isStale);
 }
 
 TEST_F(ProjectScanTest, ProjectWithNothingButTheArtifactHasNoDateAndIsNeverStale)
