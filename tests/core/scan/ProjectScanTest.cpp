@@ -292,14 +292,37 @@ TEST_F(ProjectScanTest, DuplicateAndNestedRootsAreWalkedOnce)
 
     const auto items = Scanner::scanProjects(
         {code, home.path().native() + "/code/", home / "code-link", code / "shop", home / "code/shop/../shop/tools"});
+    EXPECT_EQ(items.size(), 2u);
     EXPECT_EQ(sorted(ids(items)), (std::set<std::string>{"project:" + (code / "shop/node_modules").native(),
                                                          "project:" + (code / "shop/tools/gen/target").native()}));
 
-    // The outer root wins whichever comes first; the written form of the kept root stays.
-    EXPECT_EQ(Scanner::distinctProjectRoots({code / "shop", code}), std::vector<fs::path>{code});
-    EXPECT_EQ(Scanner::distinctProjectRoots({home / "code-link", code}), std::vector<fs::path>{home / "code-link"});
+    // The first of equal roots stays, in its written form; a root inside another stays too, and
+    // the outer walk is told where it will meet it.
+    using Root = Scanner::ProjectRoot;
+    EXPECT_EQ(Scanner::distinctProjectRoots({code / "shop", code}),
+              (std::vector<Root>{{code / "shop", {}}, {code, {code / "shop"}}}));
+    EXPECT_EQ(Scanner::distinctProjectRoots({home / "code-link", code}), (std::vector<Root>{{home / "code-link", {}}}));
+    EXPECT_EQ(Scanner::distinctProjectRoots({home / "code-link", code / "shop"}),
+              (std::vector<Root>{{home / "code-link", {home / "code-link/shop"}}, {code / "shop", {}}}));
     EXPECT_EQ(Scanner::distinctProjectRoots({"relative/code", code / "missing", home / "codex"}),
-              (std::vector<fs::path>{code / "missing", home / "codex"}));
+              (std::vector<Root>{{code / "missing", {}}, {home / "codex", {}}}));
+}
+
+TEST_F(ProjectScanTest, ARootInsideAnotherReachesWhatTheOuterWalkDoesNot)
+{
+    // The outer walk enters hidden folders only directly inside its root and finds artifacts at
+    // most 8 levels down; roots named inside it reach further, and each find is listed once.
+    project("code/shop", "package.json", "node_modules", large);
+    project("code/clients/.archive/old", "Cargo.toml", "target", large);
+    project("code/a/b/c/d/e/f/g/h", "package.json", "node_modules", large);
+    const fs::path code = home / "code";
+
+    const auto items = Scanner::scanProjects({code, code / "clients/.archive", code / "a"});
+    EXPECT_EQ(items.size(), 3u);
+    EXPECT_EQ(sorted(ids(items)),
+              (std::set<std::string>{"project:" + (code / "shop/node_modules").native(),
+                                     "project:" + (code / "clients/.archive/old/target").native(),
+                                     "project:" + (code / "a/b/c/d/e/f/g/h/node_modules").native()}));
 }
 
 TEST_F(ProjectScanTest, DefaultRootsAreTheVisibleTopLevelFoldersUnlessTheSettingNamesSome)
