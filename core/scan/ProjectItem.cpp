@@ -1,6 +1,7 @@
 #include "core/scan/ProjectItem.h"
 
 #include "core/model/Category.h"
+#include "core/scan/FileTime.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 
@@ -27,8 +28,7 @@ bool isGenericName(std::string name)
 
 Date dateOf(const struct timespec &stamp)
 {
-    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(stamp.tv_sec) +
-                                                           std::chrono::nanoseconds(stamp.tv_nsec)));
+    return Scanner::fileTime(stamp.tv_sec, stamp.tv_nsec);
 }
 } // namespace
 

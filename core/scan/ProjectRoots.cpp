@@ -5,6 +5,7 @@
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
@@ -57,7 +58,7 @@ std::vector<std::filesystem::path> Scanner::defaultProjectRoots()
     return topLevelHomeFolders();
 }
 
-std::vector<std::filesystem::path> Scanner::distinctProjectRoots(const std::vector<std::filesystem::path> &roots)
+std::vector<Scanner::ProjectRoot> Scanner::distinctProjectRoots(const std::vector<std::filesystem::path> &roots)
 {
     struct Candidate {
         std::filesystem::path written;
@@ -73,24 +74,23 @@ std::vector<std::filesystem::path> Scanner::distinctProjectRoots(const std::vect
         if (error)
             candidate.resolved = candidate.written;
         candidate.resolved = tidy(candidate.resolved);
-        candidates.push_back(std::move(candidate));
+        // The first of equal roots stays.
+        const bool seen = std::any_of(candidates.begin(), candidates.end(),
+                                      [&](const Candidate &kept) { return kept.resolved == candidate.resolved; });
+        if (!seen)
+            candidates.push_back(std::move(candidate));
     }
 
-    std::vector<std::filesystem::path> kept;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const std::filesystem::path &mine = candidates[i].resolved;
-        bool covered = false;
-        for (std::size_t j = 0; j < candidates.size() && !covered; ++j) {
-            if (j == i)
-                continue;
-            const std::filesystem::path &other = candidates[j].resolved;
-            if (other == mine)
-                covered = j < i; // the first of equal roots stays
-            else
-                covered = Home::contains(other, mine);
+    std::vector<ProjectRoot> kept;
+    for (const Candidate &outer : candidates) {
+        ProjectRoot root{outer.written, {}};
+        for (const Candidate &inner : candidates) {
+            // The resolved path has no links, so the outer walk, which follows none below its
+            // root, meets the inner root at the outer root's written path plus the same names.
+            if (inner.resolved != outer.resolved && Home::contains(outer.resolved, inner.resolved))
+                root.innerRoots.push_back(outer.written / inner.resolved.lexically_relative(outer.resolved));
         }
-        if (!covered)
-            kept.push_back(candidates[i].written);
+        kept.push_back(std::move(root));
     }
     return kept;
 }

@@ -12,7 +12,7 @@
 
 std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem::path> &roots)
 {
-    const std::vector<std::filesystem::path> walked = distinctProjectRoots(roots);
+    const std::vector<ProjectRoot> walked = distinctProjectRoots(roots);
     // Read once here, on the caller's thread: the store need not be safe to read from tasks.
     const std::int64_t staleDays = Preferences::integer(Preferences::Key::staleProjectDays);
     const ProjectWalk::Measure measure = [staleDays](const ProjectHit &hit) {
@@ -26,7 +26,7 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     for (std::size_t i = 0; i < walked.size(); ++i) {
         group.run([&, i] {
             try {
-                found[i] = ProjectWalk::run(walked[i], measure);
+                found[i] = ProjectWalk::run(walked[i].folder, measure, walked[i].innerRoots);
             } catch (...) {
                 found[i].clear();
             }

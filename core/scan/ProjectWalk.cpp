@@ -2,6 +2,7 @@
 
 #include "platform/Package.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -73,8 +74,9 @@ const Rules::ArtifactRule *ruleFor(const std::string &name)
 
 class Walker {
 public:
-    explicit Walker(const Scanner::ProjectWalk::Measure &measure)
+    Walker(const Scanner::ProjectWalk::Measure &measure, const std::vector<std::filesystem::path> &innerRoots)
         : measure_(measure)
+        , innerRoots_(innerRoots)
     {
     }
 
@@ -108,6 +110,9 @@ public:
                 continue;
             if (depth + 1 > Scanner::ProjectWalk::maxDepth)
                 continue; // its walk would return at once
+            if (!innerRoots_.empty() &&
+                std::find(innerRoots_.begin(), innerRoots_.end(), location) != innerRoots_.end())
+                continue; // another root's walk covers it
             result.slots.push_back(
                 Slot{Scanner::ProjectHit{location, nullptr}, std::nullopt, std::make_unique<FolderResult>()});
         }
@@ -148,15 +153,17 @@ public:
 
 private:
     const Scanner::ProjectWalk::Measure &measure_;
+    const std::vector<std::filesystem::path> &innerRoots_;
     tbb::task_group group_;
 };
 
 } // namespace
 
-std::vector<CleanupItem> Scanner::ProjectWalk::run(const std::filesystem::path &root, const Measure &measure)
+std::vector<CleanupItem> Scanner::ProjectWalk::run(const std::filesystem::path &root, const Measure &measure,
+                                                   const std::vector<std::filesystem::path> &innerRoots)
 {
     FolderResult top;
-    Walker walker(measure);
+    Walker walker(measure, innerRoots);
     try {
         walker.walk(top, root, 0);
     } catch (...) {

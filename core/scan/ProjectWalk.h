@@ -23,7 +23,9 @@ public:
     // Turns a hit into its item; called concurrently from many tasks.
     using Measure = std::function<CleanupItem(const ProjectHit &)>;
 
-    static std::vector<CleanupItem> run(const std::filesystem::path &root, const Measure &measure);
+    // `innerRoots` are folders below `root` that other walks cover: they are never entered.
+    static std::vector<CleanupItem> run(const std::filesystem::path &root, const Measure &measure,
+                                        const std::vector<std::filesystem::path> &innerRoots = {});
 };
 
 } // namespace Scanner

@@ -1,5 +1,6 @@
 #include "core/scan/TreeWalk.h"
 
+#include "core/scan/FileTime.h"
 #include "core/scan/ParallelWalk.h"
 #include "platform/Package.h"
 
@@ -12,8 +13,7 @@ using ParallelWalk::Folder;
 namespace {
 Date toDate(const struct statx_timestamp &t)
 {
-    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(t.tv_sec) +
-                                                           std::chrono::nanoseconds(t.tv_nsec)));
+    return Scanner::fileTime(t.tv_sec, t.tv_nsec);
 }
 
 struct VisitSink {

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -251,6 +253,22 @@ TEST_F(ProjectScanTest, StaleOnlyStrictlyPastTheThreshold)
     EXPECT_FALSE(Scanner::isStaleProject(lastUsed, INT64_MAX, lastUsed + 100 * 365 * 24h));
 }
 
+TEST_F(ProjectScanTest, AFileDatedCenturiesAheadKeepsTheProjectFresh)
+{
+    // Year 2300: further from 1970 than the clock's nanoseconds can count.
+    project("code/future", "package.json", "node_modules");
+    const struct timespec stamps[2] = {{10'413'792'000, 0}, {10'413'792'000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (home / "code/future/package.json").c_str(), stamps, AT_SYMLINK_NOFOLLOW), 0);
+
+    const auto &rules = Rules::artifacts();
+    const Scanner::ProjectHit hit{home / "code/future/node_modules", &rules.front()};
+    const auto now = std::chrono::system_clock::now();
+    const CleanupItem item = Scanner::artifactItem(hit, 30, now);
+    ASSERT_TRUE(item.lastUsed.has_value());
+    EXPECT_GT(*item.lastUsed, now + 50 * 365 * 24h);
+    EXPECT_FALSE(item.isStale);
+}
+
 TEST_F(ProjectScanTest, ProjectWithNothingButTheArtifactHasNoDateAndIsNeverStale)
 {
     home.writeText("code/bare/.DS_Store", "x");
@@ -274,14 +292,37 @@ TEST_F(ProjectScanTest, DuplicateAndNestedRootsAreWalkedOnce)
 
     const auto items = Scanner::scanProjects(
         {code, home.path().native() + "/code/", home / "code-link", code / "shop", home / "code/shop/../shop/tools"});
+    EXPECT_EQ(items.size(), 2u);
     EXPECT_EQ(sorted(ids(items)), (std::set<std::string>{"project:" + (code / "shop/node_modules").native(),
                                                          "project:" + (code / "shop/tools/gen/target").native()}));
 
-    // The outer root wins whichever comes first; the written form of the kept root stays.
-    EXPECT_EQ(Scanner::distinctProjectRoots({code / "shop", code}), std::vector<fs::path>{code});
-    EXPECT_EQ(Scanner::distinctProjectRoots({home / "code-link", code}), std::vector<fs::path>{home / "code-link"});
+    // The first of equal roots stays, in its written form; a root inside another stays too, and
+    // the outer walk is told where it will meet it.
+    using Root = Scanner::ProjectRoot;
+    EXPECT_EQ(Scanner::distinctProjectRoots({code / "shop", code}),
+              (std::vector<Root>{{code / "shop", {}}, {code, {code / "shop"}}}));
+    EXPECT_EQ(Scanner::distinctProjectRoots({home / "code-link", code}), (std::vector<Root>{{home / "code-link", {}}}));
+    EXPECT_EQ(Scanner::distinctProjectRoots({home / "code-link", code / "shop"}),
+              (std::vector<Root>{{home / "code-link", {home / "code-link/shop"}}, {code / "shop", {}}}));
     EXPECT_EQ(Scanner::distinctProjectRoots({"relative/code", code / "missing", home / "codex"}),
-              (std::vector<fs::path>{code / "missing", home / "codex"}));
+              (std::vector<Root>{{code / "missing", {}}, {home / "codex", {}}}));
+}
+
+TEST_F(ProjectScanTest, ARootInsideAnotherReachesWhatTheOuterWalkDoesNot)
+{
+    // The outer walk enters hidden folders only directly inside its root and finds artifacts at
+    // most 8 levels down; roots named inside it reach further, and each find is listed once.
+    project("code/shop", "package.json", "node_modules", large);
+    project("code/clients/.archive/old", "Cargo.toml", "target", large);
+    project("code/a/b/c/d/e/f/g/h", "package.json", "node_modules", large);
+    const fs::path code = home / "code";
+
+    const auto items = Scanner::scanProjects({code, code / "clients/.archive", code / "a"});
+    EXPECT_EQ(items.size(), 3u);
+    EXPECT_EQ(sorted(ids(items)),
+              (std::set<std::string>{"project:" + (code / "shop/node_modules").native(),
+                                     "project:" + (code / "clients/.archive/old/target").native(),
+                                     "project:" + (code / "a/b/c/d/e/f/g/h/node_modules").native()}));
 }
 
 TEST_F(ProjectScanTest, DefaultRootsAreTheVisibleTopLevelFoldersUnlessTheSettingNamesSome)

@@ -2,8 +2,10 @@
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 #include <tbb/combinable.h>
 
 namespace fs = std::filesystem;
@@ -82,6 +84,23 @@ TEST(TreeWalk, ReportsLinksAsLinksAndFileFacts)
     const auto age = std::chrono::system_clock::now() - files[0].modified;
     EXPECT_GT(age, std::chrono::hours(24 * 39));
     EXPECT_LT(age, std::chrono::hours(24 * 41));
+}
+
+TEST(TreeWalk, DatesCenturiesAheadStayAhead)
+{
+    // Year 2300: further from 1970 than the clock's nanoseconds can count.
+    FixtureHome home;
+    const auto file = home.writeFile("root/future", 10);
+    const struct timespec stamps[2] = {{10'413'792'000, 0}, {10'413'792'000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), stamps, AT_SYMLINK_NOFOLLOW), 0);
+
+    TreeWalk::Options withDates;
+    withDates.dates = true;
+    const auto files = TreeWalk::regularFiles(home / "root", withDates);
+    ASSERT_EQ(files.size(), 1u);
+    const auto later = std::chrono::system_clock::now() + std::chrono::hours(24 * 365 * 50);
+    EXPECT_GT(files[0].modified, later);
+    EXPECT_GT(files[0].accessed, later);
 }
 
 TEST(TreeWalk, RootsThatAreNotFoldersVisitNothing)
