@@ -1,5 +1,6 @@
 #include "core/scan/AndroidSdk.h"
 
+#include "core/scan/FileTime.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "platform/NaturalCompare.h"
@@ -38,8 +39,7 @@ std::optional<Date> modified(const fs::path &location)
     struct stat st {};
     if (::lstat(location.c_str(), &st) != 0)
         return std::nullopt;
-    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
-                                                           std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    return Scanner::fileTime(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "core/scan/FileDates.h"
+#include "core/scan/FileTime.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +11,5 @@ std::optional<Date> Scanner::created(const std::filesystem::path &file)
         return std::nullopt;
     if (!(info.stx_mask & STATX_BTIME))
         return std::nullopt;
-    const auto sinceEpoch =
-        std::chrono::seconds(info.stx_btime.tv_sec) + std::chrono::nanoseconds(info.stx_btime.tv_nsec);
-    return Date(std::chrono::duration_cast<Date::duration>(sinceEpoch));
+    return Scanner::fileTime(info.stx_btime.tv_sec, info.stx_btime.tv_nsec);
 }

@@ -1,5 +1,6 @@
 #include "core/scan/SystemJunkSteps.h"
 
+#include "core/scan/FileTime.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 
@@ -12,8 +13,7 @@ constexpr std::int64_t threshold = 5'000'000;
 
 Date modificationDate(const struct stat &st)
 {
-    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
-                                                           std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    return Scanner::fileTime(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
 }
 } // namespace
 
