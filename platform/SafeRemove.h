@@ -7,7 +7,7 @@
 // Every entry is reached through the descriptor of the folder that holds it (openat and
 // unlinkat with O_NOFOLLOW), so a link swapped in while the tree is removed is removed as a
 // link and can never lead the removal elsewhere. Folders on another file system (a mount
-// inside the tree) are not entered.
+// inside the tree, a bind mount included) are not entered.
 namespace SafeRemove {
 
 // Removes `location` itself (a link is removed as a link) and everything below it.
