@@ -37,7 +37,7 @@ bool isMountRoot(int folder)
     return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
-std::error_code removeEntriesOf(int folder, dev_t device);
+std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry);
 
 // Removes the entry `name` of the open folder `parent`, on the file system `device`. Only the
 // location a removal starts from (`top`) may itself be a mount point.
@@ -73,7 +73,7 @@ std::error_code removeEntry(int parent, const char *name, dev_t device, bool top
             return {EXDEV, std::generic_category()};
         if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
             ::fchmod(folder.get(), (st.st_mode & 07777) | S_IRWXU);
-        if (const std::error_code error = removeEntriesOf(folder.get(), device))
+        if (const std::error_code error = removeEntriesOf(folder.get(), device, false))
             return error;
         if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
             return {};
@@ -82,7 +82,9 @@ std::error_code removeEntry(int parent, const char *name, dev_t device, bool top
     return {ELOOP, std::generic_category()};
 }
 
-std::error_code removeEntriesOf(int folder, dev_t device)
+// Removes the entries of the open folder `folder`. Stops at the first failure, or with
+// `everyEntry` tries them all and gives the first failure.
+std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry)
 {
     // Read all names first, then remove: the listing is not disturbed by the removals, and
     // only one descriptor per level stays open.
@@ -108,11 +110,16 @@ std::error_code removeEntriesOf(int folder, dev_t device)
     if (readError != 0)
         return {readError, std::generic_category()};
 
+    std::error_code first;
     for (const std::string &name : names) {
-        if (const std::error_code error = removeEntry(folder, name.c_str(), device, false))
-            return error;
+        if (const std::error_code error = removeEntry(folder, name.c_str(), device, false)) {
+            if (!everyEntry)
+                return error;
+            if (!first)
+                first = error;
+        }
     }
-    return {};
+    return first;
 }
 
 // The folder that holds `location` and its name there, or an error for "/", "." and "..".
@@ -156,5 +163,5 @@ std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return lastSystemError();
-    return removeEntriesOf(fd.get(), st.st_dev);
+    return removeEntriesOf(fd.get(), st.st_dev, true);
 }

@@ -15,7 +15,8 @@ namespace SafeRemove {
 // before the failure stays removed.
 std::error_code remove(const std::filesystem::path &location);
 
-// Removes every entry inside `folder` and keeps the folder. A missing folder counts as success.
+// Removes every entry inside `folder` and keeps the folder. An entry that cannot be removed
+// does not keep the others; the first such failure is given. A missing folder counts as success.
 std::error_code removeContents(const std::filesystem::path &folder);
 
 } // namespace SafeRemove
