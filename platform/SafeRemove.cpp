@@ -27,10 +27,21 @@ void allowOwnerAccess(int parent, const char *name)
     ::chmod(viaProc.c_str(), (st.st_mode & 07777) | S_IRWXU);
 }
 
-std::error_code removeEntriesOf(int folder, dev_t device);
+// True when the open folder is where something is mounted. A bind mount shows a folder of
+// the same file system, so the device number alone does not give it away.
+bool isMountRoot(int folder)
+{
+    struct statx status {};
+    if (::statx(folder, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) != 0)
+        return false;
+    return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
 
-// Removes the entry `name` of the open folder `parent`, on the file system `device`.
-std::error_code removeEntry(int parent, const char *name, dev_t device)
+std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry);
+
+// Removes the entry `name` of the open folder `parent`, on the file system `device`. Only the
+// location a removal starts from (`top`) may itself be a mount point.
+std::error_code removeEntry(int parent, const char *name, dev_t device, bool top)
 {
     // A few rounds: the entry may change kind between our look and our action.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -58,11 +69,11 @@ std::error_code removeEntry(int parent, const char *name, dev_t device)
         struct stat st {};
         if (::fstat(folder.get(), &st) != 0)
             return lastSystemError();
-        if (st.st_dev != device)
+        if (st.st_dev != device || (!top && isMountRoot(folder.get())))
             return {EXDEV, std::generic_category()};
         if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
             ::fchmod(folder.get(), (st.st_mode & 07777) | S_IRWXU);
-        if (const std::error_code error = removeEntriesOf(folder.get(), device))
+        if (const std::error_code error = removeEntriesOf(folder.get(), device, false))
             return error;
         if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
             return {};
@@ -71,7 +82,9 @@ std::error_code removeEntry(int parent, const char *name, dev_t device)
     return {ELOOP, std::generic_category()};
 }
 
-std::error_code removeEntriesOf(int folder, dev_t device)
+// Removes the entries of the open folder `folder`. Stops at the first failure, or with
+// `everyEntry` tries them all and gives the first failure.
+std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry)
 {
     // Read all names first, then remove: the listing is not disturbed by the removals, and
     // only one descriptor per level stays open.
@@ -97,11 +110,16 @@ std::error_code removeEntriesOf(int folder, dev_t device)
     if (readError != 0)
         return {readError, std::generic_category()};
 
+    std::error_code first;
     for (const std::string &name : names) {
-        if (const std::error_code error = removeEntry(folder, name.c_str(), device))
-            return error;
+        if (const std::error_code error = removeEntry(folder, name.c_str(), device, false)) {
+            if (!everyEntry)
+                return error;
+            if (!first)
+                first = error;
+        }
     }
-    return {};
+    return first;
 }
 
 // The folder that holds `location` and its name there, or an error for "/", "." and "..".
@@ -134,7 +152,7 @@ std::error_code SafeRemove::remove(const std::filesystem::path &location)
     if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? std::error_code{} : lastSystemError();
     // The location itself may be a mount point; its own file system is the one to stay on.
-    return removeEntry(parent.get(), name.c_str(), st.st_dev);
+    return removeEntry(parent.get(), name.c_str(), st.st_dev, true);
 }
 
 std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)
@@ -145,5 +163,5 @@ std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return lastSystemError();
-    return removeEntriesOf(fd.get(), st.st_dev);
+    return removeEntriesOf(fd.get(), st.st_dev, true);
 }

@@ -194,10 +194,9 @@ std::optional<fs::path> Trash::infoFileFor(const fs::path &trashed)
 
 bool Trash::empty()
 {
-    bool clean = true;
-    for (const fs::path &f : {TrashLocation::filesFolder(), TrashLocation::infoFolder()}) {
-        if (SafeRemove::removeContents(f))
-            clean = false;
-    }
-    return clean;
+    // When an entry stays, the descriptions stay too, so that what is left can still be put
+    // back where it came from.
+    if (SafeRemove::removeContents(TrashLocation::filesFolder()))
+        return false;
+    return !SafeRemove::removeContents(TrashLocation::infoFolder());
 }

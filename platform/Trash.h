@@ -21,7 +21,8 @@ std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &lo
 std::optional<std::filesystem::path> infoFileFor(const std::filesystem::path &trashed);
 
 // Deletes everything in the Trash: the entries of both `files` and `info`. A missing Trash
-// is already empty. True when nothing was left behind.
+// is already empty. True when nothing was left behind. When an entry cannot be deleted, the
+// others still are and every description is kept.
 bool empty();
 
 // `path` written as a `.trashinfo` Path value: every byte other than letters, digits,

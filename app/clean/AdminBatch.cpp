@@ -48,11 +48,17 @@ Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, Admi
         const fs::path path = standardised(url);
         if (!isApplicationsBundle(path))
             continue;
-        // A link in the way must not carry the administrator's removal elsewhere.
-        fs::path target = path;
+        // A link in the way must not carry the administrator's removal elsewhere: a bundle
+        // that leads out of the Applications folders is left out.
         char buffer[PATH_MAX];
-        if (::realpath(path.c_str(), buffer)) {
-            target = buffer;
+        if (::realpath(path.c_str(), buffer) && !isApplicationsBundle(buffer))
+            continue;
+        // The command names the bundle in its folder with the folder's links resolved but
+        // its own name as given: `rm` removes a bundle that is a link as a link, never the
+        // other application it points to.
+        fs::path target = path;
+        if (::realpath(path.parent_path().c_str(), buffer)) {
+            target = fs::path(buffer) / path.filename();
             if (!isApplicationsBundle(target))
                 continue;
         }

@@ -138,7 +138,9 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
     }
 
     const fs::path home = Home::resolved();
-    const bool insideHome = *resolved != home && Home::contains(home, *resolved);
+    // A home of "/" (no usable home folder) would hold every location on the disk: then
+    // nothing counts as inside it.
+    const bool insideHome = home != home.root_path() && *resolved != home && Home::contains(home, *resolved);
     if (!insideHome && !admittedOutsideHome(*resolved)) {
         verdict.kind = GuardVerdict::Kind::refused;
         verdict.failure = CleanError::outsideHome(resolved->native());

@@ -2,6 +2,7 @@
 #include "support/FixtureHome.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -101,4 +102,21 @@ TEST(SafeRemove, RemoveContentsKeepsTheFolder)
     EXPECT_FALSE(SafeRemove::removeContents(home / "Bin"));
     EXPECT_TRUE(fs::is_directory(home / "Bin"));
     EXPECT_TRUE(fs::is_empty(home / "Bin"));
+}
+
+TEST(SafeRemove, NeverEntersAFolderMountedInsideTheTree)
+{
+    // A bind mount shares the file system of what it shows, so the device test alone would
+    // walk into it and empty the folder it mirrors.
+    FixtureHome home;
+    home.writeFile("Documents/thesis.tex", 10);
+    const fs::path mountPoint = home.mkdir("Cache/tool/mirror");
+    home.writeFile("Cache/tool/blob", 10);
+    if (::mount((home / "Documents").c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not allowed here";
+    const std::error_code error = SafeRemove::remove(home / "Cache");
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(fs::exists(home / "Documents/thesis.tex"));
+    EXPECT_TRUE(fs::exists(mountPoint));
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -139,4 +140,27 @@ TEST(Trash, MissingItemsFailAndEmptyingClearsBothFolders)
 TEST(Trash, PercentEncodingKeepsOnlyPlainCharacters)
 {
     EXPECT_EQ(Trash::percentEncode("/home/a b/%c/é-_.~"), "/home/a%20b/%25c/%C3%A9-_.~");
+}
+
+TEST(Trash, EmptyingGoesPastAnEntryThatStaysAndKeepsTheDescriptions)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    std::error_code error;
+    const auto stuck = Trash::moveToTrash(home.mkdir("stuck/mounted").parent_path(), error);
+    ASSERT_TRUE(stuck);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(Trash::moveToTrash(home.writeFile("file" + std::to_string(i), 10), error));
+    // A folder mounted inside a trashed entry keeps that entry from being removed.
+    const fs::path shown = home.writeFile("Shown/keep.txt", 10).parent_path();
+    if (::mount(shown.c_str(), (*stuck / "mounted").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not allowed here";
+    const bool emptied = Trash::empty();
+    ::umount2((*stuck / "mounted").c_str(), MNT_DETACH);
+
+    EXPECT_FALSE(emptied);
+    EXPECT_TRUE(fs::exists(shown / "keep.txt"));
+    // Every other entry went; the one that stayed can still be put back.
+    EXPECT_EQ(std::distance(fs::directory_iterator(TrashLocation::filesFolder()), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "stuck.trashinfo"));
 }

@@ -5,6 +5,7 @@
 #include "platform/TrashLocation.h"
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -198,4 +199,50 @@ TEST(CleanerBlockers, RunningBlockersByBundleIdentifier)
     EXPECT_TRUE(Cleaner::runningBlockers({plain}, running).empty());
     EXPECT_EQ(Cleaner::runningBlockers({plain, xcode}, running), (std::vector<std::string>{"Xcode", "Xcode"}));
     EXPECT_TRUE(Cleaner::runningBlockers({xcode}).empty()); // nothing carries an identifier here
+}
+
+namespace {
+// A folder of the test's own in the real /Applications (made when missing and taken away
+// again), because the administrator batch only ever takes bundles there.
+struct ApplicationsFolder {
+    fs::path folder;
+    bool madeApplications = false;
+    ApplicationsFolder()
+    {
+        std::error_code error;
+        madeApplications = fs::create_directory("/Applications", error);
+        folder = fs::path("/Applications") / ("SorvaneCleanerTest-" + std::to_string(::getpid()));
+        fs::create_directory(folder, error);
+    }
+    ~ApplicationsFolder()
+    {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        fs::remove(folder.native() + "-linked", error);
+        if (madeApplications)
+            fs::remove("/Applications", error);
+    }
+};
+} // namespace
+
+TEST_F(CleanerTest, TheBatchRemovesABundleThatIsALinkAsALinkNeverTheAppItPointsTo)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs a folder of its own in /Applications";
+    ApplicationsFolder apps;
+    const fs::path real = apps.folder / "Real.app";
+    fs::create_directories(real / "Contents");
+    const fs::path link = apps.folder / "Link.app";
+    fs::create_directory_symlink(real, link);
+    const fs::path linkedFolder = apps.folder.native() + "-linked";
+    fs::create_directory_symlink(apps.folder, linkedFolder);
+
+    const CleanResult result = run({item("link", CleanAction::adminDelete({link})),
+                                    item("via", CleanAction::adminDelete({linkedFolder / "Other.app"}))});
+    ASSERT_EQ(admin->calls.size(), 1u);
+    // The link itself (rm never follows it), and a bundle reached through a linked folder
+    // named where it really lies.
+    EXPECT_EQ(admin->calls[0],
+              (std::vector<std::string>{"/bin/rm", "-rf", "--", link.native(), (apps.folder / "Other.app").native()}));
+    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"link", "via"}));
 }

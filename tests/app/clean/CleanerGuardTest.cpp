@@ -171,3 +171,16 @@ TEST_F(CleanerTest, ALocationThatCannotBeLookedAtIsAFailureNotASuccess)
     EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title locked", "Permission denied"}}));
     EXPECT_TRUE(fs::exists(file));
 }
+
+TEST_F(CleanerTest, AHomeOfTheRootFolderAdmitsNothing)
+{
+    // With no usable home (HOME unset and no password entry) the home folder reads as "/":
+    // then every location would lie "inside" it, /usr and /etc included.
+    const fs::path file = home.root() / "elsewhere/file";
+    writeFileAt(file, 10);
+    ScopedEnvironment rootHome("HOME", "/");
+    const CleanResult result = run({item("f", CleanAction::remove({file}))});
+    EXPECT_EQ(result.failures,
+              (std::vector<Pair>{{"Title f", resolved(file) + " is outside your home folder and was left alone."}}));
+    EXPECT_TRUE(fs::exists(file));
+}
