@@ -183,9 +183,15 @@ void AppModel::finishMeasuring(std::uint64_t runId)
     const MapRun run = std::move(found->second);
     mapRuns_.erase(found);
 
+    // The newest measuring of a folder owns its end. An older one that ends after every newer
+    // one has ended has changed the listing since: it settles the system node and the cache too,
+    // but leaves the folder's progress and updating state alone.
     const auto owner = mapOwner_.find(run.key);
-    if (owner != mapOwner_.end() && owner->second == runId) {
+    const bool owns = owner != mapOwner_.end() && owner->second == runId;
+    const bool settles = owns || owner == mapOwner_.end();
+    if (owns)
         mapOwner_.erase(owner);
+    if (settles) {
         if (auto listing = map_.find(run.key); listing != map_.end()) {
             std::vector<MapNode> nodes = listing->second;
             if (run.key.empty()) {
@@ -200,6 +206,8 @@ void AppModel::finishMeasuring(std::uint64_t runId)
             mapCache_.store(run.key, nodes);
             setMapListing(run.key, std::move(nodes));
         }
+    }
+    if (owns) {
         setMapUpdatingEntry(run.key, false);
         mapMeasuring_.erase(run.key);
         setMapProgressEntry(run.key, std::nullopt);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -75,7 +76,8 @@ bool writeAtomically(const fs::path &target, const std::string &text)
     std::string pattern = target.native() + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    const int fd = mkstemp(name.data());
+    // Close-on-exec: a tool the scans start meanwhile must not inherit the file.
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
     std::size_t written = 0;

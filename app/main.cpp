@@ -6,6 +6,8 @@
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -23,5 +25,10 @@ int main(int argc, char *argv[])
     UpdateManager updates;
     MainWindow window(model, updates);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // Quitting ends the process now. Scans and Space Map walks still running are not waited
+    // for: nothing of theirs is kept at exit, settings are written as they change and the
+    // Space Map cache when a folder's measuring ends.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

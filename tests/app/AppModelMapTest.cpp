@@ -453,3 +453,45 @@ TEST(AppModelMap, BlockedAndPrivateEntriesAreNeitherMeasuredNorCountedAndBundles
     // A walk that fails still reports back, as nothing.
     EXPECT_EQ(sizeOf(model, key, library / "e"), 0);
 }
+
+TEST(AppModelMap, AnEarlierMeasuringThatEndsLastStillSettlesTheSystemNodeAndTheCache)
+{
+    MapFixture fixture;
+    AppModel model;
+    GatedWalker gate;
+    model.setSizeWalker(gate.walker());
+    const fs::path home = fixture.home.path();
+
+    model.loadMap(std::nullopt);
+    ASSERT_TRUE(gate.waitForCalls(1));
+    const std::size_t targets = std::count_if(model.map().at("").begin(), model.map().at("").end(),
+                                              [](const MapNode &n) { return n.url && !n.blocked && !n.managedBy; });
+    ASSERT_TRUE(gate.waitForCalls(targets));
+
+    // The listings are emptied (a scan) and the top level is measured again beside the first run,
+    // which ends only after the second: its home walk then sees more data.
+    model.setMap({});
+    model.loadMap(std::nullopt);
+    ASSERT_TRUE(gate.waitForCalls(2 * targets));
+    for (std::size_t ticket = targets; ticket < 2 * targets; ++ticket)
+        gate.release(ticket);
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+
+    fixture.home.writeFile("Later/more.bin", 64 * 4096);
+    for (std::size_t ticket = 0; ticket < targets; ++ticket)
+        gate.release(ticket);
+    const auto settled = [&] {
+        const std::vector<MapNode> &top = model.map().at("");
+        std::int64_t measured = 0;
+        for (const MapNode &node : top)
+            measured += node.url ? node.size.value_or(0) : 0;
+        const std::int64_t used = model.disk().total - model.disk().available;
+        const nlohmann::json cache = readCache();
+        return systemNodes(top) == 1 && !top.back().url &&
+               top.back().size == std::max<std::int64_t>(0, used - measured) &&
+               cache["sizes"][""][home.native()] == sizeOf(model, "", home).value_or(-1) &&
+               sizeOf(model, "", home).value_or(0) >= statTotal(home / "Later");
+    };
+    EXPECT_TRUE(waitUntil(settled, 5000));
+    EXPECT_TRUE(model.mapUpdating().empty());
+}
