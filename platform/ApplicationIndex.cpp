@@ -2,6 +2,7 @@
 
 #include "platform/DirectoryListing.h"
 #include "platform/Home.h"
+#include "platform/PathText.h"
 #include "platform/PropertyList.h"
 
 #include <algorithm>
@@ -10,15 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lowercased(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c);
-    });
-    return result;
-}
 
 bool isBundleName(const fs::path &location)
 {
@@ -69,13 +61,13 @@ ApplicationIndex::ApplicationIndex(const std::vector<fs::path> &folders)
         const std::optional<std::string> identifier = info->string("CFBundleIdentifier");
         if (!identifier || identifier->empty())
             continue;
-        byIdentifier_.try_emplace(lowercased(*identifier), bundle);
+        byIdentifier_.try_emplace(asciiLowercase(*identifier), bundle);
     }
 }
 
 std::optional<fs::path> ApplicationIndex::find(std::string_view bundleID) const
 {
-    const auto it = byIdentifier_.find(lowercased(bundleID));
+    const auto it = byIdentifier_.find(asciiLowercase(bundleID));
     if (it == byIdentifier_.end())
         return std::nullopt;
     return it->second;

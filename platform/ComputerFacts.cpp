@@ -1,6 +1,7 @@
 #include "platform/ComputerFacts.h"
 
 #include "platform/OsRelease.h"
+#include "platform/PathText.h"
 #include "platform/SystemFiles.h"
 
 #include <algorithm>
@@ -13,12 +14,6 @@
 #include <type_traits>
 
 namespace {
-std::string lowercase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // Blanks trimmed and inner runs of blanks made one, as brand strings pad them.
 std::string collapsedBlanks(std::string_view text)
 {
@@ -44,7 +39,7 @@ bool isPlaceholder(const std::string &text)
                                                              "default string", "not specified", "not applicable"};
     static constexpr std::array<std::string_view, 6> words{"",          "none",           "unknown",
                                                            "undefined", "system version", "0123456789"};
-    const std::string lower = lowercase(text);
+    const std::string lower = asciiLowercase(text);
     return std::find(words.begin(), words.end(), lower) != words.end() ||
            std::any_of(phrases.begin(), phrases.end(),
                        [&lower](std::string_view p) { return lower.find(p) != std::string::npos; });
@@ -129,7 +124,7 @@ std::optional<std::string> ComputerFacts::modelName(const SystemFiles &files)
     const auto product = meaningful(files.value(dmi + "product_name"));
     // Lenovo keeps its machine-type code in the product name and the model in the version.
     const auto vendor = files.value(dmi + "sys_vendor");
-    if (vendor && lowercase(*vendor) == "lenovo") {
+    if (vendor && asciiLowercase(*vendor) == "lenovo") {
         if (auto version = meaningful(files.value(dmi + "product_version")))
             return version;
     }

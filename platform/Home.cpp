@@ -1,4 +1,5 @@
 #include "platform/Home.h"
+#include "platform/PathText.h"
 
 #include <climits>
 #include <cstdlib>
@@ -37,10 +38,7 @@ std::filesystem::path Home::path()
 std::filesystem::path Home::resolved()
 {
     const std::filesystem::path home = path();
-    char buffer[PATH_MAX];
-    if (realpath(home.c_str(), buffer))
-        return std::filesystem::path(buffer);
-    return home;
+    return resolvedPath(home).value_or(home);
 }
 
 bool Home::contains(const std::filesystem::path &home, const std::filesystem::path &location)

@@ -1,6 +1,7 @@
 #include "platform/TemporaryFolder.h"
 
 #include "platform/Home.h"
+#include "platform/PathText.h"
 
 #include <climits>
 #include <cstdlib>
@@ -12,8 +13,8 @@ namespace {
 
 std::string resolvedOrEmpty(const std::string &location)
 {
-    char buffer[PATH_MAX];
-    return realpath(location.c_str(), buffer) ? std::string(buffer) : std::string();
+    const auto resolved = resolvedPath(location);
+    return resolved ? resolved->native() : std::string();
 }
 
 // Folders that hold far more than forgotten temporary files, whatever TMPDIR says: the home

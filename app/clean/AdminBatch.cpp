@@ -2,6 +2,7 @@
 
 #include "app/clean/CleanGuard.h"
 #include "platform/AdminRunner.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,15 +51,14 @@ Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, Admi
             continue;
         // A link in the way must not carry the administrator's removal elsewhere: a bundle
         // that leads out of the Applications folders is left out.
-        char buffer[PATH_MAX];
-        if (::realpath(path.c_str(), buffer) && !isApplicationsBundle(buffer))
+        if (const auto resolved = resolvedPath(path); resolved && !isApplicationsBundle(*resolved))
             continue;
         // The command names the bundle in its folder with the folder's links resolved but
         // its own name as given: `rm` removes a bundle that is a link as a link, never the
         // other application it points to.
         fs::path target = path;
-        if (::realpath(path.parent_path().c_str(), buffer)) {
-            target = fs::path(buffer) / path.filename();
+        if (const auto folder = resolvedPath(path.parent_path())) {
+            target = *folder / path.filename();
             if (!isApplicationsBundle(target))
                 continue;
         }

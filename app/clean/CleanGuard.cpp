@@ -3,6 +3,7 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "platform/Home.h"
+#include "platform/PathText.h"
 #include "platform/TemporaryFolder.h"
 
 #include <cerrno>
@@ -18,14 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<fs::path> realPath(const fs::path &location)
-{
-    char buffer[PATH_MAX];
-    if (!::realpath(location.c_str(), buffer))
-        return std::nullopt;
-    return fs::path(buffer);
-}
-
 // The protected folders as listed, and again under the resolved home folder and with their
 // own links resolved, so that neither a linked home nor a linked folder slips past the test.
 std::set<std::string> protectedLocations()
@@ -37,7 +30,7 @@ std::set<std::string> protectedLocations()
         result.insert(p);
         if (p.compare(0, home.size(), home) == 0)
             result.insert(resolvedHome + p.substr(home.size()));
-        if (const auto resolved = realPath(p))
+        if (const auto resolved = resolvedPath(p))
             result.insert(resolved->native());
     }
     return result;
@@ -56,7 +49,7 @@ bool admittedOutsideHome(const fs::path &resolved)
         return ::access(resolved.parent_path().c_str(), W_OK) == 0;
     // The user's own entries directly in the private temporary folder.
     if (const auto temp = TemporaryFolder::perUser()) {
-        const auto resolvedTemp = realPath(*temp);
+        const auto resolvedTemp = resolvedPath(*temp);
         return resolvedTemp && resolved.parent_path() == *resolvedTemp && ownedByUser(resolved);
     }
     return false;
@@ -99,7 +92,7 @@ bool Cleaner::insideExcludedFolder(const fs::path &location, const fs::path &res
             continue;
         const fs::path folder = standardised(Home::expandTilde(entry));
         std::vector<fs::path> forms{folder};
-        if (const auto real = realPath(folder))
+        if (const auto real = resolvedPath(folder))
             forms.push_back(*real);
         for (const fs::path &form : forms) {
             if (Home::contains(form, given) || (!resolved.empty() && Home::contains(form, resolved)))
@@ -127,7 +120,7 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
     struct stat st {};
     if (::stat(location.c_str(), &st) != 0)
         return gone();
-    const auto resolved = realPath(standardised(location));
+    const auto resolved = resolvedPath(standardised(location));
     if (!resolved)
         return gone();
     verdict.resolved = *resolved;

@@ -2,6 +2,7 @@
 
 #include "core/scan/Size.h"
 #include "platform/Home.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <array>
@@ -20,9 +21,7 @@ std::string lowerExtension(const std::filesystem::path &path)
     std::string extension = path.extension().native();
     if (!extension.empty())
         extension.erase(0, 1); // the dot
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
+    return asciiLowercase(extension);
 }
 
 bool itemExists(const std::filesystem::path &path)

@@ -4,6 +4,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Home.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <array>
@@ -41,19 +42,12 @@ std::vector<std::string> dotParts(const std::string &text)
     }
 }
 
-std::string lowercased(std::string text)
-{
-    for (char &c : text)
-        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    return text;
-}
-
 } // namespace
 
 std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex &applications)
 {
     const fs::path library = Scanner::home() / "Library";
-    const std::string ownIdentifier = lowercased(std::string(BundleInfo::identifier));
+    const std::string ownIdentifier = asciiLowercase(BundleInfo::identifier);
 
     // Identifiers in the order first met, so the items come out the same on every scan.
     std::vector<std::pair<std::string, std::vector<fs::path>>> groups;
@@ -66,7 +60,7 @@ std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex
                 continue;
             const std::string firstThree = parts[0] + "." + parts[1] + "." + parts[2];
             // The program's own data is never offered as another application's leftover.
-            if (lowercased(identifier) == ownIdentifier || lowercased(firstThree) == ownIdentifier)
+            if (asciiLowercase(identifier) == ownIdentifier || asciiLowercase(firstThree) == ownIdentifier)
                 continue;
             if (applications.find(identifier) || applications.find(firstThree))
                 continue;

@@ -4,6 +4,7 @@
 #include "core/scan/FileTime.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <array>
@@ -19,11 +20,10 @@ namespace {
 // Folder names that say what a sub-project targets rather than what the project is called.
 constexpr std::array<std::string_view, 7> genericNames = {"android", "ios", "macos", "app", "web", "linux", "windows"};
 
-bool isGenericName(std::string name)
+bool isGenericName(const std::string &name)
 {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); });
-    return std::find(genericNames.begin(), genericNames.end(), name) != genericNames.end();
+    const std::string lower = asciiLowercase(name);
+    return std::find(genericNames.begin(), genericNames.end(), lower) != genericNames.end();
 }
 
 Date dateOf(const struct timespec &stamp)
