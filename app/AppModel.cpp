@@ -78,6 +78,15 @@ void AppModel::setItems(std::vector<CleanupItem> items)
     emit itemsChanged();
 }
 
+void AppModel::appendItems(const std::vector<CleanupItem> &items)
+{
+    assertMainThread();
+    if (items.empty())
+        return;
+    items_.insert(items_.end(), items.begin(), items.end());
+    emit itemsChanged();
+}
+
 void AppModel::setDisk(const DiskInfo &disk)
 {
     assertMainThread();

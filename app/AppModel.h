@@ -177,6 +177,7 @@ private:
 
     // Writers of the published state; each announces a real change.
     void setItems(std::vector<CleanupItem> items);
+    void appendItems(const std::vector<CleanupItem> &items);
     void setDisk(const DiskInfo &disk);
     void setScanning(std::set<Category> scanning);
     void setHasScanned(bool hasScanned);

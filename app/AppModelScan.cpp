@@ -77,9 +77,7 @@ void AppModel::mergeCategory(Category category, const std::vector<CleanupItem> &
     const ItemQueries::Merge merged =
         ItemQueries::merge(found, category, Preferences::boolean(Preferences::Key::preselectSafe));
 
-    std::vector<CleanupItem> items = items_;
-    items.insert(items.end(), merged.kept.begin(), merged.kept.end());
-    setItems(std::move(items));
+    appendItems(merged.kept);
     if (!merged.preselected.empty()) {
         std::set<std::string> selection = selection_;
         selection.insert(merged.preselected.begin(), merged.preselected.end());
