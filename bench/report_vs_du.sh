@@ -5,8 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 data=${1:-/tmp/sorvane-bench/report-home}
 entries=${2:-300000}
-"$root/scripts/setup.sh" >&2
-"$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DSORVANE_BUILD_TESTS=OFF >&2
+source "$root/bench/lib.sh"
+bench_build
 [ -d "$data" ] || python3 "$root/bench/make_home.py" "$data" "$entries"
 export HOME=$data XDG_CONFIG_HOME=$data/.config
 du -s "$data" >/dev/null; "$root/build-bench/sorvane" --report >/dev/null # warm the cache

@@ -14,7 +14,8 @@ binary="${3:-$here/../build-bench/bench/duplicate_scan}"
 home="$root/home"
 out="$root/results"
 
-[ -x "$binary" ] || { echo "no duplicate_scan binary at $binary (build with -DSORVANE_BUILD_BENCH=ON)" >&2; exit 2; }
+source "$here/lib.sh"
+[ -n "${3:-}" ] || bench_build
 [ -d "$home" ] || python3 "$here/make_duplicate_tree.py" --root "$root"
 mkdir -p "$out"
 roots=("$home/Downloads" "$home/Desktop" "$home/Documents" "$home/Pictures" "$home/Movies" "$home/Music")

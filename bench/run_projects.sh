@@ -15,15 +15,14 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 data="${1:-/work/benchdata/projects}"
 runs="${RUNS:-5}"
-build="${BUILD_DIR:-$repo/build-bench}"
+build="$repo/build-bench"
 npkill_dir="${NPKILL_DIR:-$(dirname "$data")/projects-tools}"
 root="$data/code"
 out="$(mktemp -d /tmp/sorvane-projects-bench.XXXXXX)"
 trap 'rm -rf "$out"' EXIT
 
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_BUILD_TESTS=OFF \
-  -DSORVANE_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target project_scan --parallel 4 >/dev/null
+source "$repo/bench/lib.sh"
+bench_build
 python3 "$repo/bench/gen_projects.py" "$data" >&2
 
 if [ -x "$npkill_dir/node_modules/.bin/npkill" ]; then

@@ -16,11 +16,8 @@ tree="${1:-/work/benchdata/size-walk}"
 rounds="${2:-7}"
 bin="${SIZE_WALK_BIN:-$repo/build-bench/bench/size_walk}"
 
-if [ ! -x "$bin" ]; then
-  cmake -S "$repo" -B "$repo/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DSORVANE_BUILD_TESTS=OFF -DSORVANE_BUILD_BENCH=ON >/dev/null
-  cmake --build "$repo/build-bench" --parallel 4 --target size_walk >/dev/null
-fi
+source "$here/lib.sh"
+[ -n "${SIZE_WALK_BIN:-}" ] || bench_build
 if [ ! -d "$tree" ]; then
   python3 "$here/make_size_tree.py" "$tree"
 fi

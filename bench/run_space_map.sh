@@ -15,11 +15,8 @@ rounds="${2:-7}"
 home="$dest/home"
 bin="${SPACE_MAP_BIN:-$repo/build-bench/bench/space_map}"
 
-if [ ! -x "$bin" ]; then
-  cmake -S "$repo" -B "$repo/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DSORVANE_BUILD_TESTS=OFF -DSORVANE_BUILD_BENCH=ON >/dev/null
-  cmake --build "$repo/build-bench" --parallel 4 --target space_map >/dev/null
-fi
+source "$here/lib.sh"
+[ -n "${SPACE_MAP_BIN:-}" ] || bench_build
 if [ ! -d "$home" ]; then
   python3 "$here/make_space_map_home.py" "$dest"
 fi
