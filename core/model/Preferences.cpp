@@ -14,6 +14,7 @@ struct Registry {
     std::mutex mutex;
     std::shared_ptr<SettingsStore> store = std::make_shared<MemorySettingsStore>();
     std::map<std::string, SettingValue, std::less<>> defaults;
+    std::shared_ptr<const Preferences::Observer> observer;
 };
 
 Registry &registry()
@@ -211,7 +212,25 @@ std::vector<std::string> Preferences::stringList(std::string_view key)
 
 void Preferences::set(std::string_view key, const SettingValue &value)
 {
-    currentStore()->setValue(key, value);
+    const std::shared_ptr<SettingsStore> store = currentStore();
+    const std::optional<SettingValue> before = store->value(key);
+    store->setValue(key, value);
+    if (before && *before == value)
+        return;
+    std::shared_ptr<const Observer> observer;
+    {
+        std::lock_guard lock(registry().mutex);
+        observer = registry().observer;
+    }
+    // Called outside the lock: the observer may read the settings.
+    if (observer && *observer)
+        (*observer)(key);
+}
+
+void Preferences::setObserver(Observer observer)
+{
+    std::lock_guard lock(registry().mutex);
+    registry().observer = std::make_shared<const Observer>(std::move(observer));
 }
 
 bool Preferences::isExcluded(const CleanupItem &item)

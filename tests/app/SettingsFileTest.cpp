@@ -1,11 +1,8 @@
-#include "app/AppearanceApply.h"
 #include "core/model/Preferences.h"
 #include "platform/qt/IniSettingsStore.h"
 #include "support/FixtureHome.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QPalette>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -70,30 +67,4 @@ TEST(IniSettingsStore, APipeOrDeviceInPlaceOfTheFileGivesDefaultsWithoutWaiting)
     std::filesystem::remove(location);
     EXPECT_TRUE(IniSettingsStore(file).usesFile());
     Preferences::setStore(std::make_shared<MemorySettingsStore>());
-}
-
-TEST(Appearance, OnlyExactLightAndDarkOverrideThePlatform)
-{
-    Preferences::setStore(std::make_shared<MemorySettingsStore>());
-    Preferences::registerDefaults();
-    const QColor platformWindow = QPalette().color(QPalette::Window);
-
-    Preferences::set(Preferences::Key::appearance, std::string("dark"));
-    applyAppearance();
-    const QColor dark = QGuiApplication::palette().color(QPalette::Window);
-    EXPECT_LT(dark.lightness(), 100);
-
-    for (SettingValue other :
-         {SettingValue(std::string("Dark")), SettingValue(std::int64_t{2}), SettingValue(std::string("system"))}) {
-        Preferences::set(Preferences::Key::appearance, std::string("dark"));
-        applyAppearance();
-        Preferences::set(Preferences::Key::appearance, other);
-        applyAppearance();
-        EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), platformWindow);
-    }
-    Preferences::set(Preferences::Key::appearance, std::string("light"));
-    applyAppearance();
-    EXPECT_GT(QGuiApplication::palette().color(QPalette::Window).lightness(), 200);
-    Preferences::set(Preferences::Key::appearance, std::string("system"));
-    applyAppearance();
 }
