@@ -1,5 +1,6 @@
 #include "ui/components/PlainButton.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 
@@ -95,7 +96,7 @@ void PlainButton::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(x, area.top(), area.right() - x + 1, area.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          text());
     }
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setOpacity(1);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Palette::withOpacity(Palette::accent(palette()), 0.6), 1.5));

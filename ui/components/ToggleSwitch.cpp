@@ -1,5 +1,6 @@
 #include "ui/components/ToggleSwitch.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
@@ -105,7 +106,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::white);
     painter.drawEllipse(knob);
 
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Palette::withOpacity(Palette::accent(p), 0.6), 2));
         painter.drawRoundedRect(track.adjusted(-1.5, -1.5, 1.5, 1.5), radius + 1.5, radius + 1.5);

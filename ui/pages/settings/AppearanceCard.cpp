@@ -1,5 +1,6 @@
 #include "ui/pages/settings/AppearanceCard.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/logic/settings/AppearanceChoice.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
@@ -140,7 +141,7 @@ void AppearanceCard::paintEvent(QPaintEvent *)
     painter.setPen(color);
     painter.drawText(QRectF(x, top, textWidth + 1, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setPen(QPen(Palette::withOpacity(Palette::accent(p), 0.6), 2));
         painter.drawRoundedRect(preview.adjusted(-1.5, -1.5, 1.5, 1.5), previewRadius + 1.5, previewRadius + 1.5);
     }

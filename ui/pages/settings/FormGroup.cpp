@@ -26,7 +26,8 @@ QWidget *FormGroup::addRow(QWidget *content)
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(rowPaddingH, rowPaddingV, rowPaddingH, rowPaddingV);
-    layout->addWidget(content);
+    // Centred in the row's height, the full width across.
+    layout->addWidget(content, 1, Qt::AlignVCenter);
     row->setMinimumHeight(rowMinimumHeight);
     rows_->addWidget(row);
     return row;
@@ -38,9 +39,15 @@ QWidget *FormGroup::addRow(std::initializer_list<QWidget *> leading, std::initia
     auto *layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    for (QWidget *w : leading)
-        layout->addWidget(w, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
+    // A leading widget that wants the width (a path) takes it; otherwise the space does.
+    bool leadingExpands = false;
+    for (QWidget *w : leading) {
+        const bool expands = w->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+        layout->addWidget(w, expands ? 1 : 0, Qt::AlignVCenter);
+        leadingExpands = leadingExpands || expands;
+    }
+    if (!leadingExpands)
+        layout->addStretch(1);
     for (QWidget *w : trailing)
         layout->addWidget(w, 0, Qt::AlignVCenter);
     return addRow(content);
@@ -48,8 +55,13 @@ QWidget *FormGroup::addRow(std::initializer_list<QWidget *> leading, std::initia
 
 void FormGroup::clearRows()
 {
+    // Later, not now: a row's own button may be the one whose click asked for this.
     while (QLayoutItem *item = rows_->takeAt(0)) {
-        delete item->widget();
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->setParent(nullptr);
+            row->deleteLater();
+        }
         delete item;
     }
 }

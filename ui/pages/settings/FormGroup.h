@@ -16,7 +16,7 @@ public:
     // Adds a row of widgets side by side: `leading` items first, then a flexible space, then
     // `trailing`. Returns the row's container.
     QWidget *addRow(std::initializer_list<QWidget *> leading, std::initializer_list<QWidget *> trailing);
-    // Removes and deletes every row.
+    // Removes every row (deleted once control returns to the event loop).
     void clearRows();
 
 protected:
