@@ -5,10 +5,12 @@
 #include "platform/BundleInfo.h"
 #include "ui/components/BrandMark.h"
 #include "ui/components/TextLabel.h"
+#include "ui/components/Tone.h"
 #include "ui/components/UpdateBadge.h"
 #include "ui/components/Wordmark.h"
 #include "ui/logic/brand/BrandGeometry.h"
 #include "ui/style/Tokens.h"
+#include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>
@@ -45,7 +47,7 @@ BrandHeader::BrandHeader(UpdateManager &updates, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new Wordmark(19, this), 0, Qt::AlignLeft);
     auto *subtitle = new TextLabel(QString::fromStdString(BrandHeaderText::subtitle(programVersion())),
-                                   TextStyle::caption, TextLabel::Level::secondary, this);
+                                   Type::font(TextStyle::caption), Tones::secondary(), this);
     subtitle->setObjectName(QStringLiteral("brand.subtitle"));
     column->addWidget(subtitle, 0, Qt::AlignLeft);
     column->addSpacerItem(badgeSpace_);

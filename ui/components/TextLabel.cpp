@@ -1,60 +1,90 @@
 #include "ui/components/TextLabel.h"
 
-#include "ui/style/Palette.h"
-
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QFontMetrics>
 
-TextLabel::TextLabel(const QString &text, TextStyle style, Weight weight, Level level, QWidget *parent)
-    : QLabel(text, parent)
-    , level_(level)
+TextLabel::TextLabel(const QString &text, QFont font, Tone tone, QWidget *parent)
+    : QLabel(parent)
+    , fullText_(text)
+    , tone_(std::move(tone))
 {
-    setFont(Type::font(style, weight));
-    applyColor();
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    applyTone();
+    applyText();
 }
 
-TextLabel::TextLabel(const QString &text, TextStyle style, Level level, QWidget *parent)
-    : TextLabel(text, style, Type::defaultWeight(style), level, parent)
+void TextLabel::setTone(Tone tone)
 {
+    tone_ = std::move(tone);
+    applyTone();
 }
 
-void TextLabel::setLevel(Level level)
+void TextLabel::setFullText(const QString &text)
 {
-    level_ = level;
-    applyColor();
+    fullText_ = text;
+    applyText();
 }
 
-void TextLabel::setColor(std::optional<QColor> color)
+void TextLabel::setElideMode(Qt::TextElideMode mode)
 {
-    color_ = color;
-    applyColor();
+    elide_ = mode;
+    if (elide_ != Qt::ElideNone) {
+        setWordWrap(false);
+        setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    }
+    applyText();
+}
+
+QSize TextLabel::minimumSizeHint() const
+{
+    if (elide_ == Qt::ElideNone)
+        return QLabel::minimumSizeHint();
+    return {0, QLabel::minimumSizeHint().height()};
 }
 
 void TextLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) && !applying_)
-        applyColor();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        applyTone();
+    if (event->type() == QEvent::FontChange)
+        applyText();
 }
 
-void TextLabel::applyColor()
+void TextLabel::resizeEvent(QResizeEvent *event)
 {
-    // The primary colour comes from the surroundings, not from this label's own palette,
-    // whose text colour is the one set here.
-    const QPalette around = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
-    QColor color = color_.value_or(Palette::primary(around));
-    if (!color_) {
-        if (level_ == Level::secondary)
-            color = Palette::secondary(around);
-        else if (level_ == Level::tertiary)
-            color = Palette::tertiary(around);
-    }
-    QPalette own = palette();
-    if (own.color(QPalette::WindowText) == color && own.color(QPalette::Text) == color)
+    QLabel::resizeEvent(event);
+    if (elide_ != Qt::ElideNone)
+        applyText();
+}
+
+void TextLabel::applyTone()
+{
+    // The tone is taken from the palette this label inherits, not from its own, which holds
+    // the previous result.
+    if (applying_ || !tone_)
         return;
     applying_ = true;
-    own.setColor(QPalette::WindowText, color);
-    own.setColor(QPalette::Text, color);
+    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    QPalette own = palette();
+    const QColor color = tone_(inherited);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        own.setColor(group, QPalette::WindowText, color);
+        own.setColor(group, QPalette::Text, color);
+    }
     setPalette(own);
     applying_ = false;
+}
+
+void TextLabel::applyText()
+{
+    if (elide_ == Qt::ElideNone) {
+        QLabel::setText(fullText_);
+        return;
+    }
+    const QString shown = fontMetrics().elidedText(fullText_, elide_, std::max(0, width()));
+    QLabel::setText(shown);
+    setToolTip(shown == fullText_ ? QString() : fullText_);
 }

@@ -1,38 +1,37 @@
 #pragma once
 
+#include "ui/components/Tone.h"
 #include "ui/style/TypeScale.h"
 
-#include <QColor>
 #include <QLabel>
-#include <optional>
 
-// A QLabel in a text style and a text level (primary, secondary, tertiary) or a fixed colour,
-// that keeps its colour right when the appearance changes (a plain QLabel with a set palette
-// colour would keep the old appearance's colour).
+// Plain text in one of the named text styles and a tone (primary, secondary, a fixed colour…).
+// Always plain text: titles are file names and must never be read as markup. Optionally
+// elided (then it takes the width it is given and shortens the text to fit, the full text in
+// its tooltip).
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
-    enum class Level {
-        primary,
-        secondary,
-        tertiary,
-    };
+    TextLabel(const QString &text, QFont font, Tone tone = Tones::primary(), QWidget *parent = nullptr);
 
-    TextLabel(const QString &text, TextStyle style, Weight weight, Level level = Level::primary,
-              QWidget *parent = nullptr);
-    TextLabel(const QString &text, TextStyle style, Level level = Level::primary, QWidget *parent = nullptr);
+    void setTone(Tone tone);
+    void setFullText(const QString &text);
+    QString fullText() const { return fullText_; }
+    // Shortens the text to one line with an ellipsis at `mode` when it does not fit.
+    void setElideMode(Qt::TextElideMode mode);
 
-    void setLevel(Level level);
-    // A fixed colour in place of the level (none: back to the level).
-    void setColor(std::optional<QColor> color);
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void applyColor();
+    void applyTone();
+    void applyText();
 
-    Level level_;
-    std::optional<QColor> color_;
+    QString fullText_;
+    Tone tone_;
+    Qt::TextElideMode elide_ = Qt::ElideNone;
     bool applying_ = false;
 };

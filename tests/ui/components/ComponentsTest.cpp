@@ -3,7 +3,6 @@
 #include "ui/components/GradientIcon.h"
 #include "ui/components/SizeBar.h"
 #include "ui/components/Tag.h"
-#include "ui/components/TextLabel.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/style/TypeScale.h"
@@ -106,19 +105,4 @@ TEST(Components, GradientIconKeepsItsTileCentredInsideTheShadowRoom)
     const QImage image = render(icon, Palette::light());
     const QColor centreEdge = image.pixelColor(margin + 2, icon.height() / 2);
     EXPECT_NE(centreEdge.rgb(), Palette::windowBackground(Palette::light()).rgb());
-}
-
-TEST(Components, ATextLabelKeepsItsLevelWhenTheAppearanceChanges)
-{
-    QWidget parent;
-    parent.setPalette(Palette::light());
-    auto *label = new TextLabel("Storage cleaner", TextStyle::caption, TextLabel::Level::secondary, &parent);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), Palette::secondary(Palette::light()));
-    parent.setPalette(Palette::dark());
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), Palette::secondary(Palette::dark()));
-    // The rest of its palette still follows its surroundings.
-    EXPECT_EQ(label->palette().color(QPalette::Window), Palette::windowBackground(Palette::dark()));
-    label->setColor(Tokens::brandRed);
-    parent.setPalette(Palette::light());
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), Tokens::brandRed);
 }

@@ -12,6 +12,7 @@
 #include "ui/components/Spinner.h"
 #include "ui/components/Tag.h"
 #include "ui/components/TextLabel.h"
+#include "ui/components/Tone.h"
 #include "ui/components/Wordmark.h"
 #include "ui/logic/SafetyPresentation.h"
 #include "ui/style/Palette.h"
@@ -36,7 +37,7 @@ QWidget *page(QLayout *layout)
 
 TextLabel *caption(const QString &text)
 {
-    return new TextLabel(text, TextStyle::caption, TextLabel::Level::secondary);
+    return new TextLabel(text, Type::font(TextStyle::caption), Tones::secondary());
 }
 
 // Every symbol of the table with its name, in the primary colour.
@@ -86,14 +87,14 @@ GALLERY_SCENE(components_type, 0, 0)
     };
     for (const auto &[style, name] : styles) {
         auto *row = new QHBoxLayout;
-        row->addWidget(new TextLabel(QString::fromLatin1(name) + " · 12.4 GB free", style));
-        row->addWidget(new TextLabel(QStringLiteral("secondary"), style, TextLabel::Level::secondary));
-        row->addWidget(new TextLabel(QStringLiteral("tertiary"), style, TextLabel::Level::tertiary));
+        row->addWidget(new TextLabel(QString::fromLatin1(name) + " · 12.4 GB free", Type::font(style)));
+        row->addWidget(new TextLabel(QStringLiteral("secondary"), Type::font(style), Tones::secondary()));
+        row->addWidget(new TextLabel(QStringLiteral("tertiary"), Type::font(style), Tones::tertiary()));
         row->addStretch();
         column->addLayout(row);
     }
-    column->addWidget(new TextLabel(QStringLiteral("~/Library/Developer/Xcode/DerivedData"), TextStyle::caption,
-                                    TextLabel::Level::tertiary));
+    column->addWidget(new TextLabel(QStringLiteral("~/Library/Developer/Xcode/DerivedData"),
+                                    Type::font(TextStyle::caption), Tones::tertiary()));
     return page(column);
 }
 
@@ -161,14 +162,14 @@ GALLERY_SCENE(components_cards_and_buttons, 620, 0)
     auto *cards = new QHBoxLayout;
     cards->setSpacing(Tokens::sectionSpacing);
     auto *neutral = new Card;
-    neutral->contentLayout()->addWidget(new TextLabel(QStringLiteral("Neutral card"), TextStyle::headline));
+    neutral->contentLayout()->addWidget(new TextLabel(QStringLiteral("Neutral card"), Type::font(TextStyle::headline)));
     neutral->contentLayout()->addWidget(new TextLabel(QStringLiteral("Control background, primary border at 12 %."),
-                                                      TextStyle::caption, TextLabel::Level::secondary));
+                                                      Type::font(TextStyle::caption), Tones::secondary()));
     cards->addWidget(neutral);
     auto *tinted = new Card(Tokens::safe);
-    tinted->contentLayout()->addWidget(new TextLabel(QStringLiteral("Safe"), TextStyle::headline));
+    tinted->contentLayout()->addWidget(new TextLabel(QStringLiteral("Safe"), Type::font(TextStyle::headline)));
     tinted->contentLayout()->addWidget(new TextLabel(QStringLiteral("Tinted: fill and border at 12 %."),
-                                                     TextStyle::caption, TextLabel::Level::secondary));
+                                                     Type::font(TextStyle::caption), Tones::secondary()));
     cards->addWidget(tinted);
     column->addLayout(cards);
 
