@@ -3,9 +3,9 @@
 #include "app/AppModel.h"
 #include "ui/components/FlowLayout.h"
 #include "ui/components/GradientIcon.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/overview/AccessBannerText.h"
 #include "ui/pages/overview/FolderChip.h"
-#include "ui/pages/overview/TextBlock.h"
 #include "ui/pages/overview/TintedButton.h"
 #include "ui/services/DesktopServices.h"
 #include "ui/style/Palette.h"
@@ -23,7 +23,7 @@ const QColor buttonTint = Tokens::hex(0x0D9488);
 AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     : Card(std::nullopt, parent)
     , model_(model)
-    , title_(new TextBlock({}, Type::font(TextStyle::headline), TextBlock::Tone::primary, TextBlock::Wrap::wrap))
+    , title_(new TextLabel({}, Type::font(TextStyle::headline)))
     , chips_(new QWidget)
     , chipLayout_(new FlowLayout(6, chips_))
     , allowFiles_(new TintedButton(QStringLiteral("folder.badge.gearshape"), QStringLiteral("Allow Files & Folders"),
@@ -35,6 +35,7 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     setTint(Palette::systemOrange(palette()));
     QVBoxLayout *content = contentLayout();
     content->setSpacing(12);
+    title_->setWordWrap(true);
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(14);
@@ -43,10 +44,12 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(title_);
-    texts->addWidget(new TextBlock(QStringLiteral("The system blocked access, so these weren't scanned or measured. "
-                                                  "Allow Sorvane in System Settings, then come back and press Check "
-                                                  "again."),
-                                   Type::font(TextStyle::callout), TextBlock::Tone::secondary, TextBlock::Wrap::wrap));
+    auto *explanation = new TextLabel(QStringLiteral("The system blocked access, so these weren't scanned or measured. "
+                                                     "Allow Sorvane in System Settings, then come back and press Check "
+                                                     "again."),
+                                      Type::font(TextStyle::callout), Tones::secondary());
+    explanation->setWordWrap(true);
+    texts->addWidget(explanation);
     titleRow->addLayout(texts, 1);
     content->addLayout(titleRow);
 
@@ -63,9 +66,10 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     buttons->addWidget(fullDisk_);
     buttons->addWidget(checkAgain);
     buttons->addStretch(1);
-    buttons->addWidget(new TextBlock(QStringLiteral("Full Disk Access covers all of them at once."),
-                                     Type::font(TextStyle::caption), TextBlock::Tone::secondary,
-                                     TextBlock::Wrap::wrap));
+    auto *covers = new TextLabel(QStringLiteral("Full Disk Access covers all of them at once."),
+                                 Type::font(TextStyle::caption), Tones::secondary());
+    covers->setWordWrap(true);
+    buttons->addWidget(covers);
     content->addLayout(buttons);
 
     connect(allowFiles_, &QAbstractButton::clicked, this, [this] {
@@ -81,7 +85,7 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
 void AccessBanner::refresh()
 {
     const std::vector<FolderAccess> blocked = model_.blockedFolders();
-    title_->setText(Overview::accessBannerTitle(blocked.size()));
+    title_->setFullText(Overview::accessBannerTitle(blocked.size()));
     const auto buttons = Overview::accessButtons(blocked);
     auto has = [&](Overview::AccessButton button) {
         return std::find(buttons.begin(), buttons.end(), button) != buttons.end();

@@ -7,7 +7,7 @@
 
 class AppModel;
 class FlowLayout;
-class TextBlock;
+class TextLabel;
 class TintedButton;
 
 // The orange card shown while some watched folders cannot be read: how many,
@@ -26,7 +26,7 @@ protected:
 private:
     AppModel &model_;
     std::vector<FolderAccess> shown_;
-    TextBlock *title_;
+    TextLabel *title_;
     QWidget *chips_;
     FlowLayout *chipLayout_;
     TintedButton *allowFiles_;

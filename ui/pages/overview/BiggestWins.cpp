@@ -1,9 +1,9 @@
 #include "ui/pages/overview/BiggestWins.h"
 
 #include "app/AppModel.h"
+#include "ui/components/SymbolLabel.h"
 #include "ui/logic/overview/BiggestWinRows.h"
 #include "ui/pages/overview/HogRow.h"
-#include "ui/pages/overview/SymbolLabel.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
@@ -21,8 +21,8 @@ BiggestWins::BiggestWins(std::function<void(Category)> select, QWidget *parent)
     setObjectName("overview.biggestWins");
     QVBoxLayout *content = contentLayout();
     content->setSpacing(12);
-    content->addWidget(new SymbolLabel(QStringLiteral("flame.fill"), QStringLiteral("Biggest space hogs"),
-                                       Type::font(TextStyle::headline), Tokens::hex(0xFF4E50)));
+    content->addWidget(new SymbolLabel("flame.fill", QStringLiteral("Biggest space hogs"),
+                                       Type::font(TextStyle::headline), Tones::fixed(Tokens::hex(0xFF4E50))));
     for (std::size_t i = 0; i < maximumRows; ++i) {
         auto *row = new HogRow;
         row->setObjectName(QStringLiteral("overview.hog.%1").arg(i));

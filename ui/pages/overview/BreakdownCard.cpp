@@ -3,9 +3,9 @@
 #include "app/AppModel.h"
 #include "platform/ByteFormat.h"
 #include "ui/components/Donut.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/overview/Breakdown.h"
 #include "ui/pages/overview/LegendRow.h"
-#include "ui/pages/overview/TextBlock.h"
 #include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
@@ -16,13 +16,13 @@ BreakdownCard::BreakdownCard(std::function<void(Category)> select, QWidget *pare
     , select_(std::move(select))
     , donut_(new Donut(150))
     , legend_(new QVBoxLayout)
-    , empty_(new TextBlock({}, Type::font(TextStyle::body), TextBlock::Tone::secondary))
+    , empty_(new TextLabel({}, Type::font(TextStyle::body), Tones::secondary()))
 {
     setObjectName("overview.breakdownCard");
     donut_->setObjectName("overview.donutChart");
     QVBoxLayout *content = contentLayout();
     content->setSpacing(12);
-    content->addWidget(new TextBlock(QStringLiteral("Where the space is"), Type::font(TextStyle::headline)));
+    content->addWidget(new TextLabel(QStringLiteral("Where the space is"), Type::font(TextStyle::headline)));
 
     auto *row = new QHBoxLayout;
     row->setSpacing(18);
@@ -73,6 +73,6 @@ void BreakdownCard::refresh(const AppModel &model)
             rows_[i]->hide();
         }
     }
-    empty_->setText(Overview::breakdownEmptyText(!model.scanning().empty()));
+    empty_->setFullText(Overview::breakdownEmptyText(!model.scanning().empty()));
     empty_->setVisible(slices.empty());
 }

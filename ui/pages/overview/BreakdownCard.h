@@ -10,7 +10,7 @@ class AppModel;
 class Donut;
 class LegendRow;
 class QVBoxLayout;
-class TextBlock;
+class TextLabel;
 
 // "Where the space is": a donut of what each cleanable category holds, with the
 // reclaimable total in its hole, and a legend, largest first. A sector or a
@@ -28,6 +28,6 @@ private:
     Donut *donut_;
     QVBoxLayout *legend_;
     std::vector<LegendRow *> rows_;
-    TextBlock *empty_;
+    TextLabel *empty_;
     std::vector<Category> sliceCategories_;
 };

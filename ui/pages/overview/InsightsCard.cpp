@@ -1,10 +1,10 @@
 #include "ui/pages/overview/InsightsCard.h"
 
 #include "app/AppModel.h"
+#include "ui/components/SymbolLabel.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/overview/Breakdown.h"
 #include "ui/pages/overview/InsightRow.h"
-#include "ui/pages/overview/SymbolLabel.h"
-#include "ui/pages/overview/TextBlock.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
@@ -18,13 +18,14 @@ constexpr std::size_t maximumInsights = 6;
 InsightsCard::InsightsCard(std::function<void(Category)> select, QWidget *parent)
     : Card(std::nullopt, parent)
     , select_(std::move(select))
-    , empty_(new TextBlock({}, Type::font(TextStyle::body), TextBlock::Tone::secondary, TextBlock::Wrap::wrap))
+    , empty_(new TextLabel({}, Type::font(TextStyle::body), Tones::secondary()))
 {
     setObjectName("overview.insightsCard");
     QVBoxLayout *content = contentLayout();
     content->setSpacing(10);
-    content->addWidget(new SymbolLabel(QStringLiteral("lightbulb.fill"), QStringLiteral("Insights"),
-                                       Type::font(TextStyle::headline), Tokens::hex(0xE8A400)));
+    empty_->setWordWrap(true);
+    content->addWidget(new SymbolLabel("lightbulb.fill", QStringLiteral("Insights"), Type::font(TextStyle::headline),
+                                       Tones::fixed(Tokens::hex(0xE8A400))));
     content->addWidget(empty_);
     for (std::size_t i = 0; i < maximumInsights; ++i) {
         auto *row = new InsightRow;
@@ -40,7 +41,7 @@ InsightsCard::InsightsCard(std::function<void(Category)> select, QWidget *parent
 void InsightsCard::refresh(const AppModel &model)
 {
     const std::vector<Insight> insights = model.insights();
-    empty_->setText(Overview::insightsEmptyText(!model.scanning().empty()));
+    empty_->setFullText(Overview::insightsEmptyText(!model.scanning().empty()));
     empty_->setVisible(insights.empty());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (i < insights.size()) {

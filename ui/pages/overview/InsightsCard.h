@@ -8,7 +8,7 @@
 
 class AppModel;
 class InsightRow;
-class TextBlock;
+class TextLabel;
 
 // "Insights": the model's advice lines, each opening the category it is about,
 // or a line saying there is nothing (yet).
@@ -22,5 +22,5 @@ public:
 private:
     std::function<void(Category)> select_;
     std::vector<InsightRow *> rows_;
-    TextBlock *empty_;
+    TextLabel *empty_;
 };

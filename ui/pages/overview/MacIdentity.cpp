@@ -1,10 +1,10 @@
 #include "ui/pages/overview/MacIdentity.h"
 
 #include "ui/components/FlowLayout.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/overview/MacIdentityText.h"
 #include "ui/pages/overview/ComputerPicture.h"
 #include "ui/pages/overview/SpecChip.h"
-#include "ui/pages/overview/TextBlock.h"
 #include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
@@ -13,10 +13,10 @@
 
 MacIdentity::MacIdentity(QWidget *parent)
     : QWidget(parent)
-    , name_(new TextBlock({}, Type::system(20, Weight::bold)))
-    , placeholder_(new TextBlock(QStringLiteral("Reading Mac details…"), Type::font(TextStyle::callout),
-                                 TextBlock::Tone::secondary))
-    , subtitle_(new TextBlock({}, Type::font(TextStyle::callout), TextBlock::Tone::secondary))
+    , name_(new TextLabel({}, Type::system(20, Weight::bold)))
+    , placeholder_(
+          new TextLabel(QStringLiteral("Reading Mac details…"), Type::font(TextStyle::callout), Tones::secondary()))
+    , subtitle_(new TextLabel({}, Type::font(TextStyle::callout), Tones::secondary()))
     , chips_(new QWidget)
 {
     setObjectName("overview.macIdentity");
@@ -40,14 +40,14 @@ MacIdentity::MacIdentity(QWidget *parent)
 void MacIdentity::setInfo(const std::optional<MacInfo> &info)
 {
     // The host's own name stands in until the probe answers.
-    name_->setText(Overview::macName(info, info ? QString() : QSysInfo::machineHostName()));
+    name_->setFullText(Overview::macName(info, info ? QString() : QSysInfo::machineHostName()));
     placeholder_->setVisible(!info);
     subtitle_->setVisible(info.has_value());
     chips_->setVisible(info.has_value());
     if (!info || info == info_)
         return;
     info_ = info;
-    subtitle_->setText(Overview::macSubtitle(*info));
+    subtitle_->setFullText(Overview::macSubtitle(*info));
     rebuildChips(*info);
 }
 

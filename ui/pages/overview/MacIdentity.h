@@ -6,7 +6,7 @@
 #include <optional>
 
 class QLayout;
-class TextBlock;
+class TextLabel;
 
 // The computer's picture, name, a one-line description and chips of its facts.
 // Until the probe has answered it shows the host's name and "Reading Mac
@@ -22,8 +22,8 @@ private:
     void rebuildChips(const MacInfo &info);
 
     std::optional<MacInfo> info_;
-    TextBlock *name_;
-    TextBlock *placeholder_;
-    TextBlock *subtitle_;
+    TextLabel *name_;
+    TextLabel *placeholder_;
+    TextLabel *subtitle_;
     QWidget *chips_;
 };

@@ -1,6 +1,7 @@
 #include "ui/pages/overview/OverviewView.h"
 
 #include "app/AppModel.h"
+#include "ui/components/ResultCard.h"
 #include "ui/pages/overview/AccessBanner.h"
 #include "ui/pages/overview/BiggestWins.h"
 #include "ui/pages/overview/BreakdownCard.h"
@@ -27,7 +28,7 @@ OverviewView::OverviewView(AppModel &model, std::function<void(Category)> select
     , model_(model)
     , scroll_(new QScrollArea)
     , hero_(new Hero(model, std::move(smartClean)))
-    , resultSlot_(new QWidget)
+    , result_(new ResultCard(model, true))
     , access_(new AccessBanner(model))
     , breakdown_(new BreakdownCard(select))
     , insights_(new InsightsCard(select))
@@ -50,10 +51,9 @@ OverviewView::OverviewView(AppModel &model, std::function<void(Category)> select
     page->setSpacing(blockSpacing);
     page->addWidget(hero_);
 
-    resultSlot_->setObjectName("overview.resultSlot");
-    auto *resultLayout = new QVBoxLayout(resultSlot_);
-    resultLayout->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(resultSlot_);
+    // The card of the last clean shows and hides itself with the model's last result.
+    result_->setObjectName("overview.resultCard");
+    page->addWidget(result_);
     page->addWidget(access_);
 
     // Breakdown and insights share the width, the breakdown never under 400
@@ -100,7 +100,6 @@ void OverviewView::refresh()
 {
     stale_ = false;
     hero_->refresh();
-    resultSlot_->setVisible(model_.lastResult().has_value());
     access_->setVisible(!model_.blockedFolders().empty());
     access_->refresh();
     breakdown_->refresh(model_);

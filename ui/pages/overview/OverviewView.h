@@ -13,6 +13,7 @@ class BreakdownCard;
 class Hero;
 class InsightsCard;
 class QScrollArea;
+class ResultCard;
 class SafetyCards;
 
 // The dashboard: the hero, the last clean's result, the access banner, where
@@ -38,7 +39,7 @@ private:
     AppModel &model_;
     QScrollArea *scroll_;
     Hero *hero_;
-    QWidget *resultSlot_;
+    ResultCard *result_;
     AccessBanner *access_;
     BreakdownCard *breakdown_;
     InsightsCard *insights_;

@@ -4,8 +4,8 @@
 #include "platform/ByteFormat.h"
 #include "ui/components/Card.h"
 #include "ui/components/GradientIcon.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/SafetyPresentation.h"
-#include "ui/pages/overview/TextBlock.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
@@ -38,13 +38,14 @@ SafetyCards::SafetyCards(QWidget *parent)
         inner->addWidget(new GradientIcon(look.symbol, {color, Palette::withOpacity(color, 0.7)}, 34), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
-        auto *label = new TextBlock(fromView(look.label), Type::font(TextStyle::headline));
-        label->setColor(color);
+        auto *label = new TextLabel(fromView(look.label), Type::font(TextStyle::headline), Tones::fixed(color));
         texts->addWidget(label);
-        totals_[i] = new TextBlock(QString::fromStdString(formatBytes(0)), Type::font(TextStyle::title2, Weight::bold));
+        totals_[i] = new TextLabel(QString::fromStdString(formatBytes(0)), Type::font(TextStyle::title2, Weight::bold));
         texts->addWidget(totals_[i]);
-        texts->addWidget(new TextBlock(fromView(look.description), Type::font(TextStyle::caption),
-                                       TextBlock::Tone::secondary, TextBlock::Wrap::wrap));
+        auto *description =
+            new TextLabel(fromView(look.description), Type::font(TextStyle::caption), Tones::secondary());
+        description->setWordWrap(true);
+        texts->addWidget(description);
         texts->addStretch(1);
         inner->addLayout(texts, 1);
         card->contentLayout()->addLayout(inner);
@@ -55,5 +56,5 @@ SafetyCards::SafetyCards(QWidget *parent)
 void SafetyCards::refresh(const AppModel &model)
 {
     for (std::size_t i = 0; i < Safeties::all.size(); ++i)
-        totals_[i]->setText(QString::fromStdString(formatBytes(model.total(Safeties::all[i]))));
+        totals_[i]->setFullText(QString::fromStdString(formatBytes(model.total(Safeties::all[i]))));
 }

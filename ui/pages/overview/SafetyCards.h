@@ -4,7 +4,7 @@
 #include <array>
 
 class AppModel;
-class TextBlock;
+class TextLabel;
 
 // One card per safety level, side by side and equally tall: the level's icon,
 // label, the bytes found at that level and what the level means. Not pressable.
@@ -16,5 +16,5 @@ public:
     void refresh(const AppModel &model);
 
 private:
-    std::array<TextBlock *, 3> totals_{};
+    std::array<TextLabel *, 3> totals_{};
 };
