@@ -3,6 +3,7 @@
 #include "ui/components/FocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
+#include "ui/style/TypeScale.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,10 +13,10 @@ namespace {
 constexpr int symbolGap = 5;
 }
 
-PlainButton::PlainButton(const QString &text, std::string_view symbol, ToneLabel::Tone tone, QWidget *parent)
+PlainButton::PlainButton(const QString &text, std::string_view symbol, Tone tone, QWidget *parent)
     : QAbstractButton(parent)
     , symbol_(symbol)
-    , tone_(tone)
+    , tone_(std::move(tone))
 {
     setText(text);
     QAbstractButton::setFont(Type::font(TextStyle::body));
@@ -56,22 +57,7 @@ QSize PlainButton::sizeHint() const
 
 QColor PlainButton::color() const
 {
-    const QPalette &p = palette();
-    switch (tone_) {
-    case ToneLabel::Tone::primary:
-        return Palette::primary(p);
-    case ToneLabel::Tone::secondary:
-        return Palette::secondary(p);
-    case ToneLabel::Tone::tertiary:
-        return Palette::tertiary(p);
-    case ToneLabel::Tone::orange:
-        return Palette::systemOrange(p);
-    case ToneLabel::Tone::green:
-        return Palette::systemGreen(p);
-    case ToneLabel::Tone::accent:
-        break;
-    }
-    return Palette::accent(p);
+    return tone_(palette());
 }
 
 void PlainButton::paintEvent(QPaintEvent *)

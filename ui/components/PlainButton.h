@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/components/ToneLabel.h"
+#include "ui/components/TextLabel.h"
 
 #include <QAbstractButton>
 #include <string>
@@ -11,7 +11,7 @@
 class PlainButton : public QAbstractButton {
     Q_OBJECT
 public:
-    PlainButton(const QString &text, std::string_view symbol, ToneLabel::Tone tone, QWidget *parent = nullptr);
+    PlainButton(const QString &text, std::string_view symbol, Tone tone, QWidget *parent = nullptr);
 
     void setFont(const QFont &font);
     // The symbol's side; by default the one that goes with the font.
@@ -28,6 +28,6 @@ private:
     int symbolSide() const;
 
     std::string symbol_;
-    ToneLabel::Tone tone_;
+    Tone tone_;
     int symbolSize_ = 0;
 };

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "ui/components/ToneLabel.h"
+#include "ui/components/Tone.h"
 
+#include <QFont>
 #include <QWidget>
 #include <string_view>
 
-// A label with a leading symbol: both in the same colour level, the text wrapping onto as
-// many lines as it needs, the symbol beside its first line.
+class SymbolView;
+class TextLabel;
+
+// A system symbol before a line of text, both in one tone; the text wraps under itself, the
+// symbol stays beside its first line.
 class SymbolLabel : public QWidget {
     Q_OBJECT
 public:
-    SymbolLabel(std::string_view symbol, const QString &text, TextStyle style, ToneLabel::Tone tone,
-                QWidget *parent = nullptr);
+    SymbolLabel(std::string_view symbol, const QString &text, QFont font, Tone tone, QWidget *parent = nullptr);
 
-    ToneLabel *label() const { return label_; }
-    // A fixed colour for symbol and text in place of the tone.
-    void setFixedColor(const QColor &color);
+    TextLabel *label() const { return label_; }
+    SymbolView *symbol() const { return symbol_; }
 
 private:
-    ToneLabel *label_;
+    SymbolView *symbol_;
+    TextLabel *label_;
 };

@@ -2,8 +2,8 @@
 
 #include "app/update/UpdateManager.h"
 #include "platform/BundleInfo.h"
-#include "ui/components/GradientIcon.h"
-#include "ui/components/ToneLabel.h"
+#include "ui/components/BrandMark.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/settings/VersionText.h"
 #include "ui/pages/settings/UpdateStatusPanel.h"
 
@@ -24,15 +24,14 @@ AboutSettings::AboutSettings(UpdateManager &updates, QWidget *parent)
     stack->setSpacing(14);
     stack->addStretch(1);
 
-    auto *icon = new GradientIcon("sparkles", Tokens::accent, iconSize, this);
+    auto *icon = new BrandMark(iconSize, this);
     stack->addWidget(icon, 0, Qt::AlignHCenter);
 
-    auto *name =
-        new ToneLabel(QStringLiteral("Sorvane"), Type::system(28, Weight::bold), ToneLabel::Tone::primary, this);
+    auto *name = new TextLabel(QStringLiteral("Sorvane"), Type::system(28, Weight::bold), Tones::primary(), this);
     stack->addWidget(name, 0, Qt::AlignHCenter);
 
-    auto *version = new ToneLabel(QStringLiteral("Version ") + shortVersionText(BundleInfo::version), TextStyle::body,
-                                  ToneLabel::Tone::secondary, this);
+    auto *version = new TextLabel(QStringLiteral("Version ") + shortVersionText(BundleInfo::version),
+                                  Type::font(TextStyle::body), Tones::secondary(), this);
     version->setObjectName(QStringLiteral("settings.about.version"));
     stack->addWidget(version, 0, Qt::AlignHCenter);
 
@@ -42,9 +41,9 @@ AboutSettings::AboutSettings(UpdateManager &updates, QWidget *parent)
         stack->addWidget(status, 0, Qt::AlignHCenter);
     }
 
-    auto *description = new ToneLabel(QStringLiteral("Storage cleaner for developers.\nKnows where Xcode, Android, "
+    auto *description = new TextLabel(QStringLiteral("Storage cleaner for developers.\nKnows where Xcode, Android, "
                                                      "Node, Flutter and friends hide your gigabytes."),
-                                      TextStyle::body, ToneLabel::Tone::secondary, this);
+                                      Type::font(TextStyle::body), Tones::secondary(), this);
     description->setAlignment(Qt::AlignHCenter);
     description->setWordWrap(true);
     stack->addWidget(description);

@@ -2,6 +2,7 @@
 
 #include "core/model/Preferences.h"
 #include "platform/Home.h"
+#include "ui/components/FileIcon.h"
 #include "ui/components/PlainButton.h"
 #include "ui/components/SymbolLabel.h"
 #include "ui/logic/settings/FolderList.h"
@@ -9,22 +10,12 @@
 #include "ui/pages/settings/FormGroup.h"
 #include "ui/services/DesktopServices.h"
 #include "ui/style/Symbols.h"
+#include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 
 namespace {
 constexpr int folderIconSize = 20;
-
-QWidget *folderIcon(const std::string &folder, QWidget *parent)
-{
-    auto *icon = new QLabel(parent);
-    const qreal dpr = parent ? parent->devicePixelRatioF() : 1.0;
-    QPixmap pixmap = DesktopServices::current().fileIcon(folder).pixmap(QSize(folderIconSize, folderIconSize), dpr);
-    icon->setPixmap(pixmap);
-    icon->setFixedSize(folderIconSize, folderIconSize);
-    return icon;
-}
 } // namespace
 
 FolderListEditor::FolderListEditor(FormGroup *group, Texts texts, QWidget *dialogParent)
@@ -42,8 +33,8 @@ void FolderListEditor::rebuild()
     group_->setUpdatesEnabled(false);
     group_->clearRows();
     if (folders_.empty()) {
-        auto *placeholder =
-            new SymbolLabel(texts_.placeholderSymbol, texts_.placeholder, TextStyle::body, ToneLabel::Tone::secondary);
+        auto *placeholder = new SymbolLabel(texts_.placeholderSymbol, texts_.placeholder, Type::font(TextStyle::body),
+                                            Tones::secondary());
         placeholder->setObjectName(texts_.objectPrefix + QStringLiteral(".placeholder"));
         group_->addRow(placeholder);
     }
@@ -51,14 +42,14 @@ void FolderListEditor::rebuild()
         const std::string folder = folders_[i];
         auto *path = new ElidedLabel(folderDisplayPath(folder));
         path->setObjectName(texts_.objectPrefix + QStringLiteral(".path.%1").arg(i));
-        auto *removeButton = new PlainButton(QString(), "xmark.circle.fill", ToneLabel::Tone::secondary);
+        auto *removeButton = new PlainButton(QString(), "xmark.circle.fill", Tones::secondary());
         removeButton->setSymbolSize(16);
         removeButton->setObjectName(texts_.objectPrefix + QStringLiteral(".remove.%1").arg(i));
         connect(removeButton, &PlainButton::clicked, this, [this, folder] { remove(folder); });
-        QWidget *row = group_->addRow({folderIcon(folder, group_), path}, {removeButton});
+        QWidget *row = group_->addRow({new FileIcon(folder, folderIconSize), path}, {removeButton});
         row->setObjectName(texts_.objectPrefix + QStringLiteral(".row.%1").arg(i));
     }
-    auto *addButton = new PlainButton(texts_.addLabel, texts_.addSymbol, ToneLabel::Tone::accent);
+    auto *addButton = new PlainButton(texts_.addLabel, texts_.addSymbol, Tones::accent());
     addButton->setObjectName(texts_.objectPrefix + QStringLiteral(".add"));
     connect(addButton, &PlainButton::clicked, this, &FolderListEditor::add);
     group_->addRow({addButton}, {});

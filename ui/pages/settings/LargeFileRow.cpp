@@ -2,7 +2,7 @@
 
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
-#include "ui/components/ToneLabel.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/settings/LargeFileChoices.h"
 
 #include <QComboBox>
@@ -22,8 +22,8 @@ LargeFileRow::LargeFileRow(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(new ToneLabel(QStringLiteral("A file is \u201clarge\u201d from"), TextStyle::body,
-                                 ToneLabel::Tone::primary, this),
+    row->addWidget(new TextLabel(QStringLiteral("A file is \u201clarge\u201d from"), Type::font(TextStyle::body),
+                                 Tones::primary(), this),
                    1);
     row->addWidget(picker_);
 

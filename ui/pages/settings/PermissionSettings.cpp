@@ -8,6 +8,7 @@
 #include "ui/pages/settings/FormGroup.h"
 #include "ui/pages/settings/SettingsHeader.h"
 #include "ui/services/AccessSettings.h"
+#include "ui/style/TypeScale.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -50,7 +51,7 @@ PermissionSettings::PermissionSettings(AppModel &model, QWidget *parent)
                                                        "hand.raised.fill", Tokens::gradient(Category::apps)));
     for (const PrivacyLine &line : privacyLines) {
         privacy->addRow(
-            new SymbolLabel(line.symbol, QString::fromUtf8(line.text), TextStyle::body, ToneLabel::Tone::primary));
+            new SymbolLabel(line.symbol, QString::fromUtf8(line.text), Type::font(TextStyle::body), Tones::primary()));
     }
 
     connect(&model_, &AppModel::accessChanged, this, &PermissionSettings::rebuildAccessRows);

@@ -1,6 +1,6 @@
 #include "ui/pages/settings/SettingsForm.h"
 
-#include "ui/components/ToneLabel.h"
+#include "ui/components/TextLabel.h"
 #include "ui/pages/settings/FormGroup.h"
 
 #include <QVBoxLayout>
@@ -43,7 +43,7 @@ FormGroup *SettingsForm::addSection(QWidget *header)
 
 void SettingsForm::addFooter(const QString &text)
 {
-    auto *footer = new ToneLabel(text, TextStyle::caption, ToneLabel::Tone::secondary, content_);
+    auto *footer = new TextLabel(text, Type::font(TextStyle::caption), Tones::secondary(), content_);
     footer->setWordWrap(true);
     footer->setContentsMargins(14, 6, 14, 0);
     layout_->insertWidget(layout_->count() - 1, footer);

@@ -1,7 +1,7 @@
 #include "ui/pages/settings/SettingsHeader.h"
 
 #include "ui/components/GradientIcon.h"
-#include "ui/components/ToneLabel.h"
+#include "ui/components/TextLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -27,8 +27,8 @@ SettingsHeader::SettingsHeader(const QString &title, const QString &subtitle, st
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addStretch(1);
-    texts->addWidget(new ToneLabel(title, TextStyle::headline, ToneLabel::Tone::primary, this));
-    subtitle_ = new ToneLabel(subtitle, TextStyle::caption, ToneLabel::Tone::secondary, this);
+    texts->addWidget(new TextLabel(title, Type::font(TextStyle::headline), Tones::primary(), this));
+    subtitle_ = new TextLabel(subtitle, Type::font(TextStyle::caption), Tones::secondary(), this);
     subtitle_->setWordWrap(true);
     texts->addWidget(subtitle_);
     texts->addStretch(1);
@@ -37,10 +37,10 @@ SettingsHeader::SettingsHeader(const QString &title, const QString &subtitle, st
 
 void SettingsHeader::setSubtitle(const QString &subtitle)
 {
-    subtitle_->setText(subtitle);
+    subtitle_->setFullText(subtitle);
 }
 
 QString SettingsHeader::subtitle() const
 {
-    return subtitle_->text();
+    return subtitle_->fullText();
 }

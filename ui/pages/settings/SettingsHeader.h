@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string_view>
 
-class ToneLabel;
+class TextLabel;
 
 // The header of every section of the Settings tabs: a 36-point gradient tile beside the
 // section's title (headline) and a one-line subtitle (caption, secondary).
@@ -19,5 +19,5 @@ public:
     QString subtitle() const;
 
 private:
-    ToneLabel *subtitle_;
+    TextLabel *subtitle_;
 };

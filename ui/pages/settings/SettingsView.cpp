@@ -4,7 +4,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "ui/components/GradientIcon.h"
-#include "ui/components/ToneLabel.h"
+#include "ui/components/TextLabel.h"
 #include "ui/pages/settings/AboutSettings.h"
 #include "ui/pages/settings/CenteredColumn.h"
 #include "ui/pages/settings/CleaningSettings.h"
@@ -48,10 +48,10 @@ SettingsView::SettingsView(AppModel &model, UpdateManager &updates, QWidget *par
     titles->setSpacing(3);
     titles->addStretch(1);
     titles->addWidget(
-        new ToneLabel(QStringLiteral("Settings"), Type::system(26, Weight::bold), ToneLabel::Tone::primary, this));
+        new TextLabel(QStringLiteral("Settings"), Type::system(26, Weight::bold), Tones::primary(), this));
     titles->addWidget(
-        new ToneLabel(QStringLiteral("Appearance, cleaning behaviour, thresholds, folders and permissions."),
-                      TextStyle::callout, ToneLabel::Tone::secondary, this));
+        new TextLabel(QStringLiteral("Appearance, cleaning behaviour, thresholds, folders and permissions."),
+                      Type::font(TextStyle::callout), Tones::secondary(), this));
     titles->addStretch(1);
     header->addLayout(titles, 1);
     page->addLayout(header);

@@ -2,8 +2,8 @@
 
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
+#include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
-#include "ui/components/ToneLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,11 +17,11 @@ SwitchRow::SwitchRow(const QString &label, const QString &caption, QWidget *pare
     row->setSpacing(12);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *title = new ToneLabel(label, TextStyle::body, ToneLabel::Tone::primary, this);
+    auto *title = new TextLabel(label, Type::font(TextStyle::body), Tones::primary(), this);
     title->setWordWrap(true);
     texts->addWidget(title);
     if (!caption.isEmpty()) {
-        auto *under = new ToneLabel(caption, TextStyle::caption, ToneLabel::Tone::secondary, this);
+        auto *under = new TextLabel(caption, Type::font(TextStyle::caption), Tones::secondary(), this);
         under->setWordWrap(true);
         texts->addWidget(under);
     }

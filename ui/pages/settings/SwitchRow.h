@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class ToggleSwitch;
-class ToneLabel;
+class TextLabel;
 
 // A form row: a one-line label, an optional caption under it, and a switch at the trailing
 // edge. Either bound to a Boolean setting (read now, written on every change, and shown

@@ -2,7 +2,7 @@
 
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
-#include "ui/components/ToneLabel.h"
+#include "ui/components/TextLabel.h"
 #include "ui/pages/settings/StepperButton.h"
 
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ QString boldMarkupToHtml(const QString &markup)
 ThresholdStepperRow::ThresholdStepperRow(const ThresholdStepper &stepper, QWidget *parent)
     : QWidget(parent)
     , stepper_(stepper)
-    , label_(new ToneLabel(QString(), TextStyle::body, ToneLabel::Tone::primary, this))
+    , label_(new TextLabel(QString(), Type::font(TextStyle::body), Tones::primary(), this))
     , decrement_(new StepperButton(StepperButton::Kind::decrement, this))
     , increment_(new StepperButton(StepperButton::Kind::increment, this))
 {
@@ -75,7 +75,7 @@ void ThresholdStepperRow::press(bool up)
 void ThresholdStepperRow::refresh()
 {
     const std::int64_t value = Preferences::integer(stepper_.key);
-    label_->setText(boldMarkupToHtml(stepper_.label(value)));
+    label_->setFullText(boldMarkupToHtml(stepper_.label(value)));
     decrement_->setEnabled(stepperCanDecrement(value, stepper_.range));
     increment_->setEnabled(stepperCanIncrement(value, stepper_.range));
 }

@@ -6,8 +6,8 @@
 #include "platform/BundleInfo.h"
 #include "platform/UpdaterKeys.h"
 #include "ui/components/SymbolPushButton.h"
+#include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
-#include "ui/components/ToneLabel.h"
 #include "ui/logic/settings/UpdateStatusLine.h"
 #include "ui/logic/settings/VersionText.h"
 #include "ui/pages/settings/FormGroup.h"
@@ -31,11 +31,11 @@ UpdateSettings::UpdateSettings(UpdateManager &updates, FormGroup *group)
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(2);
     auto *name =
-        new ToneLabel(QStringLiteral("Sorvane ") + versionWithBuildText(BundleInfo::version, BundleInfo::build),
-                      Type::font(TextStyle::body, Weight::medium), ToneLabel::Tone::primary, texts);
+        new TextLabel(QStringLiteral("Sorvane ") + versionWithBuildText(BundleInfo::version, BundleInfo::build),
+                      Type::font(TextStyle::body, Weight::medium), Tones::primary(), texts);
     name->setObjectName(QStringLiteral("settings.updates.version"));
     stack->addWidget(name);
-    statusLine_ = new ToneLabel(QString(), TextStyle::caption, ToneLabel::Tone::secondary, texts);
+    statusLine_ = new TextLabel(QString(), Type::font(TextStyle::caption), Tones::secondary(), texts);
     statusLine_->setObjectName(QStringLiteral("settings.updates.status"));
     stack->addWidget(statusLine_);
     checkNow_ = new SymbolPushButton(QStringLiteral("Check Now"));
@@ -92,7 +92,7 @@ UpdateSettings::UpdateSettings(UpdateManager &updates, FormGroup *group)
 void UpdateSettings::refresh()
 {
     const bool available = updates_.isAvailable();
-    statusLine_->setText(updateStatusLine(available, updates_.lastChecked(), QDateTime::currentDateTime()));
+    statusLine_->setFullText(updateStatusLine(available, updates_.lastChecked(), QDateTime::currentDateTimeUtc()));
     checkNow_->setEnabled(updates_.canCheck());
     const Updater *updater = updates_.controller();
     const bool checks = available && updater->automaticallyChecksForUpdates();

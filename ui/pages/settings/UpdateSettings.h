@@ -4,7 +4,7 @@
 
 class FormGroup;
 class SwitchRow;
-class ToneLabel;
+class TextLabel;
 class QPushButton;
 class UpdateManager;
 
@@ -25,7 +25,7 @@ private:
     void refresh();
 
     UpdateManager &updates_;
-    ToneLabel *statusLine_;
+    TextLabel *statusLine_;
     QPushButton *checkNow_;
     SwitchRow *automaticChecks_;
     SwitchRow *automaticDownloads_;

@@ -4,6 +4,7 @@
 #include "ui/components/GradientButton.h"
 #include "ui/components/PlainButton.h"
 #include "ui/components/SymbolLabel.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/settings/UpdateStatusChoice.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Tokens.h"
@@ -40,10 +41,9 @@ UpdateStatusPanel::UpdateStatusPanel(UpdateManager &updates, QWidget *parent)
     outer->setContentsMargins(14, 8, 14, 8);
     outer->addLayout(pages_);
 
-    found_ = new SymbolLabel("arrow.down.circle.fill", QString(), TextStyle::callout, ToneLabel::Tone::primary);
-    found_->label()->setFont(Type::font(TextStyle::callout, Weight::semibold));
+    found_ = new SymbolLabel("arrow.down.circle.fill", QString(), Type::font(TextStyle::callout, Weight::semibold),
+                             Tones::fixed(Tokens::brandRed));
     found_->label()->setWordWrap(false);
-    found_->setFixedColor(Tokens::brandRed);
     updateNow_ = new GradientButton(QStringLiteral("Update Now"));
     updateNow_->setObjectName(QStringLiteral("settings.about.updateNow"));
     connect(updateNow_, &GradientButton::clicked, this, [this] {
@@ -53,15 +53,15 @@ UpdateStatusPanel::UpdateStatusPanel(UpdateManager &updates, QWidget *parent)
     pages_->addWidget(rowOf({found_, updateNow_}, 12, this));
 
     auto *checking = new SymbolLabel("arrow.triangle.2.circlepath", QStringLiteral("Checking for updates\u2026"),
-                                     TextStyle::callout, ToneLabel::Tone::secondary);
+                                     Type::font(TextStyle::callout), Tones::secondary());
     checking->label()->setWordWrap(false);
     checking->setObjectName(QStringLiteral("settings.about.checking"));
     pages_->addWidget(rowOf({checking}, 0, this));
 
-    auto *upToDate = new SymbolLabel("checkmark.circle.fill", QStringLiteral("You're up to date"), TextStyle::callout,
-                                     ToneLabel::Tone::green);
+    auto *upToDate = new SymbolLabel("checkmark.circle.fill", QStringLiteral("You're up to date"),
+                                     Type::font(TextStyle::callout), Tones::green());
     upToDate->label()->setWordWrap(false);
-    checkAgain_ = new PlainButton(QStringLiteral("Check Again"), {}, ToneLabel::Tone::accent);
+    checkAgain_ = new PlainButton(QStringLiteral("Check Again"), {}, Tones::accent());
     checkAgain_->setFont(Type::font(TextStyle::callout));
     checkAgain_->setObjectName(QStringLiteral("settings.about.checkAgain"));
     connect(checkAgain_, &PlainButton::clicked, &updates_, &UpdateManager::probe);
@@ -77,7 +77,7 @@ void UpdateStatusPanel::refresh()
 {
     switch (chooseUpdateStatus(updates_.availableVersion(), updates_.isProbing())) {
     case UpdateStatusKind::found:
-        found_->label()->setText(updateFoundText(updates_.availableVersion()));
+        found_->label()->setFullText(updateFoundText(updates_.availableVersion()));
         pages_->setCurrentIndex(0);
         break;
     case UpdateStatusKind::checking:
