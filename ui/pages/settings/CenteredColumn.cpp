@@ -11,11 +11,9 @@ CenteredColumn::CenteredColumn(int maximumColumnWidth, QWidget *parent)
 
 void CenteredColumn::setContent(QWidget *content)
 {
-    if (content_) {
-        content_->hide();
-        content_->deleteLater();
-        content_->setParent(nullptr);
-    }
+    // Deleted now: the old tab's content never asks for its own replacement, and it must
+    // not live on (listening to settings) until an event loop comes round.
+    delete content_;
     content_ = content;
     if (content_) {
         content_->setParent(this);
