@@ -1,7 +1,7 @@
 #include "ui/pages/category/BlockedFoldersBanner.h"
 
+#include "ui/components/MarkupLabel.h"
 #include "ui/logic/category/BlockedBanner.h"
-#include "ui/pages/category/RichLabel.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
@@ -22,7 +22,7 @@ constexpr qreal radius = 12;
 BlockedFoldersBanner::BlockedFoldersBanner(Category category, QWidget *parent)
     : QWidget(parent)
     , category_(category)
-    , message_(new RichLabel(RichLabel::Tone::primary, this))
+    , message_(new MarkupLabel(QString(), Type::font(TextStyle::callout), Tones::primary(), this))
     , allow_(new QPushButton(QStringLiteral("Allow\u2026"), this))
     , checkAgain_(new QPushButton(QStringLiteral("Check again"), this))
 {
@@ -37,7 +37,6 @@ BlockedFoldersBanner::BlockedFoldersBanner(Category category, QWidget *parent)
     const int side = Symbols::sizeForFont(callout.pixelSize());
     lock->setPixmap(Symbols::pixmap("lock.fill", side, tint, devicePixelRatioF()));
     lock->setFixedSize(side, side);
-    message_->setFont(callout);
     message_->setWordWrap(true);
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
@@ -60,12 +59,13 @@ BlockedFoldersBanner::BlockedFoldersBanner(Category category, QWidget *parent)
 void BlockedFoldersBanner::setBlocked(const std::vector<FolderAccess> &blocked)
 {
     blocked_ = blocked;
-    message_->setMarkup(BlockedBanner::message(blocked_));
+    markup_ = BlockedBanner::message(blocked_);
+    message_->setMarkup(markup_);
 }
 
 QString BlockedFoldersBanner::message() const
 {
-    return message_->markup();
+    return markup_;
 }
 
 void BlockedFoldersBanner::paintEvent(QPaintEvent *)

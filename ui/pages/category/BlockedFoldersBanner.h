@@ -7,7 +7,7 @@
 #include <vector>
 
 class QPushButton;
-class RichLabel;
+class MarkupLabel;
 
 // The banner over a category whose scan could not read some watched folders: which ones, and
 // the two ways out ("Allow…" explains the missing permission, "Check again" reads the access
@@ -30,7 +30,8 @@ protected:
 private:
     Category category_;
     std::vector<FolderAccess> blocked_;
-    RichLabel *message_;
+    MarkupLabel *message_;
+    QString markup_;
     QPushButton *allow_;
     QPushButton *checkAgain_;
 };

@@ -2,8 +2,8 @@
 
 #include "ui/components/GradientIcon.h"
 #include "ui/components/Spinner.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/category/CategoryContent.h"
-#include "ui/pages/category/ToneLabel.h"
 #include "ui/style/TypeScale.h"
 
 #include <QLabel>
@@ -42,8 +42,8 @@ CategoryStateView::CategoryStateView(Kind kind, Category category, QWidget *pare
                           Qt::AlignHCenter);
         column->addWidget(centredLabel(QStringLiteral("Nothing to clean here"),
                                        Type::font(TextStyle::title3, Weight::semibold), this));
-        auto *tidy = new ToneLabel(ToneLabel::Tone::secondary, QStringLiteral("This area is already tidy."), this);
-        tidy->setFont(Type::font(TextStyle::body));
+        auto *tidy = new TextLabel(QStringLiteral("This area is already tidy."), Type::font(TextStyle::body),
+                                   Tones::secondary(), this);
         tidy->setAlignment(Qt::AlignHCenter);
         column->addWidget(tidy);
     }

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "platform/ByteFormat.h"
+#include "ui/components/FileIcon.h"
 #include "ui/components/GradientIcon.h"
 #include "ui/components/SizeBar.h"
 #include "ui/components/Tag.h"
@@ -9,8 +10,8 @@
 #include "ui/logic/category/ItemRowText.h"
 #include "ui/logic/category/LocationLine.h"
 #include "ui/logic/category/PageRows.h"
+#include "ui/logic/text/RelativeDate.h"
 #include "ui/pages/category/CategoryPageData.h"
-#include "ui/pages/category/RelativeDateText.h"
 #include "ui/services/DesktopServices.h"
 #include "ui/spacemap/AppIconCache.h"
 #include "ui/style/Palette.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -206,7 +208,8 @@ const ItemRowDelegate::RowTexts &ItemRowDelegate::texts(std::size_t row) const
     const QString path = qstring(item.path);
     t->content.pathWidth = advance(style_.path, path);
     if (item.lastUsed) {
-        t->lastUsed = lastUsedSuffix(relativeDateText(*item.lastUsed));
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(item.lastUsed->time_since_epoch());
+        t->lastUsed = lastUsedSuffix(relativeDate(QDateTime::fromMSecsSinceEpoch(ms.count(), Qt::UTC)));
         t->content.lastUsedWidth = advance(style_.detail, t->lastUsed);
     }
     t->size = qstring(formatBytes(item.size));
@@ -301,7 +304,7 @@ void ItemRowDelegate::paintItem(QPainter &painter, const QStyleOptionViewItem &o
 
     // Icon.
     if (item.iconPath) {
-        fileIcon(*item.iconPath).paint(&painter, r.icon);
+        FileIcon::paint(painter, QRectF(r.icon), fileIcon(*item.iconPath));
     } else {
         GradientIcon::paint(painter, QRectF(r.icon), icon(item.category), gradient);
     }

@@ -1,8 +1,8 @@
 #include "ui/pages/category/SelectionBar.h"
 
+#include "ui/components/MarkupLabel.h"
 #include "ui/logic/SafetyPresentation.h"
 #include "ui/pages/category/QuickPickButton.h"
-#include "ui/pages/category/RichLabel.h"
 #include "ui/pages/category/SelectAllButton.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
@@ -48,7 +48,7 @@ SelectionBar::SelectionBar(Category category, QWidget *parent)
                                     Tokens::color(presentation(Safety::safe).color), this))
     , stale_(new QuickPickButton(QString(), "clock", Tokens::stale, this))
     , clear_(new QuickPickButton(QStringLiteral("Clear"), "xmark", std::nullopt, this))
-    , summary_(new RichLabel(RichLabel::Tone::secondary, this))
+    , summary_(new MarkupLabel(QString(), Type::font(TextStyle::callout), Tones::secondary(), this))
 {
     setObjectName(QStringLiteral("selectionBar"));
     selectAll_->setObjectName(QStringLiteral("selectionBar.selectAll"));
@@ -56,7 +56,6 @@ SelectionBar::SelectionBar(Category category, QWidget *parent)
     stale_->setObjectName(QStringLiteral("selectionBar.notUsedRecently"));
     clear_->setObjectName(QStringLiteral("selectionBar.clear"));
     summary_->setObjectName(QStringLiteral("selectionBar.summary"));
-    summary_->setFont(Type::font(TextStyle::callout));
     summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto *row = new QHBoxLayout(this);
@@ -98,7 +97,11 @@ void SelectionBar::setFigures(const SelectionFigures &figures)
     }
     stale_->setVisible(staleShown);
     clear_->setVisible(clearShown);
-    summary_->setMarkup(selectionSummary(figures));
+    const QString summary = selectionSummary(figures);
+    if (summary != summaryMarkup_) {
+        summaryMarkup_ = summary;
+        summary_->setMarkup(summary);
+    }
 }
 
 CheckState SelectionBar::checkState() const
@@ -108,7 +111,7 @@ CheckState SelectionBar::checkState() const
 
 QString SelectionBar::summary() const
 {
-    return summary_->markup();
+    return summaryMarkup_;
 }
 
 int SelectionBar::bandHeight() const

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QuickPickButton;
-class RichLabel;
+class MarkupLabel;
 class SelectAllButton;
 
 // The bar over a category's list, pinned to the top while the list scrolls under it: how much
@@ -38,5 +38,6 @@ private:
     QuickPickButton *safeOnly_;
     QuickPickButton *stale_;
     QuickPickButton *clear_;
-    RichLabel *summary_;
+    MarkupLabel *summary_;
+    QString summaryMarkup_;
 };
