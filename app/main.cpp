@@ -3,6 +3,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "platform/qt/IniSettingsStore.h"
+#include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
         Report::printAndExit();
 
     QApplication app(argc, argv);
+    Style::install();
     // The two long-lived objects every window shares, for the life of the process.
     AppModel model;
     UpdateManager updates;

@@ -1,9 +1,11 @@
 #include "platform/qt/IniSettingsStore.h"
 
 #include "platform/Home.h"
+#include "platform/StoredFile.h"
 
 #include <QStringList>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 QString keyString(std::string_view key)
@@ -13,8 +15,13 @@ QString keyString(std::string_view key)
 } // namespace
 
 IniSettingsStore::IniSettingsStore(const QString &filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
+    // QSettings opens and reads the file itself, blocking on a pipe and reading a device for
+    // ever, so the file is looked at first.
+    constexpr std::size_t maximumBytes = 16 * 1024 * 1024;
+    const std::filesystem::path location(filePath.toLocal8Bit().toStdString());
+    if (StoredFile::check(location, maximumBytes) != StoredFile::State::unusable)
+        settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
 }
 
 QString IniSettingsStore::defaultFilePath()
@@ -27,6 +34,8 @@ QString IniSettingsStore::defaultFilePath()
 
 std::optional<SettingValue> IniSettingsStore::value(std::string_view key) const
 {
+    if (!usesFile())
+        return memory_.value(key);
     std::lock_guard lock(mutex_);
     const QVariant stored = settings_->value(keyString(key));
     if (!stored.isValid())
@@ -56,6 +65,10 @@ std::optional<SettingValue> IniSettingsStore::value(std::string_view key) const
 
 void IniSettingsStore::setValue(std::string_view key, const SettingValue &value)
 {
+    if (!usesFile()) {
+        memory_.setValue(key, value);
+        return;
+    }
     QVariant converted = std::visit(
         [](const auto &v) -> QVariant {
             using T = std::decay_t<decltype(v)>;
@@ -80,6 +93,10 @@ void IniSettingsStore::setValue(std::string_view key, const SettingValue &value)
 
 void IniSettingsStore::remove(std::string_view key)
 {
+    if (!usesFile()) {
+        memory_.remove(key);
+        return;
+    }
     std::lock_guard lock(mutex_);
     settings_->remove(keyString(key));
     settings_->sync();

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace Access {
 
-// Where the desktop it was designed for would open its privacy pane, Linux has none: this shows
-// a message that explains which permission is missing and how to give it. Main thread only.
+// Where the desktop it was designed for would open its privacy pane, Linux has none: this
+// explains which permission is missing and how to give it, through DesktopServices.
 void openSettings(FolderAccess::Permission permission, QWidget *parent = nullptr);
 
 } // namespace Access
