@@ -1,6 +1,6 @@
+#include "ui/window/SheetHost.h"
 #include "ui/style/Motion.h"
 #include "ui/window/Sheet.h"
-#include "ui/window/SheetHost.h"
 
 #include <QApplication>
 #include <QLineEdit>

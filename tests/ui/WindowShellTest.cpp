@@ -28,7 +28,8 @@ protected:
     // Fills three categories and scans, with two items selected afterwards.
     void scanWithFindings()
     {
-        found[Category::caches] = {item("cache:a", Category::caches, 2'000'000), item("cache:b", Category::caches, 1'000'000)};
+        found[Category::caches] = {item("cache:a", Category::caches, 2'000'000),
+                                   item("cache:b", Category::caches, 1'000'000)};
         found[Category::projects] = {item("project:a", Category::projects, 5'000'000)};
         found[Category::largeFiles] = {item("large:a", Category::largeFiles, 9'000'000, Safety::review)};
         scanAndWait();

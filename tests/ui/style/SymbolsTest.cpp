@@ -34,10 +34,15 @@ std::set<std::string> dottedLiterals(const QString &file)
     static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)+)\""));
     std::set<std::string> names;
     const QString text = QString::fromUtf8(source.readAll());
-    for (auto match = literal.globalMatch(text); match.hasNext();) {
-        const QString name = match.next().captured(1);
-        if (!isOtherDottedLiteral(name))
-            names.insert(name.toStdString());
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        // Widget names for tests ("sidebar.disk") are dotted too.
+        if (line.contains(QLatin1String("ObjectName(")))
+            continue;
+        for (auto match = literal.globalMatch(line); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            if (!isOtherDottedLiteral(name))
+                names.insert(name.toStdString());
+        }
     }
     return names;
 }
