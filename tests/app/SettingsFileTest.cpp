@@ -1,5 +1,5 @@
 #include "core/model/Preferences.h"
-#include "platform/qt/IniSettingsStore.h"
+#include "app/IniSettingsStore.h"
 #include "support/FixtureHome.h"
 
 #include <QFile>
