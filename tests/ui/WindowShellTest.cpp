@@ -284,6 +284,7 @@ TEST_F(WelcomeWindowTest, TheWelcomeSheetIgnoresEscapeAndClicksOutsideAndBlocksT
     EXPECT_TRUE(welcome->isAncestorOf(QApplication::focusWidget()) || sheets().hasFocus());
 
     // Return presses Start Scan: the sheet closes and the first scan starts.
+    holdScans();
     press(Qt::Key_Return);
     EXPECT_FALSE(sheets().isPresenting());
     EXPECT_FALSE(window->welcoming());
