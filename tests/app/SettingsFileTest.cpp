@@ -1,5 +1,5 @@
-#include "core/model/Preferences.h"
 #include "app/IniSettingsStore.h"
+#include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
 
 #include <QFile>

@@ -67,7 +67,8 @@ QSize FlowLayout::sizeHint() const
 {
     const QMargins m = contentsMargins();
     const Flow::Size size = Flow::measure(idealSizes(items_), spacing_, std::nullopt);
-    return QSize(int(std::ceil(size.width)), int(std::ceil(size.height))) + QSize(m.left() + m.right(), m.top() + m.bottom());
+    return QSize(int(std::ceil(size.width)), int(std::ceil(size.height))) +
+           QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 QSize FlowLayout::minimumSize() const
@@ -82,8 +83,9 @@ void FlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const std::vector<Flow::Rect> frames = Flow::place(
-        idealSizes(items_), spacing_, {double(area.x()), double(area.y()), double(area.width()), double(area.height())});
+    const std::vector<Flow::Rect> frames =
+        Flow::place(idealSizes(items_), spacing_,
+                    {double(area.x()), double(area.y()), double(area.width()), double(area.height())});
     std::size_t next = 0;
     for (QLayoutItem *item : items_) {
         if (item->isEmpty())
