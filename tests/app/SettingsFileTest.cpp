@@ -1,5 +1,5 @@
+#include "app/IniSettingsStore.h"
 #include "core/model/Preferences.h"
-#include "platform/qt/IniSettingsStore.h"
 #include "support/FixtureHome.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "app/Report.h"
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
-#include "platform/qt/IniSettingsStore.h"
+#include "app/IniSettingsStore.h"
 #include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
 

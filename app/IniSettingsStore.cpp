@@ -1,4 +1,4 @@
-#include "platform/qt/IniSettingsStore.h"
+#include "app/IniSettingsStore.h"
 
 #include "platform/Home.h"
 #include "platform/StoredFile.h"
