@@ -107,7 +107,8 @@ QSize Donut::sizeHint() const
 
 QRectF Donut::ring() const
 {
-    const double side = std::min(width(), height());
+    // Half a point in from the edges, so the antialiased rim is not clipped.
+    const double side = std::min(width(), height()) - 1.0;
     return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
 }
 
