@@ -14,7 +14,8 @@
 namespace {
 
 // Dotted lowercase literals ("gearshape.fill", "doc.on.doc") are symbol names in the window's
-// code; a few dotted literals that are not symbols are named here.
+// code, except object names ("sidebar.caches", on lines that set or find one) and the few
+// other dotted literals named here.
 bool isOtherDottedLiteral(const QString &literal)
 {
     static const QStringList prefixes{QStringLiteral("org."), QStringLiteral("com."), QStringLiteral("app.sorvane")};
@@ -33,11 +34,15 @@ std::set<std::string> dottedLiterals(const QString &file)
         return {};
     static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)+)\""));
     std::set<std::string> names;
-    const QString text = QString::fromUtf8(source.readAll());
-    for (auto match = literal.globalMatch(text); match.hasNext();) {
-        const QString name = match.next().captured(1);
-        if (!isOtherDottedLiteral(name))
-            names.insert(name.toStdString());
+    const QStringList lines = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("bjectName")) || line.contains(QLatin1String("findChild")))
+            continue;
+        for (auto match = literal.globalMatch(line); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            if (!isOtherDottedLiteral(name))
+                names.insert(name.toStdString());
+        }
     }
     return names;
 }
