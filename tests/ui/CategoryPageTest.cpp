@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/WindowFixture.h"
 #include "ui/pages/category/BlockedFoldersBanner.h"
 #include "ui/pages/category/CategoryHeader.h"
 #include "ui/pages/category/CategoryListView.h"
@@ -11,6 +12,7 @@
 #include "ui/services/RecordingDesktopServices.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Style.h"
+#include "ui/window/Sheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,80 +26,62 @@
 
 namespace {
 
-CleanupItem item(std::string id, Category category, std::int64_t size, Safety safety = Safety::safe, bool stale = false)
-{
-    CleanupItem i;
-    i.id = std::move(id);
-    i.category = category;
-    i.title = "Title of " + i.id;
-    i.path = "~/Library/Caches/" + i.id;
-    i.explanation = "Rebuilt on the next run.";
-    i.size = size;
-    i.safety = safety;
-    i.isStale = stale;
-    i.action = CleanAction::remove({"/nonexistent/" + i.id});
-    return i;
-}
-
-// A page of one category on a model filled by a fake scan, in a fixture home.
-class CategoryPageTest : public ::testing::Test {
+// The category pages in the real window on a fixture home (WindowFixture), as a user meets
+// them: the route set, the page built by the window, clicks delivered through the window.
+class CategoryPageTest : public WindowFixture {
 protected:
     void SetUp() override
     {
-        Style::install(Style::Options{false});
-        Motion::setEnabled(false);
-        unsetenv("XDG_CACHE_HOME");
-        Preferences::setStore(std::make_shared<MemorySettingsStore>());
-        Preferences::registerDefaults();
+        WindowFixture::SetUp();
         Preferences::set(Preferences::Key::preselectSafe, false);
-        services = RecordingDesktopServices::install();
-        model = std::make_unique<AppModel>();
-        model->setSizeWalker([](const std::filesystem::path &) { return Scanner::SizeBreakdown{}; });
-        model->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
-    }
-    void TearDown() override
-    {
-        page.reset();
-        model.reset();
-        Preferences::setStore(std::make_shared<MemorySettingsStore>());
     }
 
-    void scan(std::vector<CleanupItem> found)
+    CleanupItem item(std::string id, Category category, std::int64_t size, Safety safety = Safety::safe,
+                     bool stale = false) const
     {
-        model->setCategoryScanner([found](Category category) {
-            std::vector<CleanupItem> mine;
-            for (const CleanupItem &i : found) {
-                if (i.category == category)
-                    mine.push_back(i);
-            }
-            return mine;
-        });
-        model->scan();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+        CleanupItem made = WindowFixture::item(id, category, size, safety);
+        made.title = "Title of " + id;
+        made.path = "~/Library/Caches/" + id;
+        made.explanation = "Rebuilt on the next run.";
+        made.action = CleanAction::remove({"/nonexistent/" + id});
+        made.isStale = stale;
+        return made;
     }
 
-    CategoryView &show(Category category, QSize size = {900, 700})
+    void scan(const std::vector<CleanupItem> &items)
     {
-        page = std::make_unique<CategoryView>(*model, category);
-        page->resize(size);
-        page->show();
-        page->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        found.clear();
+        for (const CleanupItem &i : items)
+            found[i.category].push_back(i);
+        scanAndWait();
+    }
+
+    // Opens the window (once) at `size` and shows the category's page.
+    CategoryView &show(Category category, QSize size = {1200, 800})
+    {
+        if (!window) {
+            openWindow();
+            window->resize(size);
+        }
+        model->setRoute(category);
+        QApplication::processEvents();
+        // The page shown; one shown before (hidden now) waits for its deferred deletion.
+        page = nullptr;
+        const QString name = QStringLiteral("page.") + QString::fromUtf8(rawValue(category).data());
+        for (CategoryView *candidate : window->findChildren<CategoryView *>(name)) {
+            if (candidate->isVisible())
+                page = candidate;
+        }
+        EXPECT_NE(page, nullptr);
         page->flush();
         return *page;
     }
 
     QWidget *viewport() const { return page->list()->viewport(); }
 
-    // Clicks a point of the list as a user would: press and release at the same place, on
-    // whatever is on top there (a row, or a widget laid over the list).
-    void click(QPoint at)
-    {
-        QWidget *target = viewport()->childAt(at);
-        if (!target)
-            target = viewport();
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(viewport(), at));
-    }
+    // A real click at a point of the page's list, delivered through the window: whatever lies
+    // on top there (a row, or a widget laid over the list) gets it.
+    void click(QPoint inViewport) { clickAt(viewport()->mapTo(window.get(), inViewport)); }
 
     // Runs `action` and returns how many times the selection changed meanwhile.
     int selectionChanges(const std::function<void()> &action)
@@ -111,16 +95,22 @@ protected:
 
     bool selected(const std::string &id) const { return model->selection().count(id) > 0; }
 
-    template <typename T>
-    T *child(const char *name) const
+    // A part of the page shown, by objectName (pages shown before may still exist, hidden).
+    template <typename T = QWidget>
+    T *part(const char *name) const
     {
         return page->findChild<T *>(QString::fromLatin1(name));
     }
+    // A real click at the centre of a visible part of the page, through the window.
+    void clickPart(const char *name)
+    {
+        QWidget *target = part(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_TRUE(target->isVisible()) << name;
+        clickAt(target->mapTo(window.get(), target->rect().center()));
+    }
 
-    FixtureHome home;
-    RecordingDesktopServices *services = nullptr;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<CategoryView> page;
+    CategoryView *page = nullptr;
 };
 
 } // namespace
@@ -176,7 +166,7 @@ TEST_F(CategoryPageTest, ShowAllExpandsTheDetailsWithoutTogglingAndDoubleClickMa
 
     rows = view.revealItem("many");
     EXPECT_LE(selectionChanges([&] { QTest::mouseDClick(viewport(), Qt::LeftButton, {}, rows.path.center()); }), 1);
-    auto *location = child<QLineEdit>("item.location");
+    auto *location = part<QLineEdit>("item.location");
     ASSERT_NE(location, nullptr);
     EXPECT_TRUE(location->isVisible());
     EXPECT_TRUE(location->isReadOnly());
@@ -193,33 +183,34 @@ TEST_F(CategoryPageTest, QuickPicksAndCtrlAReplaceOnlyThisCategorysSelection)
     SelectionBar *bar = view.selectionBar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->checkState(), CheckState::some);
-    EXPECT_TRUE(child<QAbstractButton>("selectionBar.clear")->isVisible());
+    EXPECT_TRUE(part("selectionBar.clear")->isVisible());
 
-    QTest::mouseClick(child<QAbstractButton>("selectionBar.safeOnly"), Qt::LeftButton);
+    clickPart("selectionBar.safeOnly");
     EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "s1", "s2"}));
 
-    auto *stale = child<QAbstractButton>("selectionBar.notUsedRecently");
+    auto *stale = part<QAbstractButton>("selectionBar.notUsedRecently");
     ASSERT_TRUE(stale->isVisible());
     EXPECT_EQ(stale->text(), "Not used recently (2)");
-    QTest::mouseClick(stale, Qt::LeftButton);
+    clickPart("selectionBar.notUsedRecently");
     EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1", "r1"}));
 
-    QTest::mouseClick(child<QAbstractButton>("selectionBar.clear"), Qt::LeftButton);
+    clickPart("selectionBar.clear");
     EXPECT_EQ(model->selection(), (std::set<std::string>{"app"}));
     EXPECT_EQ(bar->checkState(), CheckState::none);
-    EXPECT_FALSE(child<QAbstractButton>("selectionBar.clear")->isVisible());
+    EXPECT_FALSE(part("selectionBar.clear")->isVisible());
 
     view.list()->setFocus();
-    QTest::keyClick(view.list(), Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1", "r1", "s1", "s2"}));
     EXPECT_EQ(bar->checkState(), CheckState::all);
-    EXPECT_EQ(child<QAbstractButton>("selectionBar.selectAll")->text(), "Deselect all");
-    EXPECT_FALSE(child<QAbstractButton>("selectionBar.clear")->isVisible());
+    EXPECT_EQ(part<QAbstractButton>("selectionBar.selectAll")->text(), "Deselect all");
+    EXPECT_FALSE(part("selectionBar.clear")->isVisible());
     EXPECT_EQ(bar->summary().toStdString(), "**4** of 4 selected \u00B7 **3 KB**");
-    QTest::keyClick(view.list(), Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(model->selection(), (std::set<std::string>{"app"}));
 
-    QTest::mouseClick(child<QAbstractButton>("selectionBar.selectAll"), Qt::LeftButton);
+    clickPart("selectionBar.selectAll");
     EXPECT_EQ(model->selection().size(), 5u);
 }
 
@@ -232,20 +223,20 @@ TEST_F(CategoryPageTest, SafetyHeaderButtonsAddAndRemoveOnlyTheirGroup)
     SafetyHeader *safe = view.safetyHeader(Safety::safe);
     ASSERT_TRUE(safe->isVisible());
     EXPECT_FALSE(view.safetyHeader(Safety::review)->isVisible());
-    auto *button = child<QAbstractButton>("safetyHeader.safe.button");
+    auto *button = part<QAbstractButton>("safetyHeader.safe.button");
     EXPECT_EQ(button->text(), "Select all Safe");
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    clickPart("safetyHeader.safe.button");
     EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1", "s1", "s2"}));
     EXPECT_EQ(button->text(), "Deselect Safe");
 
     // One row deselected: the header offers to select the group again.
     click(view.revealItem("s1").explanation.center());
     EXPECT_EQ(button->text(), "Select all Safe");
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
+    clickPart("safetyHeader.safe.button");
+    clickPart("safetyHeader.safe.button");
     EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1"}));
-    EXPECT_EQ(child<QAbstractButton>("safetyHeader.caution.button")->text(), "Deselect Caution");
+    EXPECT_EQ(part<QAbstractButton>("safetyHeader.caution.button")->text(), "Deselect Caution");
 }
 
 TEST_F(CategoryPageTest, CopyPathAndRevealFromTheRowsMenu)
@@ -274,12 +265,12 @@ TEST_F(CategoryPageTest, CopyPathAndRevealFromTheRowsMenu)
     EXPECT_EQ(texts, (QStringList{"Reveal in File Manager", "Copy Path"}));
     menu->findChild<QAction *>("item.copyPath")->trigger();
     menu->close();
-    ASSERT_EQ(services->copied.size(), 1u);
-    EXPECT_EQ(services->copied[0].toStdString(), "~/Downloads/big.iso, ~/Downloads/other.iso");
+    ASSERT_EQ(desktop->copied.size(), 1u);
+    EXPECT_EQ(desktop->copied[0].toStdString(), "~/Downloads/big.iso, ~/Downloads/other.iso");
 
     std::unique_ptr<QMenu> again(view.contextMenu("present"));
     again->findChild<QAction *>("item.reveal")->trigger();
-    EXPECT_EQ(services->revealed, (std::vector<std::filesystem::path>{file}));
+    EXPECT_EQ(desktop->revealed, (std::vector<std::filesystem::path>{file}));
 
     // Gone since the scan, or a command line: only "Copy Path".
     for (const char *id : {"gone", "cmd:brew-cleanup"}) {
@@ -294,15 +285,9 @@ TEST_F(CategoryPageTest, CopyPathAndRevealFromTheRowsMenu)
 
 TEST_F(CategoryPageTest, ScanningThenEmptyOrListWithTheHeaderFigures)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    model->setCategoryScanner([released](Category category) {
-        if (category == Category::icloud)
-            released.wait();
-        return std::vector<CleanupItem>{};
-    });
     CategoryView &view = show(Category::icloud);
     EXPECT_TRUE(view.emptyView()->isVisible());
+    holdScans();
     model->scan();
     view.flush();
     EXPECT_TRUE(view.scanningView()->isVisible());
@@ -310,7 +295,7 @@ TEST_F(CategoryPageTest, ScanningThenEmptyOrListWithTheHeaderFigures)
     EXPECT_FALSE(view.selectionBar()->isVisible());
     EXPECT_EQ(view.header()->totalText(), "Zero KB");
     EXPECT_EQ(view.header()->itemsLine().toStdString(), "0 items \u00B7 Zero KB selected");
-    release.set_value();
+    releaseScans();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
     view.flush();
     EXPECT_FALSE(view.scanningView()->isVisible());
@@ -328,32 +313,30 @@ TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckA
 {
     if (runningAsRoot())
         GTEST_SKIP() << "root reads every folder";
-    const auto desktop = home.mkdir("Desktop");
-    chmod(desktop.c_str(), 0);
+    const auto desktopFolder = home.mkdir("Desktop");
+    chmod(desktopFolder.c_str(), 0);
     scan({item("big", Category::largeFiles, 10, Safety::review)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->blockedFolders(Category::largeFiles).empty(); }, 5000));
     CategoryView &view = show(Category::largeFiles);
-    BlockedFoldersBanner *banner = view.banner();
-    ASSERT_TRUE(banner->isVisible());
-    EXPECT_EQ(banner->message().toStdString(), "Not scanned: **Desktop** \u2014 Sorvane doesn't have permission. "
-                                               "Results here may be incomplete.");
+    ASSERT_TRUE(view.banner()->isVisible());
+    EXPECT_EQ(view.banner()->message().toStdString(),
+              "Not scanned: **Desktop** \u2014 Sorvane doesn't have permission. "
+              "Results here may be incomplete.");
     // The caches page is not limited by the Desktop.
-    CategoryView other(*model, Category::caches);
-    other.resize(900, 700);
-    other.show();
-    other.flush();
-    EXPECT_FALSE(other.banner()->isVisible());
+    EXPECT_FALSE(show(Category::caches).banner()->isVisible());
+    BlockedFoldersBanner *banner = show(Category::largeFiles).banner();
+    ASSERT_TRUE(banner->isVisible());
 
-    QTest::mouseClick(child<QAbstractButton>("category.banner.allow"), Qt::LeftButton);
-    EXPECT_EQ(services->accessRequests,
+    clickPart("category.banner.allow");
+    EXPECT_EQ(desktop->accessRequests,
               (std::vector<FolderAccess::Permission>{FolderAccess::Permission::filesAndFolders}));
 
-    chmod(desktop.c_str(), 0755);
-    QTest::mouseClick(child<QAbstractButton>("category.banner.checkAgain"), Qt::LeftButton);
+    chmod(desktopFolder.c_str(), 0755);
+    clickPart("category.banner.checkAgain");
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->blockedFolders(Category::largeFiles).empty(); }, 5000));
-    view.flush();
+    page->flush();
     EXPECT_FALSE(banner->isVisible());
-    EXPECT_TRUE(view.selectionBar()->isVisible());
+    EXPECT_TRUE(page->selectionBar()->isVisible());
 }
 
 TEST_F(CategoryPageTest, RowsFollowTheWidthAndThePinnedBarTakesTheClicksUnderIt)
@@ -366,9 +349,10 @@ TEST_F(CategoryPageTest, RowsFollowTheWidthAndThePinnedBarTakesTheClicksUnderIt)
         found.push_back(i);
     }
     scan(found);
-    CategoryView &view = show(Category::caches, {1100, 600});
+    CategoryView &view = show(Category::caches, {1600, 700});
     const int wide = view.revealItem("i5").explanation.height();
-    page->resize(560, 600);
+    window->resize(960, 700);
+    QApplication::processEvents();
     view.flush();
     const ItemRowRects narrow = view.revealItem("i5");
     EXPECT_GT(narrow.explanation.height(), wide);
@@ -388,6 +372,6 @@ TEST_F(CategoryPageTest, RowsFollowTheWidthAndThePinnedBarTakesTheClicksUnderIt)
     const QModelIndex under = view.list()->indexAt(underBar);
     ASSERT_TRUE(under.isValid());
     EXPECT_EQ(selectionChanges([&] { click(underBar); }), 0);
-    QTest::mouseClick(child<QAbstractButton>("selectionBar.selectAll"), Qt::LeftButton);
+    clickPart("selectionBar.selectAll");
     EXPECT_EQ(model->selection().size(), 40u);
 }

@@ -34,7 +34,6 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
     , model_(model)
     , list_(new CategoryListView(this))
 {
-    setObjectName(QStringLiteral("category.") + QString::fromUtf8(rawValue(category).data()));
     page_.category = category;
     rows_ = new CategoryRowsModel(page_, this);
     delegate_ = new ItemRowDelegate(model_, page_, this);
