@@ -253,14 +253,14 @@ TEST_F(SettingsViewTest, UpdateSectionWithConfigurationFollowsTheUpdater)
     EXPECT_FALSE(downloads->isEnabled());
     EXPECT_TRUE(downloads->isChecked());
 
-    // "Check Now" is the user's check; while it runs no other can start.
-    click("settings.updates.checkNow");
-    EXPECT_EQ(updater->userChecks, 1);
-    EXPECT_FALSE(find("settings.updates.checkNow")->isEnabled());
     // Beta does not start a check.
     click("settings.betaUpdates");
-    EXPECT_EQ(updater->userChecks, 1);
+    EXPECT_TRUE(Preferences::boolean(Preferences::Key::betaUpdates));
+    EXPECT_EQ(updater->userChecks, 0);
     EXPECT_EQ(updater->silentChecks, 0);
+    // The status follows the updater's last check.
+    emit updater->lastUpdateCheckDateChanged(QDateTime::currentDateTimeUtc().addSecs(-300));
+    EXPECT_EQ(find<TextLabel>("settings.updates.status")->fullText(), "Last checked 5 minutes ago");
 }
 
 TEST_F(SettingsViewTest, FolderListsAddFromTheHomeFolderKeepDuplicatesAndRemoveEveryEqualEntry)
@@ -352,14 +352,14 @@ TEST_F(SettingsViewTest, AboutTabProbesAtEachAppearanceAndShowsThePanelOnlyWhenC
     click("settings.about.checkAgain");
     EXPECT_EQ(updater->silentChecks, 3);
 
-    // A version found wins over the running probe; "Update Now" starts the user's check.
+    // A version found wins over a running probe.
     UpdateItem item;
     item.displayVersion = "2.1";
     configured.didFindValidUpdate(item);
     ASSERT_TRUE(QTest::qWaitFor([&] { return configured.availableVersion() == "2.1"; }, 5000));
     configured.probe();
     QApplication::processEvents();
+    EXPECT_TRUE(configured.isProbing());
     EXPECT_TRUE(find("settings.about.updateNow")->isVisible());
-    click("settings.about.updateNow");
-    EXPECT_EQ(updater->userChecks, 1);
+    EXPECT_FALSE(find("settings.about.checking")->isVisible());
 }

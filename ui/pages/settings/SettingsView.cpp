@@ -12,6 +12,7 @@
 #include "ui/pages/settings/GeneralSettings.h"
 #include "ui/pages/settings/PermissionSettings.h"
 #include "ui/pages/settings/SettingsTabBar.h"
+#include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/style/Tokens.h"
 
 #include <QHBoxLayout>
@@ -114,6 +115,5 @@ QWidget *SettingsView::build(SettingsTab tab)
 
 void SettingsView::startUpdateCheck()
 {
-    if (updates_.isAvailable())
-        updates_.controller()->checkForUpdates();
+    InteractiveUpdateCheck::start(updates_, this);
 }
