@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class UpdateManager;
+class QHBoxLayout;
 class QStackedLayout;
 class SymbolLabel;
 class GradientButton;
@@ -27,6 +28,7 @@ private:
     void refresh();
 
     UpdateManager &updates_;
+    QHBoxLayout *outer_;
     QStackedLayout *pages_;
     SymbolLabel *found_;
     GradientButton *updateNow_;
