@@ -3,12 +3,44 @@
 #include "app/clean/CleanGuard.h"
 #include "platform/AdminRunner.h"
 #include "platform/PathText.h"
+#include "platform/PlacedEntry.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool onlyTheAdministratorMayChange(const struct stat &folder)
+{
+    return S_ISDIR(folder.st_mode) && folder.st_uid == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The administrator's `rm` walks to `target` by its path. That walk is safe only when nobody
+// but the administrator can change the folders it passes through (so none of them can be
+// swapped for a link or a mount meanwhile), and when the way holds no link or mount now: it is
+// opened from /Applications down as every other removal's way is. Missing parts are fine (there
+// is nothing to remove, and only the administrator could make them).
+bool wayIsSafe(const fs::path &target)
+{
+    struct stat top {};
+    if (::lstat("/", &top) != 0 || !onlyTheAdministratorMayChange(top))
+        return false;
+    struct stat applications {};
+    if (::lstat("/Applications", &applications) != 0)
+        return errno == ENOENT;
+    if (target.parent_path() != "/Applications" && !onlyTheAdministratorMayChange(applications))
+        return false;
+    std::error_code error;
+    const auto entry = PlacedEntry::open("/Applications", target, error);
+    return entry || error == std::errc::no_such_file_or_directory;
+}
+
+} // namespace
 
 bool Cleaner::AdminBatch::covers(const fs::path &location) const
 {
@@ -62,6 +94,8 @@ Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, Admi
             if (!isApplicationsBundle(target))
                 continue;
         }
+        if (!wayIsSafe(target))
+            continue;
         batch.removed.push_back(path);
         targets.push_back(target);
     }

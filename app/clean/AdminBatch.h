@@ -28,8 +28,10 @@ std::vector<std::string> adminCommand(const std::vector<std::filesystem::path> &
 
 // Removes in one authorised command every location that is an application bundle directly in
 // /Applications or one folder below it, checked on the standardised path and again with its
-// links resolved just before. Refused without asking when nothing qualifies or there is no
-// runner; otherwise granted when the runner reports success.
+// links resolved just before. A bundle also needs a way to it that only the administrator can
+// change and that holds no link or mount (opened from /Applications down). Refused without
+// asking when nothing qualifies or there is no runner; otherwise granted when the runner
+// reports success.
 AdminBatch adminDelete(const std::vector<std::filesystem::path> &urls, AdminRunner *runner);
 
 } // namespace Cleaner

@@ -29,8 +29,9 @@ TEST_F(CleanerTest, AComboStopsAtTheFirstFailureAndKeepsWhatItDid)
     const fs::path first = home.writeFile("Library/Caches/com.foo/cache.db", 10).parent_path();
     const fs::path second = home.writeFile("Library/Preferences/com.foo.plist", 10);
     const fs::path third = home.writeFile("Library/Logs/Foo/log.txt", 10).parent_path();
-    environment.remove = [&](const fs::path &p) {
-        return p == second ? std::error_code(EACCES, std::generic_category()) : SafeRemove::remove(p);
+    environment.remove = [&](const PlacedEntry &entry) {
+        return entry.name() == second.filename() ? std::error_code(EACCES, std::generic_category())
+                                                 : SafeRemove::removeAt(entry.folder(), entry.name());
     };
     const CleanAction combo =
         CleanAction::combo({CleanAction::trash({app}), CleanAction::remove({first, second, third})});
@@ -245,4 +246,27 @@ TEST_F(CleanerTest, TheBatchRemovesABundleThatIsALinkAsALinkNeverTheAppItPointsT
     EXPECT_EQ(admin->calls[0],
               (std::vector<std::string>{"/bin/rm", "-rf", "--", link.native(), (apps.folder / "Other.app").native()}));
     EXPECT_EQ(result.cleaned, (std::vector<std::string>{"link", "via"}));
+}
+
+TEST_F(CleanerTest, TheBatchLeavesOutABundleWhoseWayOthersCouldChange)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs a folder of its own in /Applications";
+    ApplicationsFolder apps;
+    if (!apps.madeApplications)
+        GTEST_SKIP() << "will not change the permissions of an existing /Applications";
+    const fs::path deep = apps.folder / "Deep.app";
+    fs::create_directories(deep / "Contents");
+    const fs::path direct = apps.folder.native() + ".app";
+    // Anyone may now rename the bundle's folder and put a link to another place there: the
+    // administrator's `rm`, which walks the path, could then remove something else.
+    fs::permissions("/Applications", fs::perms::all, fs::perm_options::replace);
+    const CleanResult result =
+        run({item("deep", CleanAction::adminDelete({deep})), item("direct", CleanAction::adminDelete({direct}))});
+    ASSERT_EQ(admin->calls.size(), 1u);
+    EXPECT_EQ(admin->calls[0], (std::vector<std::string>{"/bin/rm", "-rf", "--", direct.native()}));
+    EXPECT_EQ(result.cleaned, std::vector<std::string>{"direct"});
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title deep", deep.native() + " is not an application in the "
+                                                                                 "Applications folder, so the admin "
+                                                                                 "password cannot remove it."}}));
 }
