@@ -20,26 +20,6 @@ bool onlyTheAdministratorMayChange(const struct stat &folder)
     return S_ISDIR(folder.st_mode) && folder.st_uid == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The administrator's `rm` walks to `target` by its path. That walk is safe only when nobody
-// but the administrator can change the folders it passes through (so none of them can be
-// swapped for a link or a mount meanwhile), and when the way holds no link or mount now: it is
-// opened from /Applications down as every other removal's way is. Missing parts are fine (there
-// is nothing to remove, and only the administrator could make them).
-bool wayIsSafe(const fs::path &target)
-{
-    struct stat top {};
-    if (::lstat("/", &top) != 0 || !onlyTheAdministratorMayChange(top))
-        return false;
-    struct stat applications {};
-    if (::lstat("/Applications", &applications) != 0)
-        return errno == ENOENT;
-    if (target.parent_path() != "/Applications" && !onlyTheAdministratorMayChange(applications))
-        return false;
-    std::error_code error;
-    const auto entry = PlacedEntry::open("/Applications", target, error);
-    return entry || error == std::errc::no_such_file_or_directory;
-}
-
 } // namespace
 
 bool Cleaner::AdminBatch::covers(const fs::path &location) const
@@ -94,7 +74,7 @@ Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, Admi
             if (!isApplicationsBundle(target))
                 continue;
         }
-        if (!wayIsSafe(target))
+        if (!adminWayIsSafe(target))
             continue;
         batch.removed.push_back(path);
         targets.push_back(target);
@@ -108,4 +88,19 @@ Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, Admi
     if (!batch.granted)
         batch.removed.clear();
     return batch;
+}
+
+bool Cleaner::adminWayIsSafe(const fs::path &target, const fs::path &applications)
+{
+    struct stat holder {};
+    if (::lstat(applications.parent_path().c_str(), &holder) != 0 || !onlyTheAdministratorMayChange(holder))
+        return false;
+    struct stat folder {};
+    if (::lstat(applications.c_str(), &folder) != 0)
+        return errno == ENOENT;
+    if (target.parent_path() != applications && !onlyTheAdministratorMayChange(folder))
+        return false;
+    std::error_code error;
+    const auto entry = PlacedEntry::open(applications, target, error);
+    return entry || error == std::errc::no_such_file_or_directory;
 }

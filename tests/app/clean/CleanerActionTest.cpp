@@ -248,25 +248,37 @@ TEST_F(CleanerTest, TheBatchRemovesABundleThatIsALinkAsALinkNeverTheAppItPointsT
     EXPECT_EQ(result.cleaned, (std::vector<std::string>{"link", "via"}));
 }
 
-TEST_F(CleanerTest, TheBatchLeavesOutABundleWhoseWayOthersCouldChange)
+// The administrator's `rm` walks the path it is given. A bundle qualifies only when nobody but
+// the administrator could swap a folder on that way for a link, and the way holds none now.
+TEST(CleanerAdminWay, OnlyAWayThatNobodyButTheAdministratorCanChange)
 {
     if (!runningAsRoot())
-        GTEST_SKIP() << "needs a folder of its own in /Applications";
-    ApplicationsFolder apps;
-    if (!apps.madeApplications)
-        GTEST_SKIP() << "will not change the permissions of an existing /Applications";
-    const fs::path deep = apps.folder / "Deep.app";
-    fs::create_directories(deep / "Contents");
-    const fs::path direct = apps.folder.native() + ".app";
-    // Anyone may now rename the bundle's folder and put a link to another place there: the
-    // administrator's `rm`, which walks the path, could then remove something else.
-    fs::permissions("/Applications", fs::perms::all, fs::perm_options::replace);
-    const CleanResult result =
-        run({item("deep", CleanAction::adminDelete({deep})), item("direct", CleanAction::adminDelete({direct}))});
-    ASSERT_EQ(admin->calls.size(), 1u);
-    EXPECT_EQ(admin->calls[0], (std::vector<std::string>{"/bin/rm", "-rf", "--", direct.native()}));
-    EXPECT_EQ(result.cleaned, std::vector<std::string>{"direct"});
-    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title deep", deep.native() + " is not an application in the "
-                                                                                 "Applications folder, so the admin "
-                                                                                 "password cannot remove it."}}));
+        GTEST_SKIP() << "the folders must belong to the administrator";
+    FixtureHome home;
+    const fs::path applications = home.mkdir("Applications");
+    home.mkdir("Applications/Tools/Deep.app");
+    home.mkdir("Applications/Direct.app");
+    home.mkdir("elsewhere/Tools");
+    home.symlink("Applications/Linked", home / "elsewhere/Tools");
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    fs::permissions(applications, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    auto safe = [&](const char *target) { return Cleaner::adminWayIsSafe(home / target, applications); };
+    EXPECT_TRUE(safe("Applications/Direct.app"));
+    EXPECT_TRUE(safe("Applications/Tools/Deep.app"));
+    EXPECT_TRUE(safe("Applications/Missing/Gone.app"));
+    EXPECT_FALSE(safe("Applications/Linked/Other.app"));
+
+    // Anyone may now rename Tools and put a link in its place: only the bundle directly in the
+    // folder, whose own name `rm` never follows, still qualifies.
+    fs::permissions(applications, fs::perms::all, fs::perm_options::replace);
+    EXPECT_TRUE(safe("Applications/Direct.app"));
+    EXPECT_FALSE(safe("Applications/Tools/Deep.app"));
+    EXPECT_FALSE(safe("Applications/Missing/Gone.app"));
+    // The same when others may change the folder that holds the applications folder.
+    fs::permissions(applications, fs::perms::owner_all, fs::perm_options::replace);
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec,
+                    fs::perm_options::replace);
+    EXPECT_FALSE(safe("Applications/Direct.app"));
 }
