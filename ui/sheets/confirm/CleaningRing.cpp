@@ -6,12 +6,23 @@
 #include "ui/style/Tokens.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <cmath>
 
 namespace {
 constexpr qreal lineWidth = 8;
+
+// The pixel ratio of what is really painted on: a widget rendered into an image (grab(),
+// render()) paints on the image, whatever the widget's own ratio.
+qreal targetRatio(QPainter &painter)
+{
+    if (QPaintEngine *engine = painter.paintEngine(); engine && engine->paintDevice())
+        return engine->paintDevice()->devicePixelRatioF();
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
 constexpr int symbolSize = 30;
 } // namespace
 
@@ -68,6 +79,25 @@ void CleaningRing::hideEvent(QHideEvent *event)
     pulseScale_ = 1;
 }
 
+const QImage &CleaningRing::symbolImage(qreal dpr)
+{
+    if (!symbol_.isNull() && symbol_.devicePixelRatio() == dpr)
+        return symbol_;
+    // The symbol's pixmap as a mask over the gradient.
+    const QPixmap mask = Symbols::pixmap("sparkles", symbolSize, Qt::black, dpr);
+    symbol_ = QImage(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    symbol_.setDevicePixelRatio(dpr);
+    symbol_.fill(Qt::transparent);
+    QPainter p(&symbol_);
+    p.drawPixmap(0, 0, mask);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    QLinearGradient g(0, 0, 0, symbolSize);
+    g.setColorAt(0, Tokens::accentStart);
+    g.setColorAt(1, Tokens::accentEnd);
+    p.fillRect(QRectF(0, 0, symbolSize, symbolSize), g);
+    return symbol_;
+}
+
 void CleaningRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -92,23 +122,8 @@ void CleaningRing::paintEvent(QPaintEvent *)
         painter.drawArc(circle, 90 * 16, -int(std::round(drawn_ * 360 * 16)));
     }
 
-    // The symbol filled with the same gradient: its pixmap as a mask over the gradient.
-    const qreal dpr = devicePixelRatioF();
-    const QPixmap mask = Symbols::pixmap("sparkles", symbolSize, Qt::black, dpr);
-    QImage filled(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    filled.setDevicePixelRatio(dpr);
-    filled.fill(Qt::transparent);
-    {
-        QPainter p(&filled);
-        p.drawPixmap(0, 0, mask);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        QLinearGradient g(0, 0, 0, symbolSize);
-        g.setColorAt(0, Tokens::accentStart);
-        g.setColorAt(1, Tokens::accentEnd);
-        p.fillRect(QRectF(0, 0, symbolSize, symbolSize), g);
-    }
     const QPointF centre = box.center();
     painter.translate(centre);
     painter.scale(pulseScale_, pulseScale_);
-    painter.drawImage(QPointF(-symbolSize / 2.0, -symbolSize / 2.0), filled);
+    painter.drawImage(QPointF(-symbolSize / 2.0, -symbolSize / 2.0), symbolImage(targetRatio(painter)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -25,9 +26,13 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The sparkles filled with the ring's gradient, made once per device pixel ratio.
+    const QImage &symbolImage(qreal dpr);
+
     QVariantAnimation *grow_;
     QVariantAnimation *pulse_;
     double target_ = 0;
     double drawn_ = 0;
     double pulseScale_ = 1;
+    QImage symbol_;
 };
