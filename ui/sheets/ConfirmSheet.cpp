@@ -10,6 +10,8 @@
 #include "ui/style/Motion.h"
 #include "ui/style/Tokens.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -71,6 +73,9 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
     pages_->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding);
     pages_->setSpacing(0);
     scroll_->setWidget(column_);
+    // A page that grows or shrinks (a page change, a rewritten result) changes what the sheet
+    // needs; the host fits the panel again when the sheet itself asks.
+    column_->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -129,6 +134,13 @@ QSize ConfirmSheet::sizeHint() const
     const int height = column_->layout()->hasHeightForWidth() ? column_->layout()->heightForWidth(width)
                                                               : column_->sizeHint().height();
     return {width, height};
+}
+
+bool ConfirmSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == column_ && event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return Sheet::eventFilter(watched, event);
 }
 
 void ConfirmSheet::startClean()

@@ -8,6 +8,7 @@
 #include "ui/components/FlowLayout.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/GradientIcon.h"
+#include "ui/components/MarkupLabel.h"
 #include "ui/components/SizeBar.h"
 #include "ui/components/Spinner.h"
 #include "ui/components/Tag.h"
@@ -95,6 +96,8 @@ GALLERY_SCENE(components_type, 0, 0)
     }
     column->addWidget(new TextLabel(QStringLiteral("~/Library/Developer/Xcode/DerivedData"),
                                     Type::font(TextStyle::caption), Tones::tertiary()));
+    column->addWidget(new MarkupLabel(QStringLiteral("**12** of 40 selected · **1.2 GB** (rich text, <not markup>)"),
+                                      Type::font(TextStyle::callout), Tones::secondary()));
     return page(column);
 }
 

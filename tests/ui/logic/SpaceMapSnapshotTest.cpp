@@ -1,0 +1,65 @@
+#include "SpaceMapNodes.h"
+#include "ui/logic/spacemap/ColorMap.h"
+#include "ui/logic/spacemap/LevelEntries.h"
+#include "ui/logic/spacemap/LevelSnapshot.h"
+#include "ui/logic/spacemap/RowFigures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The snapshot, brought up to date step by step, must say what the plain functions say of
+// the listing as it is at each step.
+void expectAgrees(const LevelSnapshot &snapshot, const std::vector<MapNode> *listing, bool showHidden, bool atTop,
+                  const DiskInfo &disk)
+{
+    const std::vector<MapNode> entries = LevelEntries::visibleEntries(listing, showHidden);
+    ASSERT_EQ(snapshot.visibleEntries(), entries);
+    EXPECT_EQ(snapshot.listed(), listing != nullptr);
+    const std::vector<int> colors = ColorMap::colorIndices(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(snapshot.colorIndex(i), colors[i]) << i;
+    const std::int64_t total = LevelEntries::levelTotal(entries);
+    EXPECT_EQ(snapshot.levelTotal(), total);
+    EXPECT_EQ(snapshot.headerTotal(), LevelEntries::headerTotal(atTop, disk, total));
+    EXPECT_EQ(snapshot.denominator(), LevelEntries::levelDenominator(atTop, disk, total));
+    EXPECT_EQ(snapshot.pendingCount(), LevelEntries::pendingCount(entries));
+    EXPECT_EQ(snapshot.maxSize(), RowFigures::listMaxSize(entries));
+    const SmallEntries::Split split = SmallEntries::split(entries, snapshot.denominator());
+    EXPECT_EQ(snapshot.split().main, split.main);
+    EXPECT_EQ(snapshot.split().small, split.small);
+    EXPECT_EQ(snapshot.split().smallBytes, split.smallBytes);
+}
+} // namespace
+
+TEST(SpaceMapSnapshot, FollowsSizesFillingInEntriesChangingAndTheListingGoing)
+{
+    const DiskInfo disk{1000 * GB, 400 * GB, 0};
+    std::vector<MapNode> listing;
+    for (int i = 0; i < 30; ++i)
+        listing.push_back(mapNode((i % 7 == 0 ? "." : "") + std::string("e") + std::to_string(i), std::nullopt));
+    LevelSnapshot snapshot;
+    for (bool showHidden : {true, false}) {
+        std::vector<MapNode> steps = listing;
+        snapshot.sync(&steps, showHidden, false, disk);
+        expectAgrees(snapshot, &steps, showHidden, false, disk);
+        // Sizes arrive one by one, some of them small.
+        for (int i = 0; i < 30; ++i) {
+            steps[i].size = i % 3 == 0 ? std::int64_t{i} * GB : std::int64_t{i} * 1000;
+            snapshot.sync(&steps, showHidden, false, disk);
+            expectAgrees(snapshot, &steps, showHidden, false, disk);
+        }
+        // An entry goes, one comes, one is blocked: the copy is taken afresh.
+        steps.erase(steps.begin() + 4);
+        steps.push_back(mapNode("late", 2 * GB));
+        steps[1].blocked = true;
+        snapshot.sync(&steps, showHidden, true, disk);
+        expectAgrees(snapshot, &steps, showHidden, true, disk);
+    }
+    // Two entries sharing an id share the first one's colour.
+    std::vector<MapNode> twice = {mapNode("x", 3), mapNode("y", 2), mapNode("x", 1), systemMapNode(9)};
+    snapshot.sync(&twice, true, true, disk);
+    expectAgrees(snapshot, &twice, true, true, disk);
+
+    snapshot.sync(nullptr, true, false, disk);
+    expectAgrees(snapshot, nullptr, true, false, disk);
+}

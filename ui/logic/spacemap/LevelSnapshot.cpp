@@ -1,0 +1,96 @@
+#include "ui/logic/spacemap/LevelSnapshot.h"
+
+#include "ui/logic/spacemap/ColorMap.h"
+#include "ui/logic/spacemap/LevelEntries.h"
+
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+bool sameExceptSize(const MapNode &a, const MapNode &b)
+{
+    return a.url == b.url && a.name == b.name && a.isDirectory == b.isDirectory && a.blocked == b.blocked &&
+           a.managedBy == b.managedBy && a.note == b.note;
+}
+
+bool idsAreUnique(const std::vector<MapNode> &nodes)
+{
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(nodes.size());
+    for (const MapNode &node : nodes) {
+        if (!seen.insert(node.url ? std::string_view(node.url->native()) : std::string_view(node.name)).second)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool LevelSnapshot::sameEntries(const std::vector<MapNode> &listing) const
+{
+    if (listing.size() != nodes_.size())
+        return false;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        if (!sameExceptSize(listing[i], nodes_[i]))
+            return false;
+    }
+    return true;
+}
+
+void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk)
+{
+    listed_ = listing != nullptr;
+    if (!listing) {
+        nodes_.clear();
+        uniqueIds_ = true;
+    } else if (sameEntries(*listing)) {
+        for (std::size_t i = 0; i < listing->size(); ++i)
+            nodes_[i].size = (*listing)[i].size;
+    } else {
+        nodes_ = *listing;
+        uniqueIds_ = idsAreUnique(nodes_);
+    }
+
+    order_ = LevelEntries::visibleOrder(nodes_, showHidden);
+    colors_.clear();
+    if (!uniqueIds_) {
+        const std::vector<MapNode> entries = visibleEntries();
+        colors_ = ColorMap::colorIndices(entries);
+    }
+
+    levelTotal_ = 0;
+    pending_ = 0;
+    for (std::size_t position : order_) {
+        const MapNode &node = nodes_[position];
+        levelTotal_ += node.size.value_or(0);
+        if (LevelEntries::isPending(node))
+            ++pending_;
+    }
+    headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
+    denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
+    maxSize_ = order_.empty() || !entry(0).size ? 1.0 : static_cast<double>(*entry(0).size);
+
+    split_ = {};
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const MapNode &node = entry(i);
+        if (SmallEntries::isSmall(node, denominator_)) {
+            split_.small.push_back(i);
+            split_.smallBytes += *node.size;
+        } else {
+            split_.main.push_back(i);
+        }
+    }
+}
+
+std::vector<MapNode> LevelSnapshot::visibleEntries() const
+{
+    std::vector<MapNode> entries;
+    entries.reserve(order_.size());
+    for (std::size_t position : order_)
+        entries.push_back(nodes_[position]);
+    return entries;
+}
+
+int LevelSnapshot::colorIndex(std::size_t position) const
+{
+    return uniqueIds_ ? static_cast<int>(position % ColorMap::paletteSize) : colors_[position];
+}
