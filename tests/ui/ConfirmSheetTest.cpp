@@ -224,7 +224,9 @@ TEST_F(ConfirmSheetTest, CleaningFollowsProgressRefusesDismissalThenShowsThisCle
     CleaningPage *page = sheet.cleaningPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(text(*page, "confirm.cleaning.title"), QString::fromUtf8("Cleaning 2.9 GB…"));
-    EXPECT_EQ(text(*page, "confirm.cleaning.position"), QString::fromUtf8("3 of 3 · App"));
+    // Categories arrive in any order, so the items do too: the third is whichever came last.
+    const std::string third = model->selectedItems().at(2).title;
+    EXPECT_EQ(text(*page, "confirm.cleaning.position"), QString::fromUtf8("3 of 3 · ") + QString::fromStdString(third));
     EXPECT_DOUBLE_EQ(page->ring()->fraction(), 2.0 / 3.0);
     EXPECT_EQ(page->bar()->value(), 2);
     EXPECT_EQ(page->bar()->maximum(), 3);

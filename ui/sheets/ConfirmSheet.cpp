@@ -77,9 +77,18 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
     // needs; the host fits the panel again when the sheet itself asks.
     column_->installEventFilter(this);
 
+    // The buttons stay in reach below the content however long it gets.
+    footerArea_ = new QWidget(this);
+    footerArea_->setObjectName("confirm.footer");
+    auto *footerLayout = new QVBoxLayout(footerArea_);
+    footerLayout->setContentsMargins(Tokens::pagePadding, Tokens::sectionSpacing, Tokens::pagePadding,
+                                     Tokens::pagePadding);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll_);
+    layout->setSpacing(0);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(footerArea_);
 
     confirm_ = new ConfirmPage(model_, skipTrash_);
     connect(confirm_, &ConfirmPage::skipTrashChanged, this, [this](bool on) { skipTrash_ = on; });
@@ -89,7 +98,7 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
         model_.setRoute(category);
         emit dismissRequested();
     });
-    showPage(confirm_);
+    showPage(confirm_, confirm_->footer());
 }
 
 bool ConfirmSheet::skipTrash() const
@@ -131,8 +140,12 @@ QSize ConfirmSheet::sizeHint() const
     // The height the content wants at the sheet's width; the host may give less, and then the
     // content scrolls.
     const int width = sheetWidth();
-    const int height = column_->layout()->hasHeightForWidth() ? column_->layout()->heightForWidth(width)
-                                                              : column_->sizeHint().height();
+    int height = column_->layout()->hasHeightForWidth() ? column_->layout()->heightForWidth(width)
+                                                        : column_->sizeHint().height();
+    if (!footerArea_->isHidden()) {
+        QLayout *footer = footerArea_->layout();
+        height += footer->hasHeightForWidth() ? footer->heightForWidth(width) : footer->sizeHint().height();
+    }
     return {width, height};
 }
 
@@ -154,7 +167,7 @@ void ConfirmSheet::startClean()
     phase_ = Phase::cleaning;
     cleaning_ = new CleaningPage(model_);
     cleaning_->setPlannedSize(plannedSize_);
-    showPage(cleaning_);
+    showPage(cleaning_, nullptr);
     confirm_ = nullptr; // on its way out
 
     awaitingClean_ = true;
@@ -183,16 +196,16 @@ void ConfirmSheet::enterDone()
         model_.setRoute(Category::overview);
         emit dismissRequested();
     });
-    showPage(done_);
+    showPage(done_, done_->footer());
     cleaning_ = nullptr; // on its way out
     done_->bounce();
 }
 
-void ConfirmSheet::showPage(QWidget *page)
+void ConfirmSheet::showPage(QWidget *page, QWidget *footer)
 {
     QPixmap snapshot;
     if (shown_ && Motion::enabled() && isVisible())
-        snapshot = scroll_->viewport()->grab();
+        snapshot = grab();
     if (shown_) {
         pages_->removeWidget(shown_);
         shown_->hide();
@@ -202,6 +215,20 @@ void ConfirmSheet::showPage(QWidget *page)
     shown_ = page;
     pages_->addWidget(page);
     page->show();
+    // The old footer goes with its page; the new one (if any) takes its place.
+    if (shownFooter_) {
+        footerArea_->layout()->removeWidget(shownFooter_);
+        shownFooter_->hide();
+    }
+    shownFooter_ = footer;
+    if (footer) {
+        footer->setParent(footerArea_);
+        footerArea_->layout()->addWidget(footer);
+        footer->show();
+    }
+    footerArea_->setVisible(footer != nullptr);
+    pages_->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding,
+                               footer ? 0 : Tokens::pagePadding);
     scroll_->verticalScrollBar()->setValue(0);
     updateGeometry();
     if (!snapshot.isNull())
@@ -211,7 +238,7 @@ void ConfirmSheet::showPage(QWidget *page)
 void ConfirmSheet::fadeFrom(const QPixmap &snapshot)
 {
     auto *overlay = new FadingSnapshot(snapshot, this);
-    overlay->setGeometry(scroll_->geometry());
+    overlay->setGeometry(QRect(QPoint(0, 0), snapshot.deviceIndependentSize().toSize()));
     overlay->show();
     overlay->raise();
     auto *fade = new QVariantAnimation(overlay);

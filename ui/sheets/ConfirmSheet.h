@@ -4,6 +4,7 @@
 #include "ui/sheets/confirm/ConfirmPage.h"
 #include "ui/window/Sheet.h"
 
+#include <QPointer>
 #include <cstdint>
 
 class AppModel;
@@ -48,7 +49,7 @@ private:
     void startClean();
     void cleaningChanged();
     void enterDone();
-    void showPage(QWidget *page);
+    void showPage(QWidget *page, QWidget *footer);
     void fadeFrom(const QPixmap &snapshot);
 
     AppModel &model_;
@@ -60,8 +61,10 @@ private:
     QScrollArea *scroll_;
     QWidget *column_;
     QVBoxLayout *pages_;
+    QWidget *footerArea_;
     ConfirmPage *confirm_;
     CleaningPage *cleaning_ = nullptr;
     DonePage *done_ = nullptr;
     QWidget *shown_ = nullptr;
+    QPointer<QWidget> shownFooter_;
 };

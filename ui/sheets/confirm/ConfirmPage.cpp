@@ -27,6 +27,11 @@ Tokens::Gradient gradientOf(std::pair<RgbColor, RgbColor> colors)
 
 } // namespace
 
+ConfirmPage::~ConfirmPage()
+{
+    delete footer_;
+}
+
 ConfirmPage::ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent)
     : QWidget(parent)
     , model_(model)
@@ -92,7 +97,9 @@ ConfirmPage::ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent)
     });
 
     // Buttons.
-    auto *buttons = new QHBoxLayout;
+    footer_ = new QWidget;
+    auto *buttons = new QHBoxLayout(footer_);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(Tokens::defaultSpacing);
     buttons->addStretch(1);
     cancel_ = new QPushButton(QStringLiteral("Cancel"));
@@ -105,7 +112,6 @@ ConfirmPage::ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent)
     cleanNow_->setAutoDefault(false);
     buttons->addWidget(cancel_, 0, Qt::AlignVCenter);
     buttons->addWidget(cleanNow_, 0, Qt::AlignVCenter);
-    layout->addLayout(buttons);
     connect(cancel_, &QPushButton::clicked, this, &ConfirmPage::cancelRequested);
     connect(cleanNow_, &QPushButton::clicked, this, [this] {
         if (cleanNow_->isEnabled())

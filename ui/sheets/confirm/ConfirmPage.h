@@ -3,6 +3,7 @@
 #include "core/model/Category.h"
 #include "platform/RunningApplications.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -23,6 +24,11 @@ public:
     using RunningList = std::function<std::vector<RunningApplication>()>;
 
     ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent = nullptr);
+    ~ConfirmPage() override;
+
+    // The button row, kept out of the page so the sheet can pin it below content that scrolls.
+    // It goes with the page.
+    QWidget *footer() const { return footer_; }
 
     bool skipTrash() const { return skipTrash_; }
     // Where the running applications come from (the system by default).
@@ -52,6 +58,7 @@ private:
     QVBoxLayout *bodySlot_;
     QWidget *body_ = nullptr;
     QWidget *switchRow_;
+    QPointer<QWidget> footer_;
     ToggleSwitch *switch_;
     QPushButton *cancel_;
     GradientButton *cleanNow_;

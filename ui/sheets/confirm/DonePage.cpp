@@ -30,7 +30,9 @@ DonePage::DonePage(AppModel &model, QWidget *parent)
     layout->addLayout(contentSlot_);
 
     // The way out is there even without a stored result.
-    auto *buttons = new QHBoxLayout;
+    footer_ = new QWidget;
+    auto *buttons = new QHBoxLayout(footer_);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(Tokens::defaultSpacing);
     viewOverview_ = new QPushButton(QStringLiteral("View Overview"));
     StandardButton::fit(viewOverview_);
@@ -43,7 +45,6 @@ DonePage::DonePage(AppModel &model, QWidget *parent)
     buttons->addWidget(viewOverview_, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
     buttons->addWidget(done_, 0, Qt::AlignVCenter);
-    layout->addLayout(buttons);
     connect(viewOverview_, &QPushButton::clicked, this, &DonePage::viewOverviewRequested);
     connect(done_, &QPushButton::clicked, this, &DonePage::doneRequested);
 
@@ -59,6 +60,11 @@ DonePage::DonePage(AppModel &model, QWidget *parent)
 
     connect(&model_, &AppModel::lastResultChanged, this, &DonePage::rebuild);
     rebuild();
+}
+
+DonePage::~DonePage()
+{
+    delete footer_;
 }
 
 void DonePage::bounce()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class AppModel;
@@ -16,6 +17,11 @@ class DonePage : public QWidget {
     Q_OBJECT
 public:
     DonePage(AppModel &model, QWidget *parent = nullptr);
+    ~DonePage() override;
+
+    // The button row, kept out of the page so the sheet can pin it below content that scrolls.
+    // It goes with the page.
+    QWidget *footer() const { return footer_; }
 
     // Plays the status symbol's one-time bounce.
     void bounce();
@@ -35,6 +41,7 @@ private:
     QWidget *content_ = nullptr;
     SymbolView *status_ = nullptr;
     QVariantAnimation *bounce_;
+    QPointer<QWidget> footer_;
     QPushButton *viewOverview_;
     GradientButton *done_;
 };
