@@ -3,112 +3,87 @@
 #include "ui/components/FocusRing.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
-#include "ui/style/Shadow.h"
-#include "ui/style/Tokens.h"
 
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVariantAnimation>
 
-namespace {
-constexpr QSize trackSize(38, 22);
-constexpr qreal knobInset = 2;
-constexpr int slideMilliseconds = 150;
-} // namespace
-
 ToggleSwitch::ToggleSwitch(QWidget *parent)
     : QAbstractButton(parent)
+    , slide_(new QVariantAnimation(this))
 {
     setCheckable(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    slide_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        position_ = value.toReal();
+        update();
+    });
 }
 
 void ToggleSwitch::setCheckedSilently(bool on)
 {
-    const QSignalBlocker block(this);
-    jump_ = true;
-    setChecked(on);
-    jump_ = false;
-}
-
-QSize ToggleSwitch::sizeHint() const
-{
-    return trackSize + QSize(4, 4); // room for the focus ring
-}
-
-bool ToggleSwitch::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
+    {
+        const QSignalBlocker block(this);
+        setChecked(on);
+    }
+    slide_->stop();
+    position_ = on ? 1.0 : 0.0;
+    update();
 }
 
 void ToggleSwitch::checkStateSet()
 {
     QAbstractButton::checkStateSet();
-    animateKnob();
+    slideTo(isChecked());
 }
 
 void ToggleSwitch::nextCheckState()
 {
     QAbstractButton::nextCheckState();
-    animateKnob();
+    slideTo(isChecked());
 }
 
-void ToggleSwitch::animateKnob()
+void ToggleSwitch::slideTo(bool on)
 {
-    const qreal target = isChecked() ? 1 : 0;
-    if (jump_) {
-        knob_ = target;
-        update();
-        return;
-    }
-    if (qFuzzyCompare(knob_ + 1, target + 1))
-        return;
-    auto *animation = new QVariantAnimation(this);
-    animation->setStartValue(knob_);
-    animation->setEndValue(target);
-    animation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        knob_ = value.toReal();
-        update();
-    });
-    connect(animation, &QVariantAnimation::finished, animation, &QObject::deleteLater);
-    Motion::start(animation, slideMilliseconds);
+    slide_->stop();
+    slide_->setStartValue(position_);
+    slide_->setEndValue(on ? 1.0 : 0.0);
+    Motion::start(slide_, 150);
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPalette &p = palette();
-    const QRectF track(QPointF((width() - trackSize.width()) / 2.0, (height() - trackSize.height()) / 2.0),
-                       QSizeF(trackSize));
+    const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const qreal radius = track.height() / 2;
     if (!isEnabled())
         painter.setOpacity(0.45);
 
-    const QColor off = Palette::withOpacity(Palette::primary(p), Palette::isDark(p) ? 0.24 : 0.16);
-    const QColor on = Tokens::accentStart;
+    const QColor off = Palette::withOpacity(Palette::primary(palette()), 0.16);
+    const QColor on = Palette::accent(palette());
     QColor fill = off;
-    fill.setRedF(off.redF() + (on.redF() - off.redF()) * knob_);
-    fill.setGreenF(off.greenF() + (on.greenF() - off.greenF()) * knob_);
-    fill.setBlueF(off.blueF() + (on.blueF() - off.blueF()) * knob_);
-    fill.setAlphaF(off.alphaF() + (on.alphaF() - off.alphaF()) * knob_);
+    fill.setRedF(off.redF() + (on.redF() - off.redF()) * position_);
+    fill.setGreenF(off.greenF() + (on.greenF() - off.greenF()) * position_);
+    fill.setBlueF(off.blueF() + (on.blueF() - off.blueF()) * position_);
+    fill.setAlphaF(off.alphaF() + (on.alphaF() - off.alphaF()) * position_);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(track, radius, radius);
 
-    const qreal diameter = track.height() - 2 * knobInset;
-    const qreal x = track.left() + knobInset + (track.width() - 2 * knobInset - diameter) * knob_;
-    const QRectF knob(x, track.top() + knobInset, diameter, diameter);
-    Shadow::paintRoundedRect(painter, knob, diameter / 2, QColor(0, 0, 0, 60), 2, QPointF(0, 1));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(knob);
-
+    // Only for keyboard focus: a click on the switch draws no ring.
     if (showsFocusRing(this)) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Palette::withOpacity(Palette::accent(p), 0.6), 2));
-        painter.drawRoundedRect(track.adjusted(-1.5, -1.5, 1.5, 1.5), radius + 1.5, radius + 1.5);
+        painter.setPen(QPen(Palette::withOpacity(on, 0.5), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius + 0.5, radius + 0.5);
     }
+
+    const qreal knob = track.height() - 4;
+    const qreal x = track.left() + 2 + (track.width() - knob - 4) * position_;
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
+    painter.setBrush(QColor(Qt::white));
+    painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
 }

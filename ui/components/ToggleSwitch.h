@@ -2,29 +2,29 @@
 
 #include <QAbstractButton>
 
-// A switch: a capsule track, accent-filled when on, with a round white knob that sits at the
-// trailing end when on. Checkable; a click or Space toggles it. The knob slides over 0.15 s
-// (at once with motion off).
+class QVariantAnimation;
+
+// A switch-style toggle: a capsule track with a round knob that slides to the trailing end
+// and fills the track with the accent colour while on. Checkable; Space toggles it.
 class ToggleSwitch : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ToggleSwitch(QWidget *parent = nullptr);
 
-    // Sets the state without emitting toggled/clicked: for showing a value stored elsewhere.
+    // Shows a state stored elsewhere: no toggled/clicked signal, no slide.
     void setCheckedSilently(bool on);
 
-    QSize sizeHint() const override;
+    QSize sizeHint() const override { return {38, 22}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void checkStateSet() override;
     void nextCheckState() override;
-    bool hitButton(const QPoint &pos) const override;
 
 private:
-    void animateKnob();
+    void slideTo(bool on);
 
-    qreal knob_ = 0; // 0 off .. 1 on
-    bool jump_ = false;
+    QVariantAnimation *slide_;
+    qreal position_ = 0; // 0 off, 1 on
 };
