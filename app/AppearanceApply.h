@@ -1,5 +1,14 @@
 #pragma once
 
-// Reads "appearance" and applies it to every window: "light" and "dark" set a light or
-// dark palette, anything else restores the platform's own. Main thread only.
+#include "core/model/Appearance.h"
+
+#include <functional>
+
+// Reads "appearance" and hands it to the installed applier, which sets the palettes of every
+// window ("light", "dark", or the desktop's scheme for "system" and anything unknown). The
+// window layer installs the applier at start-up (Style::install); without one nothing
+// changes. Main thread only.
 void applyAppearance();
+
+using AppearanceApplier = std::function<void(Appearance)>;
+void setAppearanceApplier(AppearanceApplier applier);

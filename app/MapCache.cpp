@@ -2,12 +2,12 @@
 
 #include "platform/BundleInfo.h"
 #include "platform/Home.h"
+#include "platform/StoredFile.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -23,11 +23,19 @@ double secondsSinceReference(Date date)
     return since - mapCacheReferenceEpoch;
 }
 
-Date dateFromReference(double seconds)
+// The clock counts 64-bit nanoseconds, about 292 years either side of 1970; a stored date
+// beyond that (or not finite) is no date we wrote and cannot be converted.
+std::optional<Date> dateFromReference(double seconds)
 {
+    constexpr double reach = 9.0e9;
     const double unix = seconds + mapCacheReferenceEpoch;
+    if (!std::isfinite(unix) || unix > reach || unix < -reach)
+        return std::nullopt;
     return Date(std::chrono::duration_cast<Date::duration>(std::chrono::duration<double>(unix)));
 }
+
+// The cache holds one number per folder entry; even a million folders stay far below this.
+constexpr std::size_t maximumFileBytes = 256 * 1024 * 1024;
 
 // JSON text must be UTF-8; a name that is not cannot be written faithfully, and writing it
 // mangled could hand its size to another entry, so such a name is simply not cached.
@@ -123,19 +131,20 @@ void MapCache::store(const std::string &key, const std::vector<MapNode> &nodes)
 
 std::string MapCache::encode() const
 {
-    // Member order follows the written record; readers do not depend on it.
-    json sizesObject = json::object();
+    // Members keep the order they are written in ("sizes", then "savedAt"); readers do not
+    // depend on it.
+    nlohmann::ordered_json sizesObject = nlohmann::ordered_json::object();
     for (const auto &[folder, table] : sizes) {
         if (!isValidUtf8(folder))
             continue;
-        json entries = json::object();
+        nlohmann::ordered_json entries = nlohmann::ordered_json::object();
         for (const auto &[id, bytes] : table) {
             if (isValidUtf8(id))
                 entries[id] = bytes;
         }
         sizesObject[folder] = std::move(entries);
     }
-    json root = json::object();
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
     root["sizes"] = std::move(sizesObject);
     root["savedAt"] = secondsSinceReference(savedAt);
     return root.dump();
@@ -151,8 +160,11 @@ std::optional<MapCache> MapCache::decode(const std::string &text)
     if (sizesIt == root.end() || savedIt == root.end() || !sizesIt->is_object() || !savedIt->is_number())
         return std::nullopt;
 
+    const std::optional<Date> savedAt = dateFromReference(savedIt->get<double>());
+    if (!savedAt)
+        return std::nullopt;
     MapCache cache;
-    cache.savedAt = dateFromReference(savedIt->get<double>());
+    cache.savedAt = *savedAt;
     for (const auto &[folder, table] : sizesIt->items()) {
         if (!table.is_object())
             return std::nullopt;
@@ -184,13 +196,9 @@ fs::path MapCache::file()
 MapCache MapCache::load()
 {
     try {
-        std::ifstream in(file(), std::ios::binary);
-        if (in) {
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!in.bad()) {
-                if (std::optional<MapCache> cache = decode(text))
-                    return std::move(*cache);
-            }
+        if (const std::optional<std::string> text = StoredFile::read(file(), maximumFileBytes)) {
+            if (std::optional<MapCache> cache = decode(*text))
+                return std::move(*cache);
         }
     } catch (...) {
         // Anything that goes wrong while reading starts an empty cache.

@@ -71,38 +71,6 @@ std::int64_t physicalCores(const SystemFiles &files, const std::vector<int> &cpu
     return static_cast<std::int64_t>(cores.size());
 }
 
-// Without /sys: distinct ("physical id", "core id") pairs of /proc/cpuinfo, else its
-// "processor" entries.
-CpuCores fromCpuInfo(const SystemFiles &files)
-{
-    const auto text = files.read("/proc/cpuinfo");
-    if (!text)
-        return {};
-    std::set<std::pair<std::string, std::string>> cores;
-    std::int64_t processors = 0;
-    std::string package;
-    std::string_view rest(*text);
-    while (!rest.empty()) {
-        const auto end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos)
-            continue;
-        std::string_view key = line.substr(0, colon);
-        key = key.substr(0, key.find_last_not_of(" \t") + 1);
-        std::string_view value = line.substr(colon + 1);
-        value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-        if (key == "processor")
-            ++processors;
-        else if (key == "physical id")
-            package = value;
-        else if (key == "core id")
-            cores.emplace(package, value);
-    }
-    return {cores.empty() ? processors : static_cast<std::int64_t>(cores.size()), 0};
-}
-
 bool contains(const std::vector<int> &sorted, int cpu)
 {
     return std::binary_search(sorted.begin(), sorted.end(), cpu);
@@ -133,7 +101,7 @@ CpuCores CpuCores::count(const SystemFiles &files)
 {
     std::vector<int> cpus = listedCpus(files);
     if (cpus.empty())
-        return fromCpuInfo(files);
+        return {};
     std::sort(cpus.begin(), cpus.end());
     cpus.erase(std::unique(cpus.begin(), cpus.end()), cpus.end());
 
@@ -160,6 +128,9 @@ CpuCores CpuCores::count(const SystemFiles &files)
             smallest = low->second;
             mixed = low->second != high->second;
         }
+        // One kind of core: the processor has no performance levels, and both counts stay 0.
+        if (!mixed)
+            return {};
         // The cores of the lowest capacity are the efficiency cores; every faster tier
         // counts as performance cores.
         for (int cpu : cpus)

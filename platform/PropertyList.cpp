@@ -1,4 +1,6 @@
 #include "platform/PropertyList.h"
+#include "platform/PropertyListDepth.h"
+#include "platform/StoredFile.h"
 
 #include <plist/plist.h>
 
@@ -12,7 +14,7 @@ namespace {
 
 // Property lists here are small (information dictionaries, backup descriptions); a larger
 // file is no property list we read, and libplist takes 32-bit lengths anyway.
-constexpr off_t maximumFileSize = 16 * 1024 * 1024;
+constexpr std::size_t maximumFileSize = 16 * 1024 * 1024;
 // Nesting deeper than this is no real property list; stops a crafted file from recursing forever.
 constexpr int maximumDepth = 256;
 // Property-list dates count seconds from 1 January 2001 UTC.
@@ -22,38 +24,6 @@ struct PlistFree {
     void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistHandle = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistFree>;
-
-std::optional<std::string> readSmallFile(const std::filesystem::path &location)
-{
-    // Non-blocking, so that a pipe put where a property list should be cannot stall the
-    // scan; it is refused as soon as it is seen not to be a regular file.
-    const int fd = open(location.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maximumFileSize) {
-        close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > static_cast<std::size_t>(maximumFileSize)) {
-            close(fd);
-            return std::nullopt;
-        }
-    }
-    close(fd);
-    return bytes;
-}
 
 } // namespace
 
@@ -151,7 +121,11 @@ struct PropertyList::Builder {
 
 std::optional<PropertyList> PropertyList::parse(std::string_view bytes)
 {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(maximumFileSize))
+    if (bytes.empty() || bytes.size() > maximumFileSize)
+        return std::nullopt;
+    // Measured before libplist sees it: its converters recurse once per level.
+    // Two levels for the XML root element and a leaf's own element.
+    if (!PropertyListDepth::within(bytes, maximumDepth + 2))
         return std::nullopt;
     plist_t raw = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &raw);
@@ -163,7 +137,7 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes)
 
 std::optional<PropertyList> PropertyList::readFile(const std::filesystem::path &location)
 {
-    const std::optional<std::string> bytes = readSmallFile(location);
+    const std::optional<std::string> bytes = StoredFile::read(location, maximumFileSize);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   libtbb-dev nlohmann-json3-dev libssl-dev libplist-dev
   libgtest-dev googletest
-  bootstrap-icons
+  bootstrap-icons fonts-inter fonts-dejavu-core qt6-image-formats-plugins
   clang-format
   xvfb xauth
   gdu jdupes rmlint time

@@ -17,12 +17,25 @@ scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_B
 ctest --test-dir build-tests --output-on-failure --parallel "$jobs" --timeout 300
 
 # Permission tests skip themselves under root, where nothing can be denied; CI runs as
-# root, so run the suites once more as an unprivileged user.
-if [ "$(id -u)" -eq 0 ] && setpriv --reuid=65534 --regid=65534 --clear-groups test -x build-tests/tests/sorvane_core_tests 2>/dev/null; then
+# root, so run the suites once more as an unprivileged user. The clone may live where that
+# user cannot go (/root is private), so the suites run from a copy in a fresh folder it can
+# reach, which is also their working folder.
+run_unprivileged() {
+  local dir=$1
+  local copy
+  copy=$(mktemp -d /tmp/sorvane-unprivileged.XXXXXX)
+  cp "$dir/tests/sorvane_core_tests" "$dir/tests/sorvane_app_tests" "$copy/"
+  chmod 755 "$copy"
   echo "== tests as an unprivileged user"
-  as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent TMPDIR=/tmp "$@"; }
-  as_nobody build-tests/tests/sorvane_core_tests --gtest_brief=1
-  QT_QPA_PLATFORM=offscreen as_nobody build-tests/tests/sorvane_app_tests --gtest_brief=1
+  as_nobody() { (cd "$copy" && setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent TMPDIR=/tmp "$@"); }
+  local status=0
+  as_nobody ./sorvane_core_tests --gtest_brief=1 || status=1
+  QT_QPA_PLATFORM=offscreen as_nobody ./sorvane_app_tests --gtest_brief=1 || status=1
+  rm -rf "$copy"
+  return $status
+}
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  run_unprivileged build-tests
 fi
 
 echo "== tests with sanitizers"

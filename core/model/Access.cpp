@@ -1,6 +1,7 @@
 #include "core/model/Access.h"
 
 #include "platform/Home.h"
+#include "platform/TrashLocation.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -20,7 +21,7 @@ const std::vector<Access::WatchedFolder> &Access::watched()
         {"Pictures", "Pictures", P::filesAndFolders, {C::duplicates}},
         {"Movies", "Movies", P::filesAndFolders, {C::largeFiles, C::duplicates}},
         {"Music", "Music", P::filesAndFolders, {C::largeFiles, C::duplicates}},
-        {".Trash", "Trash", P::fullDiskAccess, {C::systemJunk}},
+        {"", "Trash", P::fullDiskAccess, {C::systemJunk}},
         {"Library/Mail", "Mail", P::fullDiskAccess, {C::systemJunk}},
         {"Library/Safari", "Safari data", P::fullDiskAccess, {C::systemJunk}},
         {"Library/Application Support/MobileSync", "iPhone & iPad backups", P::fullDiskAccess, {C::systemJunk}},
@@ -28,12 +29,18 @@ const std::vector<Access::WatchedFolder> &Access::watched()
     return table;
 }
 
+std::filesystem::path Access::WatchedFolder::location() const
+{
+    if (relativePath.empty())
+        return TrashLocation::folder();
+    return Home::path() / relativePath;
+}
+
 std::vector<FolderAccess> Access::check()
 {
-    const std::filesystem::path home = Home::path();
     std::vector<FolderAccess> result;
     for (const WatchedFolder &row : watched()) {
-        const std::filesystem::path location = home / row.relativePath;
+        const std::filesystem::path location = row.location();
         struct stat st {};
         if (::stat(location.c_str(), &st) != 0)
             continue;

@@ -2,6 +2,7 @@
 
 #include "core/model/FolderAccess.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 namespace Access {
 
 struct WatchedFolder {
-    std::string relativePath; // below the home folder
+    std::string relativePath; // below the home folder; empty for the Trash
     std::string name;
     FolderAccess::Permission permission;
     std::vector<Category> affects;
+
+    // Where the folder is now: below the home folder, or the Trash where the platform keeps it.
+    std::filesystem::path location() const;
 };
 
 // The eleven watched folders, in the order they are checked.

@@ -1,4 +1,5 @@
 #include "core/model/CleanAction.h"
+#include "core/model/HashCombine.h"
 
 namespace {
 CleanAction withPaths(CleanAction::Kind kind, std::vector<std::filesystem::path> paths)
@@ -63,4 +64,20 @@ std::vector<std::filesystem::path> CleanAction::urls() const
     std::vector<std::filesystem::path> out;
     collect(*this, out);
     return out;
+}
+
+std::size_t std::hash<CleanAction>::operator()(const CleanAction &action) const noexcept
+{
+    std::size_t h = static_cast<std::size_t>(action.kind);
+    hashCombine(h, action.paths.size());
+    for (const std::filesystem::path &path : action.paths)
+        hashCombine(h, std::hash<std::string>()(path.native()));
+    hashCombine(h, std::hash<std::string>()(action.tool));
+    hashCombine(h, action.args.size());
+    for (const std::string &arg : action.args)
+        hashCombine(h, std::hash<std::string>()(arg));
+    hashCombine(h, action.parts.size());
+    for (const CleanAction &part : action.parts)
+        hashCombine(h, (*this)(part));
+    return h;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,4 +34,10 @@ struct CleanAction {
     std::vector<std::filesystem::path> urls() const;
 
     bool operator==(const CleanAction &) const = default;
+};
+
+// Hashing covers the case and every payload, lists element by element in order, as equality does.
+template <>
+struct std::hash<CleanAction> {
+    std::size_t operator()(const CleanAction &action) const noexcept;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,4 +34,10 @@ struct CleanupItem {
     std::optional<std::filesystem::path> revealURL() const;
 
     bool operator==(const CleanupItem &) const = default;
+};
+
+// Hashing combines all thirteen fields in declaration order, as equality compares them.
+template <>
+struct std::hash<CleanupItem> {
+    std::size_t operator()(const CleanupItem &item) const noexcept;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Category.h"
+#include "core/model/HashCombine.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -32,12 +33,11 @@ struct std::hash<FolderAccess> {
     std::size_t operator()(const FolderAccess &access) const noexcept
     {
         std::size_t h = std::hash<std::string>()(access.name);
-        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        mix(std::hash<std::string>()(access.url.native()));
-        mix(static_cast<std::size_t>(access.permission));
-        mix(access.readable ? 1u : 2u);
+        hashCombine(h, std::hash<std::string>()(access.url.native()));
+        hashCombine(h, static_cast<std::size_t>(access.permission));
+        hashCombine(h, access.readable ? 1u : 2u);
         for (Category category : access.affects)
-            mix(static_cast<std::size_t>(category));
+            hashCombine(h, static_cast<std::size_t>(category));
         return h;
     }
 };

@@ -3,6 +3,7 @@
 #include "core/model/SettingsStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ std::int64_t integer(std::string_view key);
 std::optional<std::string> string(std::string_view key); // none unless the value is text
 std::vector<std::string> stringList(std::string_view key);
 void set(std::string_view key, const SettingValue &value);
+
+// Called after every `set` that stored a value different from the stored one (a first value
+// counts as different), on the writer's thread. One observer; installing replaces it.
+using Observer = std::function<void(std::string_view key)>;
+void setObserver(Observer observer);
 
 // Whether every location the item's action touches lies inside an excluded folder.
 // Items that touch no location are never excluded.

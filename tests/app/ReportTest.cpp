@@ -1,6 +1,7 @@
 #include "app/Report.h"
 #include "app/ScanCategory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +50,27 @@ TEST(Report, PrintsEveryCategoryInOrderWithItemsLargestFirst)
                                  "Caution: 3 MB\n"
                                  "Review: 1.23 TB\n";
     EXPECT_EQ(Report::text(items, DiskInfo{2'000'000'000'000, 1'500'000'000, 1'500'000'000}), expected);
+}
+
+TEST(Report, TitlesCannotForgeLinesOrCarryInvalidText)
+{
+    struct Case {
+        std::string title;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"evil\n== Duplicates \u2014 9 TB\n  9 TB       Safe     fake",
+         "evil?== Duplicates \u2014 9 TB?  9 TB       Safe     fake"},
+        {"tab\tcr\rdel\x7f esc\x1b[31m", "tab?cr?del? esc?[31m"},
+        {"c1 \xc2\x85 next line", "c1 ? next line"},
+        {"bad \xff\xfe bytes", "bad \xef\xbf\xbd\xef\xbf\xbd bytes"},
+        {"caf\xc3\xa9 \xc2\xa0nbsp \xf0\x9f\x93\xa6", "caf\xc3\xa9 \xc2\xa0nbsp \xf0\x9f\x93\xa6"},
+    };
+    for (const Case &c : cases) {
+        const std::string report = Report::text({item("x", Category::caches, c.title, 2'000'000, Safety::safe)}, {});
+        EXPECT_NE(report.find("  2 MB       Safe     " + c.shown + "\n"), std::string::npos) << c.shown;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2 + 8 * 2 + 1 + 3) << c.shown;
+    }
 }
 
 TEST(Report, OnlyTheExactArgumentSelectsReportMode)

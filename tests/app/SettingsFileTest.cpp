@@ -1,12 +1,10 @@
-#include "app/AppearanceApply.h"
+#include "app/IniSettingsStore.h"
 #include "core/model/Preferences.h"
-#include "platform/qt/IniSettingsStore.h"
 #include "support/FixtureHome.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QPalette>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(IniSettingsStore, LivesInTheConfigFolderAndRoundTripsThroughPreferences)
 {
@@ -38,28 +36,35 @@ TEST(IniSettingsStore, LivesInTheConfigFolderAndRoundTripsThroughPreferences)
     Preferences::setStore(std::make_shared<MemorySettingsStore>());
 }
 
-TEST(Appearance, OnlyExactLightAndDarkOverrideThePlatform)
+TEST(IniSettingsStore, APipeOrDeviceInPlaceOfTheFileGivesDefaultsWithoutWaiting)
 {
-    Preferences::setStore(std::make_shared<MemorySettingsStore>());
+    FixtureHome home;
+    unsetenv("XDG_CONFIG_HOME");
+    const QString file = IniSettingsStore::defaultFilePath();
+    const std::filesystem::path location = file.toStdString();
+    std::filesystem::create_directories(location.parent_path());
     Preferences::registerDefaults();
-    const QColor platformWindow = QPalette().color(QPalette::Window);
 
-    Preferences::set(Preferences::Key::appearance, std::string("dark"));
-    applyAppearance();
-    const QColor dark = QGuiApplication::palette().color(QPalette::Window);
-    EXPECT_LT(dark.lightness(), 100);
+    // A pipe without a writer: reading it would wait for ever.
+    ASSERT_EQ(::mkfifo(location.c_str(), 0600), 0);
+    auto store = std::make_shared<IniSettingsStore>(file);
+    EXPECT_FALSE(store->usesFile());
+    Preferences::setStore(store);
+    EXPECT_EQ(Preferences::integer(Preferences::Key::largeFileMB), 500);
+    Preferences::set(Preferences::Key::largeFileMB, std::int64_t{250});
+    EXPECT_EQ(Preferences::integer(Preferences::Key::largeFileMB), 250);
+    // The pipe is left as it was.
+    struct stat st {};
+    ASSERT_EQ(::lstat(location.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 
-    for (SettingValue other :
-         {SettingValue(std::string("Dark")), SettingValue(std::int64_t{2}), SettingValue(std::string("system"))}) {
-        Preferences::set(Preferences::Key::appearance, std::string("dark"));
-        applyAppearance();
-        Preferences::set(Preferences::Key::appearance, other);
-        applyAppearance();
-        EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), platformWindow);
-    }
-    Preferences::set(Preferences::Key::appearance, std::string("light"));
-    applyAppearance();
-    EXPECT_GT(QGuiApplication::palette().color(QPalette::Window).lightness(), 200);
-    Preferences::set(Preferences::Key::appearance, std::string("system"));
-    applyAppearance();
+    // A link to an endless device.
+    std::filesystem::remove(location);
+    std::filesystem::create_symlink("/dev/zero", location);
+    EXPECT_FALSE(IniSettingsStore(file).usesFile());
+
+    // No file yet, or a regular one: the file is used.
+    std::filesystem::remove(location);
+    EXPECT_TRUE(IniSettingsStore(file).usesFile());
+    Preferences::setStore(std::make_shared<MemorySettingsStore>());
 }

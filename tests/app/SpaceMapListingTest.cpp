@@ -228,6 +228,8 @@ TEST(MapCache, SavesTheExactFormatAtomicallyAndLoadsItBack)
     const nlohmann::json json = nlohmann::json::parse(text);
     ASSERT_TRUE(json.is_object());
     EXPECT_EQ(json.size(), 2u);
+    // Written in this order, not sorted.
+    EXPECT_EQ(text.rfind("{\"sizes\":", 0), 0u);
     EXPECT_EQ(json["sizes"][""]["/home/u"], 1234);
     EXPECT_EQ(json["sizes"]["/home/u"].size(), 2u);
     const double savedAt = json["savedAt"].get<double>();
@@ -263,6 +265,10 @@ TEST(MapCache, AnythingMalformedStartsAnEmptyCache)
         R"({"sizes": {"/f": {"/f/a": 18446744073709551615}}, "savedAt": 1})",
         R"({"sizes": {"/f": {"/f/a": null}}, "savedAt": 1})",
         "{\"sizes\": {}, \"savedAt\": 1",
+        // Dates the clock cannot hold.
+        R"({"sizes": {}, "savedAt": 1e300})",
+        R"({"sizes": {}, "savedAt": -1e300})",
+        R"({"sizes": {}, "savedAt": 1e18})",
     };
     for (const std::string &text : bad)
         EXPECT_FALSE(MapCache::decode(text)) << text;
@@ -279,4 +285,24 @@ TEST(MapCache, AnythingMalformedStartsAnEmptyCache)
     const MapCache loaded = MapCache::load();
     EXPECT_TRUE(loaded.sizes.empty());
     EXPECT_GE(loaded.savedAt, before);
+}
+
+TEST(MapCache, APipeOrDeviceInPlaceOfTheFileStartsAnEmptyCacheWithoutWaiting)
+{
+    FixtureHome home;
+    unsetenv("XDG_CACHE_HOME");
+    const fs::path file = MapCache::file();
+    // A pipe with no writer would block a plain open for ever; a link to an endless device
+    // would be read for ever.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(MapCache::load().sizes.empty());
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);
+    EXPECT_TRUE(MapCache::load().sizes.empty());
+    // The next save replaces the link with a real file.
+    MapCache cache;
+    cache.sizes[""] = {{"/a", 1}};
+    cache.save();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(MapCache::load().sizes.at("").at("/a"), 1);
 }

@@ -153,7 +153,10 @@ TEST(MacInfo, WorksWithoutFirmwareTablesOrTopology)
     const MacInfo info = MacInfo::load(root.files());
     EXPECT_EQ(info.modelName, "Mac");
     EXPECT_EQ(info.chip, "AMD EPYC");
-    EXPECT_EQ(info.cores(), "2-core CPU (2P + 0E)");
+    // One kind of core means no performance levels: no counts and no text.
+    EXPECT_EQ(info.performanceCores, 0);
+    EXPECT_EQ(info.efficiencyCores, 0);
+    EXPECT_EQ(info.cores(), "");
     EXPECT_EQ(info.memory, 1024 * 1024);
     EXPECT_EQ(info.volumeName, "/");
     EXPECT_EQ(info.fileSystem, "overlay");
@@ -231,7 +234,13 @@ TEST(CpuCores, CpuListsAndCpuInfoCount)
 
     FakeRoot root;
     root.write("/proc/cpuinfo", "processor : 0\nprocessor : 1\nprocessor : 2\n");
-    EXPECT_EQ(CpuCores::count(root.files()), (CpuCores{3, 0})); // no core ids: each processor counts
+    EXPECT_EQ(CpuCores::count(root.files()), (CpuCores{0, 0})); // no levels known
+
+    // An ordinary processor: every core alike, so no performance levels.
+    root.write("/sys/devices/system/cpu/online", "0-3\n");
+    for (int cpu = 0; cpu < 4; ++cpu)
+        root.write("/sys/devices/system/cpu/cpu" + std::to_string(cpu) + "/topology/core_id", std::to_string(cpu / 2));
+    EXPECT_EQ(CpuCores::count(root.files()), (CpuCores{0, 0}));
 }
 
 TEST(OsRelease, ParsesQuotingAndPicksTheName)
@@ -283,7 +292,7 @@ TEST(MacInfo, SmokeOnThisMachine)
     EXPECT_GT(info.memory, 0);
     EXPECT_GT(info.uptime, 0);
     EXPECT_FALSE(info.osVersion.empty());
-    EXPECT_GE(info.performanceCores, 1);
+    EXPECT_GE(info.performanceCores, 0);
     EXPECT_FALSE(info.volumeName.empty());
     EXPECT_FALSE(info.fileSystem.empty());
     EXPECT_GE(info.swapTotal, info.swapUsed);

@@ -113,3 +113,84 @@ TEST(PropertyList, NeverReadsAnExternalEntity)
         EXPECT_TRUE(!value || value->find("SECRET") == std::string::npos);
     }
 }
+
+namespace {
+
+std::string nestedXml(int levels)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [ <!ENTITY x \"<array>\"> ]>\n"
+                       "<plist version=\"1.0\"><!-- <array><array> -->";
+    for (int i = 0; i < levels; ++i)
+        text += "<array>";
+    text += "<string>deep</string>";
+    for (int i = 0; i < levels; ++i)
+        text += "</array>";
+    return text + "</plist>\n";
+}
+
+void appendBigEndian(std::string &out, std::uint64_t value, int size)
+{
+    for (int k = size - 1; k >= 0; --k)
+        out.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
+}
+
+// A binary list of `levels` arrays, each holding the next; the last one holds `lastRef`
+// (none: it is empty), which lets a test point it back up to make a cycle.
+std::string nestedBinary(std::uint64_t levels, std::optional<std::uint64_t> lastRef = std::nullopt)
+{
+    std::string out = "bplist00";
+    std::vector<std::uint64_t> offsets;
+    for (std::uint64_t i = 0; i < levels; ++i) {
+        offsets.push_back(out.size());
+        const bool last = i + 1 == levels;
+        if (last && !lastRef) {
+            out.push_back(static_cast<char>(0xA0));
+        } else {
+            out.push_back(static_cast<char>(0xA1));
+            appendBigEndian(out, last ? *lastRef : i + 1, 4);
+        }
+    }
+    const std::uint64_t table = out.size();
+    for (std::uint64_t offset : offsets)
+        appendBigEndian(out, offset, 4);
+    out.append(6, '\0');
+    out.push_back(4); // offset size
+    out.push_back(4); // reference size
+    appendBigEndian(out, levels, 8);
+    appendBigEndian(out, 0, 8);
+    appendBigEndian(out, table, 8);
+    return out;
+}
+
+} // namespace
+
+TEST(PropertyList, DeepNestingIsUnreadableInsteadOfOverflowingTheStack)
+{
+    FixtureHome home;
+    struct Case {
+        const char *name;
+        std::string bytes;
+        bool readable;
+    };
+    const std::vector<Case> cases{
+        {"xml, shallow", nestedXml(100), true},
+        {"xml, 200,000 levels", nestedXml(200'000), false},
+        {"binary, shallow", nestedBinary(100), true},
+        {"binary, 200,000 levels", nestedBinary(200'000), false},
+        {"binary, a cycle", nestedBinary(3, 0), false},
+        {"binary, a reference past the end", nestedBinary(3, 99), false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(PropertyList::parse(c.bytes).has_value(), c.readable) << c.name;
+        const std::filesystem::path file = home / "Info.plist";
+        FILE *out = std::fopen(file.c_str(), "wb");
+        ASSERT_TRUE(out);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), out);
+        std::fclose(out);
+        EXPECT_EQ(PropertyList::readFile(file).has_value(), c.readable) << c.name;
+    }
+    // The shallow forms really are what they say.
+    const auto xml = PropertyList::parse(nestedXml(3));
+    ASSERT_TRUE(xml);
+    EXPECT_EQ(xml->type(), PropertyList::Type::array);
+}

@@ -21,7 +21,7 @@ TEST(Access, CheckListsExistingWatchedFoldersInOrder)
     FixtureHome home;
     for (const auto &row : Access::watched()) {
         if (row.name != "Movies" && row.name != "Music")
-            home.mkdir(row.relativePath);
+            std::filesystem::create_directories(row.location());
     }
     const auto entries = Access::check();
     ASSERT_EQ(entries.size(), 9u);
@@ -45,19 +45,26 @@ TEST(Access, CheckListsExistingWatchedFoldersInOrder)
 
 TEST(Access, CheckFollowsLinksAndMarksRefusedFolders)
 {
+    unsetenv("XDG_DATA_HOME");
     FixtureHome home;
     home.mkdir("real-downloads");
     home.symlink("Downloads", home / "real-downloads");
     home.mkdir("Desktop");
     ::chmod((home / "Desktop").c_str(), 0);
+    // The Trash is watched where the desktop keeps it, not in a folder of the home's top.
+    home.mkdir(".local/share/Trash");
+    ::chmod((home / ".local/share/Trash").c_str(), 0);
     const auto entries = Access::check();
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[1].name, "Downloads");
     EXPECT_TRUE(entries[1].readable);
+    EXPECT_EQ(entries[2].name, "Trash");
+    EXPECT_EQ(entries[2].url, home / ".local/share/Trash");
     if (runningAsRoot())
         GTEST_SKIP() << "root can list any folder";
     EXPECT_EQ(entries[0].name, "Desktop");
     EXPECT_FALSE(entries[0].readable);
+    EXPECT_FALSE(entries[2].readable);
 }
 
 TEST(Access, IsReadable)

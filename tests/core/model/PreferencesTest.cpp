@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -54,6 +56,44 @@ TEST_F(PreferencesTest, ReadsConvertTextTheWayAnIniFileGivesIt)
     EXPECT_EQ(Preferences::stringList(Preferences::Key::projectRoots), std::vector<std::string>{"/home/a/src"});
     Preferences::set(Preferences::Key::excludedPaths, std::int64_t{3});
     EXPECT_TRUE(Preferences::stringList(Preferences::Key::excludedPaths).empty());
+}
+
+TEST_F(PreferencesTest, ValuesThatDoNotParseAsAWholeReadAsTheDefault)
+{
+    using Preferences::Key::largeFileMB;
+    struct Case {
+        SettingValue stored;
+        std::int64_t read;
+    };
+    const std::vector<Case> cases{
+        {std::string("250"), 250},
+        {std::string("-7"), -7},
+        {std::string("1e3"), 1000},
+        {std::string("abc"), 500},
+        {std::string("1e400"), 500},
+        {std::string("12abc"), 500},
+        {std::string(""), 500},
+        {std::string("99999999999999999999"), 500},
+        {1e300, 500},
+        {std::numeric_limits<double>::infinity(), 500},
+        {std::numeric_limits<double>::quiet_NaN(), 500},
+        {-9.3e18, 500},
+        {250.75, 250},
+    };
+    for (const Case &c : cases) {
+        Preferences::set(largeFileMB, c.stored);
+        EXPECT_EQ(Preferences::integer(largeFileMB), c.read) << c.read;
+    }
+    // A key without a registered default reads as 0.
+    Preferences::set("unregistered", std::string("abc"));
+    EXPECT_EQ(Preferences::integer("unregistered"), 0);
+
+    Preferences::set(Preferences::Key::scanOnLaunch, std::string("maybe"));
+    EXPECT_TRUE(Preferences::boolean(Preferences::Key::scanOnLaunch));
+    Preferences::set(Preferences::Key::scanOnLaunch, std::string("0"));
+    EXPECT_FALSE(Preferences::boolean(Preferences::Key::scanOnLaunch));
+    Preferences::set(Preferences::Key::betaUpdates, std::string("1abc"));
+    EXPECT_FALSE(Preferences::boolean(Preferences::Key::betaUpdates));
 }
 
 TEST_F(PreferencesTest, ExclusionMatchesWholeFolderNamesOnly)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 TEST(Category, ParsesExactlyTheCaseNames)
 {
     EXPECT_EQ(categoryFromRaw("spaceMap"), Category::spaceMap);
@@ -88,6 +90,37 @@ TEST(CleanupItem, EqualityCoversEveryFieldWhileIdentityIsTheId)
     b.size = 11;
     EXPECT_NE(a, b);
     EXPECT_EQ(a.id, b.id);
+}
+
+TEST(CleanupItem, HashableSoThatEqualItemsHashAlikeAndSetsTellChangesApart)
+{
+    CleanupItem base;
+    base.id = "cache:npm";
+    base.title = "npm";
+    base.action = CleanAction::combo({CleanAction::trash({"/a"}), CleanAction::remove({"/b", "/c"})});
+    base.details = {"one", "two"};
+    const std::hash<CleanupItem> hash;
+    EXPECT_EQ(hash(base), hash(CleanupItem(base)));
+
+    // One change of each kind: each gives a different item, and the set keeps them all apart.
+    std::vector<CleanupItem> changed(9, base);
+    changed[0].size = 1;
+    changed[1].action = CleanAction::combo({CleanAction::remove({"/b", "/c"}), CleanAction::trash({"/a"})});
+    changed[2].action = CleanAction::trash({"/a"});
+    changed[3].details = {"two", "one"};
+    changed[4].iconPath = std::string();
+    changed[5].blockingApp = std::string("com.maker.Tool");
+    changed[6].lastUsed = Date{};
+    changed[7].isStale = true;
+    changed[8].safety = Safety::review;
+    std::unordered_set<CleanupItem> all{base};
+    for (const CleanupItem &item : changed) {
+        EXPECT_NE(item, base);
+        EXPECT_NE(hash(item), hash(base));
+        all.insert(item);
+    }
+    EXPECT_EQ(all.size(), changed.size() + 1);
+    EXPECT_EQ(std::hash<CleanAction>()(base.action), std::hash<CleanAction>()(CleanAction(base.action)));
 }
 
 TEST(DiskInfo, UnreadableVolumeGivesZeros)

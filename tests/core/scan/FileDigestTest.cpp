@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 std::string sha256Hex(const std::string &data)
@@ -85,4 +88,48 @@ TEST(FileDates, CreationDateFromBirthTime)
     ageBy(second, 400);
     EXPECT_EQ(Scanner::created(second), b);
     EXPECT_EQ(Scanner::created(home / "missing"), std::nullopt);
+}
+
+namespace {
+// A file of `logical` bytes that stores only the given pieces; the rest are holes.
+bool writeSparse(const std::filesystem::path &file, std::int64_t logical,
+                 const std::vector<std::pair<std::int64_t, std::string>> &pieces)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::ftruncate(fd, logical) == 0;
+    for (const auto &[offset, bytes] : pieces)
+        ok = ok && ::pwrite(fd, bytes.data(), bytes.size(), offset) == static_cast<ssize_t>(bytes.size());
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+TEST(FileDigest, SparseFilesCostWhatTheyStore)
+{
+    FixtureHome home;
+    constexpr std::int64_t terabyte = std::int64_t{1} << 40;
+    const std::string block(8192, 'x');
+    const auto a = home / "a.img";
+    const auto b = home / "b.img";
+    const auto moved = home / "moved.img";
+    const auto other = home / "other.img";
+    if (!writeSparse(a, terabyte, {{0, "head"}, {terabyte / 2, block}}))
+        GTEST_SKIP() << "this file system takes no 1 TB sparse file";
+    ASSERT_TRUE(writeSparse(b, terabyte, {{0, "head"}, {terabyte / 2, block}}));
+    ASSERT_TRUE(writeSparse(moved, terabyte, {{0, "head"}, {terabyte / 2 + 65'536, block}}));
+    ASSERT_TRUE(writeSparse(other, terabyte, {{0, "head"}, {terabyte / 2, std::string(8192, 'y')}}));
+
+    // Reading a terabyte of holes as zeros would take many minutes; this returns at once.
+    const auto digestA = Scanner::hash(a);
+    ASSERT_TRUE(digestA);
+    EXPECT_EQ(Scanner::hash(b), digestA);
+    EXPECT_NE(Scanner::hash(moved), digestA);
+    EXPECT_NE(Scanner::hash(other), digestA);
+    // Prefixes agree for equal files and see where the data starts.
+    EXPECT_EQ(Scanner::hash(a, 65'536), Scanner::hash(b, 65'536));
+    EXPECT_TRUE(Scanner::hash(moved, 65'536));
+    // A prefix that reaches no hole is the plain digest of its bytes.
+    EXPECT_EQ(Scanner::hash(a, 4), sha256Hex("head"));
 }

@@ -1,0 +1,53 @@
+#include "ui/components/Card.h"
+
+#include "ui/style/Palette.h"
+#include "ui/style/Tokens.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+Card::Card(std::optional<QColor> tint, QWidget *parent)
+    : QWidget(parent)
+    , tint_(tint)
+    , layout_(new QVBoxLayout(this))
+{
+    layout_->setContentsMargins(Tokens::cardPadding, Tokens::cardPadding, Tokens::cardPadding, Tokens::cardPadding);
+    layout_->setSpacing(Tokens::defaultSpacing);
+}
+
+void Card::setTint(std::optional<QColor> tint)
+{
+    tint_ = tint;
+    update();
+}
+
+void Card::paintBackground(QPainter &painter, const QRectF &rect, std::optional<QColor> tint, const QPalette &palette)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor fill =
+        tint ? Palette::withOpacity(*tint, Tokens::tintFillOpacity) : Palette::controlBackground(palette);
+    const QColor border = Palette::withOpacity(tint ? *tint : Palette::primary(palette), Tokens::tintFillOpacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(rect, Tokens::cardRadius, Tokens::cardRadius);
+    // The 1-pixel line lies inside the shape: its centre is half a pixel in from the edge.
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.drawRoundedRect(inner, Tokens::cardRadius - 0.5, Tokens::cardRadius - 0.5);
+    painter.restore();
+}
+
+void Card::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintBackground(painter, QRectF(rect()), tint_, palette());
+}
+
+Card *card(QWidget *content, std::optional<QColor> tint, QWidget *parent)
+{
+    auto *wrapper = new Card(tint, parent);
+    wrapper->contentLayout()->addWidget(content);
+    return wrapper;
+}

@@ -1,0 +1,136 @@
+#include "ui/components/GradientButton.h"
+
+#include "ui/style/Palette.h"
+#include "ui/style/Shadow.h"
+#include "ui/style/Symbols.h"
+#include "ui/style/TypeScale.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <cmath>
+
+namespace {
+
+constexpr int symbolGap = 6;
+
+int symbolSide()
+{
+    return Symbols::sizeForFont(Type::pixelSize(TextStyle::headline));
+}
+
+} // namespace
+
+GradientButton::GradientButton(const QString &text, QWidget *parent)
+    : GradientButton(text, Tokens::accent, parent)
+{
+}
+
+GradientButton::GradientButton(const QString &text, Tokens::Gradient colors, QWidget *parent)
+    : QPushButton(text, parent)
+    , colors_(colors)
+{
+    setFont(Type::font(TextStyle::headline));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void GradientButton::setColors(Tokens::Gradient colors)
+{
+    colors_ = colors;
+    update();
+}
+
+void GradientButton::setSymbol(std::string_view symbol)
+{
+    symbol_ = std::string(symbol);
+    updateGeometry();
+    update();
+}
+
+void GradientButton::setDrawOpacity(qreal opacity)
+{
+    drawOpacity_ = opacity;
+    update();
+}
+
+QMargins GradientButton::shadowMargins()
+{
+    const int m = int(Shadow::extent(Tokens::buttonShadowBlur, QPointF(0, Tokens::buttonShadowOffset)));
+    return {m, m, m, m};
+}
+
+QSize GradientButton::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    qreal width = metrics.horizontalAdvance(text());
+    if (!symbol_.empty())
+        width += symbolSide() + (text().isEmpty() ? 0 : symbolGap);
+    const qreal height = std::max<qreal>(metrics.height(), symbol_.empty() ? 0 : symbolSide());
+    const QMargins m = shadowMargins();
+    return {int(std::ceil(width)) + 2 * Tokens::buttonPaddingH + m.left() + m.right(),
+            int(std::ceil(height)) + 2 * Tokens::buttonPaddingV + m.top() + m.bottom()};
+}
+
+QRectF GradientButton::capsuleRect() const
+{
+    return QRectF(rect()).marginsRemoved(QMarginsF(shadowMargins()));
+}
+
+bool GradientButton::hitButton(const QPoint &pos) const
+{
+    return capsuleRect().contains(pos);
+}
+
+void GradientButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF capsule = capsuleRect();
+    const qreal radius = capsule.height() / 2;
+    const bool pressed = isDown();
+    painter.setOpacity(drawOpacity_ * (pressed ? Tokens::pressedOpacity : 1.0));
+    if (pressed) {
+        const QPointF centre = capsule.center();
+        painter.translate(centre);
+        painter.scale(Tokens::pressedScale, Tokens::pressedScale);
+        painter.translate(-centre);
+    }
+    Shadow::paintRoundedRect(painter, capsule, radius,
+                             Palette::withOpacity(colors_.second, Tokens::buttonShadowOpacity),
+                             Tokens::buttonShadowBlur, QPointF(0, Tokens::buttonShadowOffset));
+    QLinearGradient fill(capsule.topLeft(), capsule.topRight());
+    fill.setColorAt(0, colors_.first);
+    fill.setColorAt(1, colors_.second);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(capsule, radius, radius);
+
+    const QRectF content = capsule.adjusted(Tokens::buttonPaddingH, Tokens::buttonPaddingV, -Tokens::buttonPaddingH,
+                                            -Tokens::buttonPaddingV);
+    const QFontMetricsF metrics(font());
+    const qreal textWidth = metrics.horizontalAdvance(text());
+    const int side = symbolSide();
+    const qreal used = textWidth + (symbol_.empty() ? 0 : side + (text().isEmpty() ? 0 : symbolGap));
+    qreal x = content.center().x() - used / 2;
+    if (!symbol_.empty()) {
+        Symbols::paint(painter, QRectF(x, content.center().y() - side / 2.0, side, side), symbol_, Qt::white);
+        x += side + symbolGap;
+    }
+    painter.setFont(font());
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(x, content.top(), textWidth + 1, content.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     text());
+
+    if (hasFocus()) {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (option.state & QStyle::State_HasFocus) {
+            painter.setOpacity(drawOpacity_);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Palette::withOpacity(Palette::accent(palette()), 0.6), 2));
+            painter.drawRoundedRect(capsule.adjusted(-2, -2, 2, 2), radius + 2, radius + 2);
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#include "ui/logic/confirm/ResultCardContent.h"
+
+#include "platform/ByteFormat.h"
+#include "ui/logic/confirm/ByteSum.h"
+
+#include <algorithm>
+
+namespace {
+QString bytes(std::int64_t count)
+{
+    return QString::fromStdString(formatBytes(count));
+}
+} // namespace
+
+std::int64_t ResultCardContent::measuredFreed(const CleanResult &result)
+{
+    return std::max<std::int64_t>(0, ByteSum::subtract(result.freeAfter, result.freeBefore));
+}
+
+bool ResultCardContent::needsApfsNote(const CleanResult &result)
+{
+    constexpr std::int64_t tolerance = 500'000'000;
+    const std::int64_t immediate =
+        ByteSum::subtract(ByteSum::subtract(result.expectedSize, result.trashedSize), result.evictedSize);
+    return ByteSum::add(measuredFreed(result), tolerance) < immediate;
+}
+
+ResultCardContent ResultCardContent::of(const CleanResult &result, bool showHeadline)
+{
+    ResultCardContent content;
+    if (showHeadline)
+        content.headline = Headline{
+            QStringLiteral("Freed %1 on disk").arg(bytes(measuredFreed(result))),
+            QStringLiteral("Measured on your disk: %1 \u2192 %2 free \u00B7 %3 items cleaned")
+                .arg(bytes(result.freeBefore), bytes(result.freeAfter))
+                .arg(result.cleaned.size()),
+        };
+    if (!result.trashed.empty())
+        content.trashLine = bytes(result.trashedSize) + QStringLiteral(" is in the Trash and still takes space.");
+    if (result.evictedSize > 0)
+        content.icloudLine = bytes(result.evictedSize) + QStringLiteral(" of iCloud files now live only in iCloud.");
+    if (needsApfsNote(result))
+        content.apfsNote = QStringLiteral("The system can take a minute to report freed space, and files shared "
+                                          "between apps (APFS clones) only free space once every copy is gone.");
+    for (const auto &[title, message] : result.failures)
+        content.failureLines.push_back(QString::fromStdString(title) + QStringLiteral(": ") +
+                                       QString::fromStdString(message));
+    return content;
+}

@@ -1,0 +1,35 @@
+#include "ui/logic/overview/StorageSegments.h"
+
+#include "platform/ByteFormat.h"
+
+#include <algorithm>
+
+namespace Overview {
+
+std::vector<StorageSegment> storageSegments(const DiskInfo &disk, std::int64_t safe, std::int64_t caution,
+                                            std::int64_t review)
+{
+    const std::int64_t otherUsed = std::max<std::int64_t>(0, disk.total - disk.available - safe - caution - review);
+    return {
+        {QStringLiteral("used"), QStringLiteral("Other used"), otherUsed, RgbColor{148, 163, 184}},
+        {QStringLiteral("safe"), QStringLiteral("Safe to clean"), safe, RgbColor{51, 204, 115}},
+        {QStringLiteral("caution"), QStringLiteral("Caution"), caution, RgbColor{255, 148, 51}},
+        {QStringLiteral("review"), QStringLiteral("Review"), review, RgbColor{255, 204, 51}},
+        {QStringLiteral("free"), QStringLiteral("Free"), disk.available, std::nullopt},
+    };
+}
+
+double segmentWidth(std::int64_t bytes, std::int64_t total, double barWidth)
+{
+    const double denominator = std::max(1.0, static_cast<double>(total));
+    const double width = barWidth * static_cast<double>(bytes) / denominator - 2;
+    const double floor = bytes > 0 ? 3 : 0;
+    return width > floor ? width : floor;
+}
+
+QString segmentHelp(const StorageSegment &segment)
+{
+    return segment.label + QStringLiteral(" · ") + QString::fromStdString(formatBytes(segment.bytes));
+}
+
+} // namespace Overview

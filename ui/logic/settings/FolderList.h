@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+// The Folders tab's two lists ("projectRoots", "excludedPaths") as plain operations.
+
+// Appends the chosen folder, also when the list already holds it.
+std::vector<std::string> withFolderAdded(std::vector<std::string> list, const std::string &folder);
+
+// Removes every entry equal to `folder` (exact text), keeping the order of the others.
+std::vector<std::string> withFolderRemoved(std::vector<std::string> list, const std::string &folder);
+
+// The path as a row shows it: the home folder written as "~", only where the path is the
+// home folder or continues after it with "/" (so "/home/annie" stays whole for "/home/ann").
+QString folderDisplayPath(const std::string &folder);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/MapNode.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What a large folder tile previews of the folder inside it, and what the system node's tile
+// shows of the system estimate: counts, grid arithmetic and bar widths.
+namespace TilePreviewLogic {
+
+// The measured children of at least 1 byte, largest first; equal sizes keep listing order.
+std::vector<MapNode> biggest(const std::optional<std::vector<MapNode>> &children);
+
+// The first (up to) three biggest entries are all application bundles (".app", exactly).
+bool isApps(const std::vector<MapNode> &biggest);
+
+enum class Content { waiting, apps, rows };
+Content content(const std::optional<std::vector<MapNode>> &children);
+
+struct Grid {
+    int columns = 1;
+    int rows = 1;
+};
+// One 34-point icon and 8 points of spacing per cell; 18 points kept for the caption.
+Grid grid(double width, double height);
+
+// The entry's name without ".app", wherever it occurs: "Xcode.app" shows as "Xcode".
+QString displayName(const MapNode &node);
+// "Largest: <name> · <size>" under the grid.
+QString largestCaption(const MapNode &first);
+// An application cell's help text: "<name> · <size>".
+QString appHelp(const MapNode &node);
+
+// How many rows fit: one per 21 points, at least one.
+int rowCount(double height);
+// A row's bar: max(4, width × min(size / folder size, 1)); the folder's size counts at least 1.
+double rowBarWidth(const MapNode &entry, const MapNode &folder, double width);
+
+// How many system parts fit: one per 34 points after 24 for the note, at least one.
+int systemPartCount(double height);
+// A part's bar: max(6, width × min(bytes / max(1, total), 1)).
+double systemBarWidth(std::int64_t bytes, std::int64_t total, double width);
+
+} // namespace TilePreviewLogic

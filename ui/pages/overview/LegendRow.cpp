@@ -1,0 +1,82 @@
+#include "ui/pages/overview/LegendRow.h"
+
+#include "platform/ByteFormat.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Tokens.h"
+#include "ui/style/TypeScale.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+constexpr qreal dot = 9;
+constexpr qreal spacing = 8;
+constexpr qreal minimumGap = 6;
+constexpr qreal minimumTitle = 40;
+
+QFont rowFont()
+{
+    return Type::font(TextStyle::callout);
+}
+} // namespace
+
+LegendRow::LegendRow(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void LegendRow::setSlice(Category category, std::int64_t bytes)
+{
+    category_ = category;
+    setText(QString::fromUtf8(title(category).data(), static_cast<qsizetype>(title(category).size())));
+    bytes_ = QString::fromStdString(formatBytes(bytes));
+    setObjectName(QStringLiteral("overview.legend.") + QString::fromUtf8(rawValue(category).data()));
+    updateGeometry();
+    update();
+}
+
+QSize LegendRow::sizeHint() const
+{
+    const QFontMetricsF metrics(rowFont());
+    const qreal width = dot + spacing + metrics.horizontalAdvance(text()) + std::max(spacing, minimumGap) +
+                        metrics.horizontalAdvance(bytes_);
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(std::max(metrics.height(), dot)))};
+}
+
+QSize LegendRow::minimumSizeHint() const
+{
+    const QFontMetricsF metrics(rowFont());
+    const qreal width = dot + spacing + minimumTitle + spacing + metrics.horizontalAdvance(bytes_);
+    return {static_cast<int>(std::ceil(width)), sizeHint().height()};
+}
+
+void LegendRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isDown() ? Tokens::pressedOpacity : 1.0);
+    const QFontMetricsF metrics(rowFont());
+    const qreal middle = height() / 2.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Tokens::gradient(category_).first);
+    painter.drawEllipse(QRectF(0, middle - dot / 2, dot, dot));
+
+    // The size is never cut; the title gives way first.
+    const qreal bytesWidth = metrics.horizontalAdvance(bytes_);
+    const qreal titleLeft = dot + spacing;
+    const qreal titleRoom = std::max(0.0, width() - titleLeft - std::max(spacing, minimumGap) - bytesWidth);
+    painter.setFont(rowFont());
+    painter.setPen(Palette::primary(palette()));
+    painter.drawText(QRectF(titleLeft, 0, titleRoom, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(text(), Qt::ElideRight, titleRoom));
+    painter.setPen(Palette::secondary(palette()));
+    painter.drawText(QRectF(width() - bytesWidth - 1, 0, bytesWidth + 1, height()), Qt::AlignRight | Qt::AlignVCenter,
+                     bytes_);
+    if (hasFocus()) {
+        painter.setPen(QPen(Palette::accent(palette()), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+}

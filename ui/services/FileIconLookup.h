@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+#include <filesystem>
+
+// A file's icon from the desktop's icon theme by MIME type, guessed from the name (no file
+// content is read; one stat tells folders apart). When the theme has no such icon, or there
+// is no theme at all, a built-in document or folder icon drawn from the embedded symbols.
+namespace FileIconLookup {
+
+QIcon iconFor(const std::filesystem::path &path);
+
+// The built-in icons, also used by the recording services.
+QIcon builtInFile();
+QIcon builtInFolder();
+
+} // namespace FileIconLookup

@@ -1,0 +1,83 @@
+#include "ui/services/SystemDesktopServices.h"
+
+#include "core/model/Access.h"
+#include "ui/services/FileIconLookup.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+// A file URL that keeps the path's bytes as they are, whatever their encoding.
+QUrl fileUrl(const std::filesystem::path &path)
+{
+    const QByteArray bytes(path.native().data(), qsizetype(path.native().size()));
+    return QUrl(QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(bytes, "/")), QUrl::StrictMode);
+}
+
+} // namespace
+
+void SystemDesktopServices::revealInFileManager(const std::filesystem::path &path)
+{
+    const QUrl url = fileUrl(path);
+    const QUrl parent = fileUrl(path.parent_path().empty() ? path : path.parent_path());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QDesktopServices::openUrl(parent);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QString::fromLatin1(url.toEncoded())} << QString();
+    // Asked without waiting; when no file manager answers, the parent folder opens instead.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [parent](QDBusPendingCallWatcher *done) {
+        done->deleteLater();
+        if (done->isError())
+            QDesktopServices::openUrl(parent);
+    });
+}
+
+void SystemDesktopServices::copyText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+std::optional<std::filesystem::path> SystemDesktopServices::chooseFolder(const std::filesystem::path &startPath,
+                                                                         QWidget *parent)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(
+        parent, QString(), QFile::decodeName(startPath.native().c_str()), QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+void SystemDesktopServices::openAccessSettings(FolderAccess::Permission permission, QWidget *parent)
+{
+    // Not modal: the button that asked for it must not block the window.
+    auto *box =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Folder access"),
+                        QString::fromStdString(Access::permissionExplanation(permission)), QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+void SystemDesktopServices::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+QIcon SystemDesktopServices::fileIcon(const std::filesystem::path &path)
+{
+    return FileIconLookup::iconFor(path);
+}

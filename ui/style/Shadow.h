@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+// Soft drop shadows without graphics effects: the shape is blurred once into a pixmap and
+// cached by (size, corner radius, colour, blur, device pixel ratio). `blurRadius` is the
+// design's shadow radius (a Gaussian of sigma = radius / 2).
+namespace Shadow {
+
+// The room a shadow needs around its shape on each side.
+qreal extent(qreal blurRadius, QPointF offset);
+
+// Paints the shadow of a rounded rectangle (`cornerRadius` half the shorter side = capsule)
+// in `color`, shifted by `offset`, for the painter's device pixel ratio.
+void paintRoundedRect(QPainter &painter, const QRectF &rect, qreal cornerRadius, const QColor &color, qreal blurRadius,
+                      QPointF offset);
+
+// Blurs the alpha of `image` (device pixels) with a Gaussian of sigma = radiusPx / 2 and
+// fills what is left with `color`. The image keeps its size: leave a margin of
+// extent(radius) around the shape.
+QImage blurredSilhouette(const QImage &image, qreal radiusPx, const QColor &color);
+
+void clearCache();
+
+} // namespace Shadow

@@ -1,0 +1,136 @@
+#pragma once
+
+// Sorvane's design tokens: the one place where the window's fixed colours and lengths live.
+// No view writes a colour, a font size or a spacing of its own; it reads them here.
+//
+// Where things are:
+//   ui/style/Tokens.h     (this file) brand and named colours, gradients, the safety colours,
+//                         the Space Map palette, opacities, spacing, radii and metrics.
+//   ui/style/Palette.h    colours that follow light/dark: Palette::primary/secondary/tertiary/
+//                         quaternary(palette), controlBackground, windowBackground, separator,
+//                         systemOrange/Green/Red; Palette::light()/dark(); Palette::isDark().
+//   ui/style/TypeScale.h  Type::font(TextStyle[, Weight]) for the named text styles,
+//                         Type::system(points, Weight) for "the system font at N points".
+//   ui/style/Symbols.h    Symbols::pixmap(name, px, colour, dpr) and Symbols::paint(...): the
+//                         system symbol names ("gearshape.fill") drawn from embedded SVGs.
+//   ui/style/SymbolTable.h  the symbol name -> bootstrap-icons file table (add rows there).
+//   ui/style/Motion.h     Motion::enabled()/setEnabled(), Motion::start(animation).
+//   ui/style/Shadow.h     Shadow::paintRoundedRect(...): cached blurred drop shadows.
+//   ui/style/Style.h      Style::install(): fonts, Fusion style, the appearance hook.
+//
+// Lengths are logical pixels: one point of the design is one logical pixel here.
+
+#include "core/model/Category.h"
+
+#include <QColor>
+#include <array>
+#include <cstdint>
+
+namespace Tokens {
+
+// An opaque colour from 0xRRGGBB, optionally with an alpha byte.
+constexpr QColor hex(std::uint32_t rgb, int alpha = 255)
+{
+    return QColor(int((rgb >> 16) & 0xff), int((rgb >> 8) & 0xff), int(rgb & 0xff), alpha);
+}
+
+// A two-stop gradient, first colour then second (leading to trailing, or top-left to
+// bottom-right for tiles). The shadow of a gradient element takes `second`.
+struct Gradient {
+    QColor first;
+    QColor second;
+};
+
+// Brand and shared named colours.
+inline constexpr QColor accentStart = hex(0x0EA5E9);
+inline constexpr QColor accentEnd = hex(0x0D9488);
+inline constexpr Gradient accent{accentStart, accentEnd}; // default of GradientButton, hero, ring
+inline constexpr QColor brandCyan = hex(0x06B6D4);
+inline constexpr QColor brandBlue = hex(0x0369A1);
+inline constexpr Gradient brandCyanBlue{brandCyan, brandBlue};
+inline constexpr QColor brandRed = hex(0xEF4444); // the magnet, the "vane" of the wordmark, update badge
+inline constexpr QColor success = hex(0x10B981);
+inline constexpr QColor warning = hex(0xF59E0B);
+inline constexpr QColor danger = hex(0xEF4444);
+inline constexpr QColor greyStart = hex(0x8E9EAB);
+inline constexpr QColor greyEnd = hex(0x5D6D7E);
+inline constexpr Gradient grey{greyStart, greyEnd}; // others tile, system node, Settings icon
+inline constexpr QColor otherUsed = hex(0x94A3B8);  // the storage bar's "Other used"
+
+// The safety levels (safe, caution, review). The whole presentation (label, symbol,
+// description) is SafetyPresentation in ui/logic; these are its colours as QColor.
+inline constexpr QColor safe = hex(0x33CC73);
+inline constexpr QColor caution = hex(0xFF9433);
+inline constexpr QColor review = hex(0xFFCC33);
+
+// The Space Map palette: twelve gradients, entry i takes pair i mod 12.
+inline constexpr std::array<Gradient, 12> spaceMapPalette{{
+    {hex(0x0EA5E9), hex(0x0369A1)},
+    {hex(0x14B8A6), hex(0x0F766E)},
+    {hex(0xEC4899), hex(0xBE185D)},
+    {hex(0xFF5F6D), hex(0xE5484D)},
+    {hex(0xF7971E), hex(0xE8710A)},
+    {hex(0xF2C94C), hex(0xE0A800)},
+    {hex(0x38EF7D), hex(0x11998E)},
+    {hex(0x00C9A7), hex(0x009E85)},
+    {hex(0x56CCF2), hex(0x2F80ED)},
+    {hex(0x84CC16), hex(0x4D7C0F)},
+    {hex(0x3B82F6), hex(0x1D4ED8)},
+    {hex(0xFA709A), hex(0xE04E7A)},
+}};
+
+// Opacities the components apply to a tint.
+inline constexpr qreal tintFillOpacity = 0.12;   // card fill and border, spec chips
+inline constexpr qreal tagFillOpacity = 0.18;    // Tag capsule
+inline constexpr qreal trackOpacity = 0.08;      // SizeBar track (primary colour)
+inline constexpr qreal secondaryOpacity = 0.55;  // secondary text = primary at this alpha
+inline constexpr qreal tertiaryOpacity = 0.30;   // tertiary text
+inline constexpr qreal quaternaryOpacity = 0.18; // quaternary fills
+inline constexpr qreal pressedOpacity = 0.8;     // GradientButton while pressed
+inline constexpr qreal pressedScale = 0.98;
+
+// Spacing and padding.
+inline constexpr int pagePadding = 24;
+inline constexpr int cardPadding = 16;
+inline constexpr int sectionSpacing = 16;
+inline constexpr int defaultSpacing = 8; // the layout's "default spacing"
+inline constexpr int tagPaddingH = 7;
+inline constexpr int tagPaddingV = 2;
+inline constexpr int tagSpacing = 3;
+inline constexpr int buttonPaddingH = 18;
+inline constexpr int buttonPaddingV = 10;
+
+// Corner radii.
+inline constexpr qreal cardRadius = 16;
+inline constexpr qreal gradientIconRadiusRatio = 0.26; // of the tile's side
+
+// Shadows: colour opacity, blur radius and downward offset.
+inline constexpr qreal gradientIconShadowOpacity = 0.35;
+inline constexpr qreal gradientIconShadowBlurRatio = 0.12;   // of the side
+inline constexpr qreal gradientIconShadowOffsetRatio = 0.05; // of the side
+inline constexpr qreal buttonShadowOpacity = 0.40;
+inline constexpr qreal buttonShadowBlur = 8;
+inline constexpr qreal buttonShadowOffset = 3;
+inline constexpr qreal brandShadowOpacity = 0.12;
+inline constexpr qreal brandShadowBlurRatio = 0.05;
+inline constexpr qreal brandShadowOffsetRatio = 0.03;
+
+// Fixed sizes.
+inline constexpr int sheetWidth = 560;
+inline constexpr int brandMarkHeaderSize = 38;
+
+// The model's colours as QColor.
+inline QColor color(RgbColor c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+// A category's two gradient colours (Category::gradient always has two).
+inline Gradient gradient(Category category)
+{
+    const std::vector<RgbColor> colors = ::gradient(category);
+    if (colors.empty())
+        return grey;
+    return {color(colors.front()), color(colors.back())};
+}
+
+} // namespace Tokens
