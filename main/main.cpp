@@ -1,8 +1,9 @@
 #include "app/AppModel.h"
+#include "app/IniSettingsStore.h"
 #include "app/Report.h"
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
-#include "app/IniSettingsStore.h"
+#include "ui/components/BrandMark.h"
 #include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     Style::install();
+    QApplication::setWindowIcon(BrandMark::applicationIcon());
     // The two long-lived objects every window shares, for the life of the process.
     AppModel model;
     UpdateManager updates;

@@ -1,29 +1,17 @@
 #include "core/scan/AppScan.h"
 
+#include "platform/RelativeTime.h"
+
 #include <algorithm>
 #include <chrono>
 
 namespace {
 
-// English relative wording for a past date, words for the nearest days.
+// The shared wording; a last use a clock skew puts ahead of now reads as now.
 std::string relativeToNow(Date date, Date now)
 {
     using namespace std::chrono;
-    const auto days = duration_cast<hours>(now - date).count() / 24;
-    const auto plural = [](long long n, const char *unit) {
-        return std::to_string(n) + " " + unit + (n == 1 ? "" : "s") + " ago";
-    };
-    if (days <= 0)
-        return "today";
-    if (days == 1)
-        return "yesterday";
-    if (days < 7)
-        return plural(days, "day");
-    if (days < 30)
-        return plural(days / 7, "week");
-    if (days < 365)
-        return plural(days / 30, "month");
-    return plural(days / 365, "year");
+    return relativeTimeText(std::max<std::int64_t>(0, duration_cast<seconds>(now - date).count()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -107,7 +108,8 @@ QSize Donut::sizeHint() const
 
 QRectF Donut::ring() const
 {
-    const double side = std::min(width(), height());
+    // Half a point in from the edges, so the antialiased rim is not clipped.
+    const double side = std::min(width(), height()) - 1.0;
     return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
 }
 
@@ -137,6 +139,15 @@ void Donut::paintEvent(QPaintEvent *)
     const double inner = outer * Overview::donutInnerRatio;
     const bool alone = std::count_if(sectors_.begin(), sectors_.end(),
                                      [](const auto &s) { return s.endDegrees > s.startDegrees; }) == 1;
+    if (!alone &&
+        std::none_of(sectors_.begin(), sectors_.end(), [](const auto &s) { return s.endDegrees > s.startDegrees; })) {
+        // Nothing to chart yet: a faint empty ring keeps the shape of the card.
+        QPainterPath track;
+        track.addEllipse(centre, outer, outer);
+        track.addEllipse(centre, inner, inner);
+        track.setFillRule(Qt::OddEvenFill);
+        painter.fillPath(track, Palette::withOpacity(Palette::primary(palette()), Tokens::trackOpacity));
+    }
     for (std::size_t i = 0; i < sectors_.size(); ++i) {
         const Overview::SectorOutline outline = Overview::sectorOutline(sectors_[i], outer, alone);
         if (!outline.visible)

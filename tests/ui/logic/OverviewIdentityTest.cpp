@@ -1,5 +1,6 @@
 #include "platform/ByteFormat.h"
 #include "ui/logic/overview/MacIdentityText.h"
+#include "ui/logic/text/Duration.h"
 
 #include <gtest/gtest.h>
 
@@ -84,5 +85,5 @@ TEST(OverviewIdentity, UptimeSwitchesToDaysOnlyPastOneDay)
         {std::numeric_limits<double>::infinity(), ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(uptimeText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(uptimeDuration(c.seconds), c.text) << c.seconds;
 }

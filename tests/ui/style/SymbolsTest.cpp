@@ -14,7 +14,8 @@
 namespace {
 
 // Dotted lowercase literals ("gearshape.fill", "doc.on.doc") are symbol names in the window's
-// code; a few dotted literals that are not symbols are named here.
+// code, except object names ("sidebar.caches", on lines that set or find one) and the few
+// other dotted literals named here.
 bool isOtherDottedLiteral(const QString &literal)
 {
     static const QStringList prefixes{QStringLiteral("org."), QStringLiteral("com."), QStringLiteral("app.sorvane")};
@@ -33,11 +34,15 @@ std::set<std::string> dottedLiterals(const QString &file)
         return {};
     static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)+)\""));
     std::set<std::string> names;
-    const QString text = QString::fromUtf8(source.readAll());
-    for (auto match = literal.globalMatch(text); match.hasNext();) {
-        const QString name = match.next().captured(1);
-        if (!isOtherDottedLiteral(name))
-            names.insert(name.toStdString());
+    const QStringList lines = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("bjectName")) || line.contains(QLatin1String("findChild")))
+            continue;
+        for (auto match = literal.globalMatch(line); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            if (!isOtherDottedLiteral(name))
+                names.insert(name.toStdString());
+        }
     }
     return names;
 }
@@ -73,6 +78,10 @@ TEST(Symbols, EveryNameTheWindowAndTheModelTablesUseResolves)
     for (Safety safety : Safeties::all)
         names.insert(std::string(presentation(safety).symbol));
     const QString root = QStringLiteral(SORVANE_SOURCE_DIR);
+    // The sources are read where the build found them; a user who cannot reach them (the
+    // unprivileged pass over a clone in a private folder) has nothing to check here.
+    if (QFile probe(root + "/app/Insight.cpp"); !probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the source tree cannot be read here";
     for (const QString &file : {root + "/app/Insight.cpp", root + "/core/model/Category.cpp"}) {
         const auto found = dottedLiterals(file);
         EXPECT_FALSE(found.empty()) << file.toStdString();

@@ -1,9 +1,9 @@
 #include "ui/logic/overview/MacIdentityText.h"
 
 #include "platform/ByteFormat.h"
+#include "ui/logic/text/Duration.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace Overview {
 
@@ -38,32 +38,8 @@ std::vector<MacSpec> macSpecs(const MacInfo &info)
         drive << QString::fromStdString(info.fileSystem);
     drive << (info.isInternal ? QStringLiteral("Internal SSD") : QStringLiteral("External"));
     specs.push_back({QStringLiteral("internaldrive"), drive.join(QStringLiteral(" · "))});
-    specs.push_back({QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Up ") + uptimeText(info.uptime)});
+    specs.push_back({QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Up ") + uptimeDuration(info.uptime)});
     return specs;
-}
-
-QString uptimeText(double seconds)
-{
-    // Nothing sensible to say about a clock that reads negative or absurdly far ahead.
-    if (!std::isfinite(seconds) || seconds < 0 || seconds > 1e15)
-        return {};
-    struct Unit {
-        double seconds;
-        const char *suffix;
-    };
-    const bool overADay = seconds > 86'400;
-    const Unit large = overADay ? Unit{86'400, "d"} : Unit{3'600, "h"};
-    const Unit small = overADay ? Unit{3'600, "h"} : Unit{60, "m"};
-    // Whole units, the remainder dropped, as a clock would show them.
-    const auto largeCount = static_cast<long long>(std::floor(seconds / large.seconds));
-    const auto smallCount =
-        static_cast<long long>(std::floor((seconds - static_cast<double>(largeCount) * large.seconds) / small.seconds));
-    QStringList parts;
-    if (largeCount > 0)
-        parts << QString::number(largeCount) + large.suffix;
-    if (smallCount > 0 || largeCount == 0)
-        parts << QString::number(smallCount) + small.suffix;
-    return parts.join(' ');
 }
 
 } // namespace Overview

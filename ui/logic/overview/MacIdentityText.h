@@ -22,11 +22,7 @@ QString macName(const std::optional<MacInfo> &info, const QString &hostName);
 // Model, chip and operating system, the empty ones left out, joined by " · ".
 QString macSubtitle(const MacInfo &info);
 
-// Memory, cores (only when known), the startup volume and the uptime.
+// Memory, cores (only when known), the startup volume and the uptime ("Up 3d 5h").
 std::vector<MacSpec> macSpecs(const MacInfo &info);
-
-// Uptime in the abbreviated style: days and hours above one day, else hours and minutes
-// ("3d 4h", "5h 12m"). Units that come out 0 are left out unless every one does.
-QString uptimeText(double seconds);
 
 } // namespace Overview

@@ -50,6 +50,8 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
                                       Type::font(TextStyle::callout), Tones::secondary());
     explanation->setWordWrap(true);
     texts->addWidget(explanation);
+    // The icon (with its shadow's room) may stand taller than the texts: they stay at the top.
+    texts->addStretch(1);
     titleRow->addLayout(texts, 1);
     content->addLayout(titleRow);
 
@@ -65,11 +67,12 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     buttons->addWidget(allowFiles_);
     buttons->addWidget(fullDisk_);
     buttons->addWidget(checkAgain);
-    buttons->addStretch(1);
     auto *covers = new TextLabel(QStringLiteral("Full Disk Access covers all of them at once."),
                                  Type::font(TextStyle::caption), Tones::secondary());
+    // It takes the rest of the row and keeps to its trailing end, wrapping only when short of room.
     covers->setWordWrap(true);
-    buttons->addWidget(covers);
+    covers->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    buttons->addWidget(covers, 1);
     content->addLayout(buttons);
 
     connect(allowFiles_, &QAbstractButton::clicked, this, [this] {

@@ -96,7 +96,8 @@ void InsightRow::paintEvent(QPaintEvent *)
 
     const QFontMetricsF metrics(textFont());
     // The symbol sits on the first line of text, centred in its 20-point frame.
-    const qreal symbol = Symbols::sizeForFont(textFont().pixelSize());
+    // A little larger than the text: the symbols are the colour cue of each line.
+    const qreal symbol = Symbols::sizeForFont(textFont().pixelSize()) + 2;
     const QRectF icon(padding + (iconFrame - symbol) / 2, padding + (metrics.height() - symbol) / 2, symbol, symbol);
     Symbols::paint(painter, icon, icon_, color);
 

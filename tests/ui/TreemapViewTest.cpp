@@ -1,0 +1,104 @@
+#include "ui/spacemap/TreemapView.h"
+#include "app/AppModel.h"
+#include "core/model/Preferences.h"
+#include "support/FixtureHome.h"
+#include "ui/style/Motion.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int64_t gigabyte = 1'000'000'000;
+
+MapNode entry(const std::string &name, std::int64_t size, bool directory = true)
+{
+    MapNode node;
+    node.name = name;
+    node.url = std::filesystem::path("/home/u") / name;
+    node.size = size;
+    node.isDirectory = directory;
+    return node;
+}
+
+class TreemapViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Motion::setEnabled(false);
+        Preferences::setStore(std::make_shared<MemorySettingsStore>());
+        Preferences::registerDefaults();
+        model = std::make_unique<AppModel>();
+        view = std::make_unique<TreemapView>(*model);
+        view->resize(900, 320);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void TearDown() override { Motion::setEnabled(true); }
+
+    // The centre of the tile with this key.
+    QPoint centreOf(const std::string &key) const
+    {
+        for (const auto &tile : view->tiles()) {
+            if (tile.key() == key)
+                return tile.inset.center().toPoint();
+        }
+        ADD_FAILURE() << "no tile " << key;
+        return {};
+    }
+
+    FixtureHome home;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<TreemapView> view;
+};
+
+} // namespace
+
+TEST_F(TreemapViewTest, HoverNamesTheTileAndClicksOpenOnlyNamedTiles)
+{
+    TreemapLevel level;
+    for (int i = 0; i < 20; ++i)
+        level.nodes.push_back(entry("folder" + std::to_string(i), gigabyte * (30 - i)));
+    view->setLevel(level);
+    ASSERT_EQ(view->tiles().size(), 13u);
+    QSignalSpy opened(view.get(), &TreemapView::openRequested);
+
+    const QPoint first = centreOf("/home/u/folder0");
+    QTest::mouseMove(view.get(), first);
+    EXPECT_EQ(view->hovered(), "/home/u/folder0");
+    EXPECT_EQ(view->helpAt(first), "folder0 \u00B7 30 GB");
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, first);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).value<MapNode>().name, "folder0");
+
+    // The others tile names how many it holds and opens nothing.
+    const QPoint others = centreOf(TreemapTiles::othersKey);
+    QTest::mouseMove(view.get(), others);
+    EXPECT_EQ(view->hovered(), TreemapTiles::othersKey);
+    EXPECT_EQ(view->helpAt(others), "8 smaller items");
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, others);
+    EXPECT_EQ(opened.count(), 1);
+}
+
+TEST_F(TreemapViewTest, HitTestsFollowANewSizeAtOnce)
+{
+    TreemapLevel level;
+    level.nodes = {entry("big", 3 * gigabyte), entry("small", gigabyte)};
+    view->setLevel(level);
+    view->resize(400, 320);
+    // After the resize the small tile sits where the new layout put it, not where it was.
+    const QPoint small = centreOf("/home/u/small");
+    EXPECT_LT(small.x(), 400);
+    QSignalSpy opened(view.get(), &TreemapView::openRequested);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, small);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).value<MapNode>().name, "small");
+
+    // Leaving the view clears the highlight; an empty level shows the placeholder only.
+    QTest::mouseMove(view.get(), small);
+    EXPECT_TRUE(view->hovered());
+    view->setLevel({});
+    EXPECT_TRUE(view->tiles().empty());
+    EXPECT_FALSE(view->hovered());
+}

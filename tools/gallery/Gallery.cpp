@@ -1,0 +1,37 @@
+#include "tools/gallery/Gallery.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+std::vector<Gallery::Scene> &registry()
+{
+    static std::vector<Gallery::Scene> all;
+    return all;
+}
+} // namespace
+
+bool Gallery::add(Scene scene)
+{
+    registry().push_back(std::move(scene));
+    return true;
+}
+
+const std::vector<Gallery::Scene> &Gallery::scenes()
+{
+    return registry();
+}
+
+bool Gallery::waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}

@@ -1,0 +1,330 @@
+#include "ui/spacemap/TreemapView.h"
+
+#include "app/AppModel.h"
+#include "ui/style/Motion.h"
+#include "ui/style/Palette.h"
+#include "ui/style/TypeScale.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr int glideMilliseconds = 350;
+constexpr int shimmerMilliseconds = 1400;
+
+std::vector<std::int64_t> sizesOf(const std::vector<MapNode> &nodes)
+{
+    std::vector<std::int64_t> sizes;
+    sizes.reserve(nodes.size());
+    for (const MapNode &node : nodes)
+        sizes.push_back(node.size.value_or(0));
+    return sizes;
+}
+
+QRectF lerp(const QRectF &a, const QRectF &b, qreal t)
+{
+    return QRectF(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t, a.width() + (b.width() - a.width()) * t,
+                  a.height() + (b.height() - a.height()) * t);
+}
+
+} // namespace
+
+TreemapView::TreemapView(AppModel &model, QWidget *parent)
+    : QWidget(parent)
+    , model_(model)
+{
+    setObjectName(QStringLiteral("spaceMap.treemap"));
+    setMouseTracking(true);
+    setMinimumHeight(320);
+    setMaximumHeight(320);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    glide_ = new QVariantAnimation(this);
+    glide_->setStartValue(0.0);
+    glide_->setEndValue(1.0);
+    glide_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        progress_ = value.toReal();
+        update();
+    });
+    connect(glide_, &QVariantAnimation::finished, this, [this] {
+        progress_ = 1;
+        pictureDirty_ = true;
+        update();
+    });
+
+    shimmer_ = new QVariantAnimation(this);
+    shimmer_->setStartValue(0.0);
+    shimmer_->setEndValue(1.0);
+    shimmer_->setDuration(shimmerMilliseconds);
+    shimmer_->setLoopCount(-1);
+    connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        shimmerPhase_ = value.toReal();
+        update();
+    });
+}
+
+void TreemapView::setLevel(TreemapLevel level)
+{
+    // Tiles glide to their new places only when the sizes changed, not for every redraw.
+    const bool sizesChanged = sizesOf(level.nodes) != sizesOf(level_.nodes);
+    level_ = std::move(level);
+    relayout(sizesChanged);
+    updatePlaceholderMotion();
+}
+
+void TreemapView::relayout(bool animate)
+{
+    std::vector<QRectF> drawn;
+    for (std::size_t i = 0; i < tiles_.size(); ++i)
+        drawn.push_back(i < from_.size() && progress_ < 1 ? lerp(from_[i], tiles_[i].inset, progress_)
+                                                          : tiles_[i].inset);
+
+    selection_ = TreemapTiles::select(level_.nodes);
+    tiles_ = TreemapTiles::tiles(level_.nodes, width(), height());
+    pictureDirty_ = true;
+    if (hovered_ && tileRect(*hovered_).isEmpty())
+        hovered_.reset();
+
+    if (animate && Motion::enabled() && !drawn.empty() && isVisible()) {
+        // Tiles are matched by their place in the layout; new ones grow from their own centre.
+        from_ = drawn;
+        for (std::size_t i = from_.size(); i < tiles_.size(); ++i)
+            from_.push_back(QRectF(tiles_[i].inset.center(), QSizeF(0, 0)));
+        from_.resize(tiles_.size());
+        progress_ = 0;
+        glide_->stop();
+        Motion::start(glide_, glideMilliseconds);
+    } else {
+        glide_->stop();
+        progress_ = 1;
+        from_.clear();
+    }
+    update();
+}
+
+void TreemapView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Hit tests must follow the new size at once, so the layout is redone now.
+    relayout(false);
+}
+
+Tokens::Gradient TreemapView::colorsOf(const TreemapTiles::Tile &tile) const
+{
+    if (!tile.node)
+        return Tokens::grey;
+    const auto found = level_.colors.find(tile.node->id());
+    if (found == level_.colors.end())
+        return Tokens::grey;
+    const std::size_t index = static_cast<std::size_t>(found->second) % Tokens::spaceMapPalette.size();
+    return Tokens::spaceMapPalette[index];
+}
+
+TilePainter::Context TreemapView::context(bool withPreview) const
+{
+    TilePainter::Context context;
+    context.otherCount = selection_.otherCount;
+    context.otherSize = selection_.otherSize;
+    context.systemParts = level_.systemParts;
+    context.withPreview = withPreview;
+    const AppModel *model = &model_;
+    context.listing = [model](const MapNode &node) -> std::optional<std::vector<MapNode>> {
+        if (!node.url)
+            return std::nullopt;
+        const auto found = model->map().find(node.url->native());
+        if (found == model->map().end())
+            return std::nullopt;
+        return found->second;
+    };
+    return context;
+}
+
+void TreemapView::paintPicture()
+{
+    const qreal dpr = devicePixelRatioF();
+    picture_ = QPixmap((QSizeF(size()) * dpr).toSize());
+    picture_.setDevicePixelRatio(dpr);
+    picture_.fill(Qt::transparent);
+    spots_.assign(tiles_.size(), {});
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const TilePainter::Context full = context(true);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        if (!tiles_[i].inset.isEmpty())
+            spots_[i] = TilePainter::paint(painter, tiles_[i], tiles_[i].inset, colorsOf(tiles_[i]), full);
+    }
+    pictureDirty_ = false;
+}
+
+void TreemapView::paintPlaceholder(QPainter &painter)
+{
+    const QRectF area = QRectF(rect());
+    QPainterPath shape;
+    shape.addRoundedRect(area, 14, 14);
+    painter.fillPath(shape, Palette::withOpacity(Palette::primary(palette()), 0.05));
+    // The shimmer band sweeps across, clipped to the same shape.
+    painter.save();
+    painter.setClipPath(shape);
+    const qreal band = area.width() * 0.4;
+    const qreal x = area.left() - band + (area.width() + band) * shimmerPhase_;
+    QLinearGradient shine(x, 0, x + band, 0);
+    const QColor glow = Palette::withOpacity(Palette::primary(palette()), 0.06);
+    shine.setColorAt(0, Qt::transparent);
+    shine.setColorAt(0.5, glow);
+    shine.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRectF(x, area.top(), band, area.height()), shine);
+    painter.restore();
+    painter.setFont(Type::font(TextStyle::body));
+    painter.setPen(Palette::secondary(palette()));
+    painter.drawText(area, Qt::AlignCenter, TreemapTiles::placeholderText(level_.pending));
+}
+
+void TreemapView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (level_.nodes.empty()) {
+        paintPlaceholder(painter);
+        return;
+    }
+    if (progress_ < 1) {
+        // Gliding: tiles are drawn live at their in-between places, without previews.
+        const TilePainter::Context plain = context(false);
+        for (std::size_t i = 0; i < tiles_.size(); ++i) {
+            const QRectF at = lerp(i < from_.size() ? from_[i] : tiles_[i].inset, tiles_[i].inset, progress_);
+            TilePainter::paint(painter, tiles_[i], at, colorsOf(tiles_[i]), plain);
+        }
+        return;
+    }
+    if (pictureDirty_ || picture_.devicePixelRatio() != devicePixelRatioF() ||
+        picture_.deviceIndependentSize() != QSizeF(size()))
+        paintPicture();
+    painter.drawPixmap(0, 0, picture_);
+
+    if (hovered_) {
+        const QRectF ring = tileRect(*hovered_);
+        if (!ring.isEmpty()) {
+            const qreal radius = TreemapTiles::cornerRadius(ring);
+            QPainterPath shape;
+            shape.addRoundedRect(ring, radius, radius);
+            painter.fillPath(shape, QColor(255, 255, 255, 15)); // a brightness raise of about 0.06
+            QPen pen(QColor(255, 255, 255, 217), 2);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(ring.adjusted(1, 1, -1, -1), std::max<qreal>(0, radius - 1),
+                                    std::max<qreal>(0, radius - 1));
+        }
+    }
+}
+
+QRectF TreemapView::tileRect(const std::string &key) const
+{
+    for (const TreemapTiles::Tile &tile : tiles_) {
+        if (tile.key() == key)
+            return tile.inset;
+    }
+    return {};
+}
+
+void TreemapView::setHovered(std::optional<std::string> key)
+{
+    if (key == hovered_)
+        return;
+    const QRectF before = hovered_ ? tileRect(*hovered_) : QRectF();
+    hovered_ = std::move(key);
+    const QRectF after = hovered_ ? tileRect(*hovered_) : QRectF();
+    // Only the two tiles change; the picture underneath stays.
+    update(before.toAlignedRect().adjusted(-2, -2, 2, 2));
+    update(after.toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+void TreemapView::mouseMoveEvent(QMouseEvent *event)
+{
+    const auto index = TreemapTiles::tileAt(tiles_, event->position());
+    setHovered(index ? std::optional(tiles_[*index].key()) : std::nullopt);
+    QWidget::mouseMoveEvent(event);
+}
+
+void TreemapView::leaveEvent(QEvent *event)
+{
+    setHovered(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void TreemapView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const auto index = TreemapTiles::tileAt(tiles_, event->position());
+        // The others tile stands for many entries and opens none of them.
+        if (index && tiles_[*index].node)
+            emit openRequested(*tiles_[*index].node);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+QString TreemapView::helpAt(const QPointF &point) const
+{
+    const auto index = TreemapTiles::tileAt(tiles_, point);
+    if (!index)
+        return {};
+    if (*index < spots_.size()) {
+        for (const TilePainter::HelpSpot &spot : spots_[*index]) {
+            if (spot.rect.contains(point))
+                return spot.text;
+        }
+    }
+    const TreemapTiles::Tile &tile = tiles_[*index];
+    return tile.node ? TreemapTiles::namedHelp(*tile.node) : TreemapTiles::othersHelp(selection_.otherCount);
+}
+
+bool TreemapView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = helpAt(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TreemapView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        pictureDirty_ = true;
+    QWidget::changeEvent(event);
+}
+
+void TreemapView::updatePlaceholderMotion()
+{
+    // The shimmer runs only while the placeholder is on screen and motion is on.
+    const bool wanted = level_.nodes.empty() && isVisible() && Motion::enabled();
+    if (wanted && shimmer_->state() != QAbstractAnimation::Running)
+        shimmer_->start();
+    else if (!wanted)
+        shimmer_->stop();
+}
+
+void TreemapView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updatePlaceholderMotion();
+}
+
+void TreemapView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updatePlaceholderMotion();
+}

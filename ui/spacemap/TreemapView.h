@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/MapNode.h"
+#include "ui/logic/spacemap/SystemParts.h"
+#include "ui/logic/treemap/TreemapTiles.h"
+#include "ui/spacemap/TilePainter.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class AppModel;
+class QVariantAnimation;
+
+// What the Space Map page hands the treemap for the shown level.
+struct TreemapLevel {
+    std::vector<MapNode> nodes;                  // entries of at least 1 byte, largest first
+    std::unordered_map<std::string, int> colors; // entry id -> index into the Space Map palette
+    int pending = 0;                             // entries still waiting for a size
+    std::vector<SystemPart> systemParts;         // the system estimate (top level only)
+};
+
+// The treemap of the shown level: up to twelve named tiles and one for the rest, each large
+// folder tile previewing what it holds. The picture is painted once into a pixmap and kept
+// while nothing changes; hovering repaints only the tiles it enters and leaves, and clicks and
+// help texts are hit-tested by the same rectangles the picture was painted from.
+class TreemapView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TreemapView(AppModel &model, QWidget *parent = nullptr);
+
+    void setLevel(TreemapLevel level);
+
+    // The key of the tile under the pointer ("__other" for the others tile), if any.
+    const std::optional<std::string> &hovered() const { return hovered_; }
+    // The tiles as laid out for the current size.
+    const std::vector<TreemapTiles::Tile> &tiles() const { return tiles_; }
+    // The help text at a point: the tile's, or an application icon's inside it.
+    QString helpAt(const QPointF &point) const;
+
+    QSize sizeHint() const override { return {600, 320}; }
+
+signals:
+    // A named tile was clicked; the page opens it when it can be opened.
+    void openRequested(const MapNode &node);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void relayout(bool animate);
+    void setHovered(std::optional<std::string> key);
+    void paintPicture();
+    void paintPlaceholder(QPainter &painter);
+    void updatePlaceholderMotion();
+    Tokens::Gradient colorsOf(const TreemapTiles::Tile &tile) const;
+    TilePainter::Context context(bool withPreview) const;
+    QRectF tileRect(const std::string &key) const;
+
+    AppModel &model_;
+    TreemapLevel level_;
+    TreemapTiles::Selection selection_;
+    std::vector<TreemapTiles::Tile> tiles_;
+    std::vector<QRectF> from_; // drawn rectangles when the glide to new sizes started
+    std::vector<std::vector<TilePainter::HelpSpot>> spots_;
+    std::optional<std::string> hovered_;
+    QPixmap picture_;
+    bool pictureDirty_ = true;
+    QVariantAnimation *glide_ = nullptr;
+    qreal progress_ = 1;
+    QVariantAnimation *shimmer_ = nullptr;
+    qreal shimmerPhase_ = 0;
+};
