@@ -31,7 +31,7 @@ protected:
                                        release.acquire();
                                        return Cleaner::TrashDeletion{true, 0};
                                    },
-                                   [] { return true; }});
+                                   [](const std::vector<std::filesystem::path> &) { return true; }});
     }
     void TearDown() override
     {
