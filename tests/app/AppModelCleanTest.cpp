@@ -58,6 +58,9 @@ protected:
             [items](Category c) { return c == Category::caches ? items : std::vector<CleanupItem>{}; });
         model->scan();
         ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+        // The scan also measures the Space Map's top level; let that settle first, so its
+        // look-ahead listings cannot arrive after a clean has emptied the map.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty(); }, 10000));
         for (const CleanupItem &i : items) {
             if (!model->selection().count(i.id))
                 model->toggle(i);
