@@ -22,6 +22,16 @@
 namespace {
 
 constexpr int pageChangeMs = 250;
+// The scroll bar keeps this far from the panel's top and trailing edges (and its rounded
+// corner); the pages' own padding is reduced by as much, so the content sits where it would.
+constexpr int scrollInsetTop = 8;
+constexpr int scrollInsetTrailing = 4;
+
+QMargins pagePadding(bool footerBelow)
+{
+    return {Tokens::pagePadding, Tokens::pagePadding - scrollInsetTop, Tokens::pagePadding - scrollInsetTrailing,
+            footerBelow ? 0 : Tokens::pagePadding};
+}
 
 // The page that was shown, fading out over the new one.
 class FadingSnapshot : public QWidget {
@@ -70,7 +80,7 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
     column_ = new QWidget;
     column_->setAutoFillBackground(false);
     pages_ = new QVBoxLayout(column_);
-    pages_->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding);
+    pages_->setContentsMargins(pagePadding(false));
     pages_->setSpacing(0);
     scroll_->setWidget(column_);
     // A page that grows or shrinks (a page change, a rewritten result) changes what the sheet
@@ -81,11 +91,11 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
     footerArea_ = new QWidget(this);
     footerArea_->setObjectName("confirm.footer");
     auto *footerLayout = new QVBoxLayout(footerArea_);
-    footerLayout->setContentsMargins(Tokens::pagePadding, Tokens::sectionSpacing, Tokens::pagePadding,
-                                     Tokens::pagePadding);
+    footerLayout->setContentsMargins(Tokens::pagePadding, Tokens::sectionSpacing,
+                                     Tokens::pagePadding - scrollInsetTrailing, Tokens::pagePadding);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, scrollInsetTop, scrollInsetTrailing, 0);
     layout->setSpacing(0);
     layout->addWidget(scroll_, 1);
     layout->addWidget(footerArea_);
@@ -139,14 +149,15 @@ QSize ConfirmSheet::sizeHint() const
 {
     // The height the content wants at the sheet's width; the host may give less, and then the
     // content scrolls.
-    const int width = sheetWidth();
-    int height = column_->layout()->hasHeightForWidth() ? column_->layout()->heightForWidth(width)
-                                                        : column_->sizeHint().height();
+    const int width = sheetWidth() - scrollInsetTrailing;
+    int height = scrollInsetTop;
+    height += column_->layout()->hasHeightForWidth() ? column_->layout()->heightForWidth(width)
+                                                     : column_->sizeHint().height();
     if (!footerArea_->isHidden()) {
         QLayout *footer = footerArea_->layout();
         height += footer->hasHeightForWidth() ? footer->heightForWidth(width) : footer->sizeHint().height();
     }
-    return {width, height};
+    return {sheetWidth(), height};
 }
 
 bool ConfirmSheet::eventFilter(QObject *watched, QEvent *event)
@@ -227,8 +238,7 @@ void ConfirmSheet::showPage(QWidget *page, QWidget *footer)
         footer->show();
     }
     footerArea_->setVisible(footer != nullptr);
-    pages_->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding,
-                               footer ? 0 : Tokens::pagePadding);
+    pages_->setContentsMargins(pagePadding(footer != nullptr));
     scroll_->verticalScrollBar()->setValue(0);
     updateGeometry();
     if (!snapshot.isNull())

@@ -1,10 +1,13 @@
 #include "app/AppModel.h"
+#include "core/model/Preferences.h"
 #include "tools/gallery/Gallery.h"
 #include "ui/components/ResultCard.h"
 #include "ui/components/ToggleSwitch.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/sheets/confirm/CleaningPage.h"
 #include "ui/style/Tokens.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/SheetHost.h"
 
 #include <QVBoxLayout>
 
@@ -193,4 +196,17 @@ GALLERY_SCENE(result_card_with_headline, 560, 0)
 {
     doneSheet(env, everyKind(), mixedResult())->deleteLater();
     return padded(new ResultCard(env.model, true));
+}
+
+GALLERY_SCENE(confirm_sheet_in_window, 1100, 720)
+{
+    // The sheet as people meet it: over the window, on the host's panel, content scrolling
+    // under pinned buttons when the window is shorter than the page.
+    scanAndSelect(env.model, everyKind());
+    Preferences::set(Preferences::Key::welcomeSeen, true);
+    auto *window = new MainWindow(env.model, env.updates);
+    auto *sheet = new ConfirmSheet(env.model);
+    sheet->setRunningApplications([] { return std::vector<RunningApplication>{{"org.example.editor", "Editor"}}; });
+    window->sheetHost()->present(sheet);
+    return window;
 }
