@@ -5,11 +5,13 @@
 #include "ui/pages/settings/SettingsView.h"
 #include "ui/sheets/UpdateCheckSheet.h"
 #include "ui/sheets/WelcomeSheet.h"
+#include "ui/spacemap/SpaceMapView.h"
 #include "ui/support/FakeUpdater.h"
 #include "ui/support/WindowFixture.h"
 #include "ui/window/ContentView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -194,24 +196,37 @@ TEST_F(SettingsWindowTest, TheChosenTabAndAStepperPressSurviveARestart)
     EXPECT_TRUE(inWindow<ToggleSwitch>("settings.skipTrashByDefault")->isChecked());
 }
 
-TEST_F(SettingsWindowTest, TheHiddenFoldersSwitchIsTheSpaceMapsSettingAndAnnouncesItsChange)
+TEST_F(SettingsWindowTest, TheHiddenFoldersSwitchAndTheSpaceMapsOwnChangeEachOtherAtOnce)
 {
     openWindow();
     openSettings();
+    // A Space Map page on the same model, shown beside the window (every window shows the
+    // same route, so the two pages are never on screen together otherwise).
+    SpaceMapView map(*model);
+    map.show();
+    auto *mapSwitch = map.findChild<QCheckBox *>("spaceMap.hidden");
+    ASSERT_NE(mapSwitch, nullptr);
+    EXPECT_TRUE(mapSwitch->isChecked());
+
     QSignalSpy announced(&ObservedSettings::instance(), &ObservedSettings::changed);
     clickInForm("settings.mapShowsHidden");
     EXPECT_FALSE(Preferences::boolean(Preferences::Key::mapShowsHidden));
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), "mapShowsHidden");
+    EXPECT_FALSE(mapSwitch->isChecked());
 
-    // A second window's Settings page shows the change at once, and a change made there
-    // shows here.
+    QTest::mouseClick(mapSwitch, Qt::LeftButton, {}, QPoint(6, mapSwitch->height() / 2));
+    EXPECT_TRUE(Preferences::boolean(Preferences::Key::mapShowsHidden));
+    EXPECT_TRUE(inWindow<ToggleSwitch>("settings.mapShowsHidden")->isChecked());
+
+    // So does a second window's Settings page.
     MainWindow *second = window->openNewWindow();
     auto *there = second->findChild<ToggleSwitch *>("settings.mapShowsHidden");
     ASSERT_NE(there, nullptr);
-    EXPECT_FALSE(there->isChecked());
-    QTest::mouseClick(there, Qt::LeftButton);
-    EXPECT_TRUE(inWindow<ToggleSwitch>("settings.mapShowsHidden")->isChecked());
+    EXPECT_TRUE(there->isChecked());
+    there->click();
+    EXPECT_FALSE(inWindow<ToggleSwitch>("settings.mapShowsHidden")->isChecked());
+    EXPECT_FALSE(mapSwitch->isChecked());
 }
 
 TEST_F(SettingsWindowTest, CheckForUpdatesAlwaysShowsHowTheCheckEnded)
