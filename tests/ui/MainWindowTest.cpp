@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, FirstLaunchWithTheWelcomeDueLeavesTheScanToTheWelcome)
     EXPECT_TRUE(window.welcoming());
     window.show();
     EXPECT_TRUE(model->scanning().empty());
-    EXPECT_EQ(window.windowTitle(), "Sorvane");
+    EXPECT_EQ(window.windowTitle(), "Overview");
     EXPECT_EQ(window.minimumSize(), QSize(960, 560));
 }
 

@@ -4,14 +4,38 @@
 #include "app/LaunchAction.h"
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
+#include "ui/logic/window/Route.h"
+#include "ui/sheets/WelcomeSheet.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/SheetHost.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 constexpr QSize minimumWindowSize(960, 560);
 constexpr QSize defaultWindowSize(1180, 760);
+
+// A focused widget that edits text keeps Return for itself.
+bool editsText(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
+        qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
+        return true;
+    const auto *combo = qobject_cast<const QComboBox *>(widget);
+    return combo && combo->isEditable();
+}
 } // namespace
 
 MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
@@ -20,18 +44,65 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
     , updates_(updates)
     , welcoming_(Preferences::needsWelcome())
 {
-    setWindowTitle(QStringLiteral("Sorvane"));
     setMinimumSize(minimumWindowSize);
     resize(defaultWindowSize);
     addCommands();
+    addToolbar();
+
+    sheets_ = new SheetHost(this);
+    content_ = new ContentView(model_, updates_, *sheets_, this);
+    setCentralWidget(content_);
+    placeSheetHost();
+
+    connect(&model_, &AppModel::routeChanged, this, &MainWindow::refreshTitle);
+    refreshTitle();
+
+    if (welcoming_) {
+        auto *welcome = new WelcomeSheet(model_);
+        connect(welcome, &Sheet::dismissRequested, this, [this] { welcoming_ = false; });
+        sheets_->present(welcome);
+    }
+}
+
+void MainWindow::addToolbar()
+{
+    QToolBar *bar = addToolBar(QStringLiteral("Toolbar"));
+    bar->setObjectName(QStringLiteral("toolbar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    auto *spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    rescan_ = bar->addAction(QStringLiteral("Rescan"));
+    rescan_->setToolTip(QStringLiteral("Scan again (Ctrl+R)"));
+    bar->widgetForAction(rescan_)->setObjectName(QStringLiteral("toolbar.rescan"));
+    connect(rescan_, &QAction::triggered, this, [this] { model_.scan(); });
+    connect(&model_, &AppModel::scanningChanged, this, &MainWindow::refreshRescan);
+    connect(&model_, &AppModel::isCleaningChanged, this, &MainWindow::refreshRescan);
+    refreshRescan();
 }
 
 void MainWindow::addCommands()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    QAction *newWindow = file->addAction(QStringLiteral("New Window"));
+    newWindow->setShortcut(QKeySequence::New);
+    connect(newWindow, &QAction::triggered, this, [this] { openNewWindow(); });
+    // The menu command works also while a scan or a clean runs; a scan already running
+    // ignores it.
     QAction *rescan = file->addAction(QStringLiteral("Rescan"));
     rescan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(rescan, &QAction::triggered, this, [this] { model_.scan(); });
+    file->addSeparator();
+    QAction *quit = file->addAction(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, qApp, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
 
     QMenu *application = menuBar()->addMenu(QStringLiteral("Sorvane"));
     QAction *check = application->addAction(QStringLiteral("Check for Updates\u2026"));
@@ -47,9 +118,56 @@ void MainWindow::addCommands()
     connect(settings, &QAction::triggered, this, [this] { model_.setRoute(Category::settings); });
 }
 
+MainWindow *MainWindow::openNewWindow()
+{
+    auto *window = new MainWindow(model_, updates_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+void MainWindow::refreshRescan()
+{
+    rescan_->setEnabled(rescanEnabled(!model_.scanning().empty(), model_.isCleaning()));
+}
+
+void MainWindow::refreshTitle()
+{
+    setWindowTitle(Route::windowTitle(model_.route()));
+}
+
+void MainWindow::placeSheetHost()
+{
+    // The sheet layer covers everything under the menu bar, the toolbar included, so nothing
+    // of the window beneath takes a click while a sheet is up. The menu commands stay.
+    const QWidget *menu = menuWidget();
+    const int top = menu && menu->isVisibleTo(this) ? menu->geometry().bottom() + 1 : 0;
+    sheets_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeSheetHost();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Return reaches the window when nothing with the focus took it: the Clean button is the
+    // window's default action, unless a text field is the one that let it through.
+    const bool plainReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                             (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plainReturn && !editsText(QApplication::focusWidget()) && content_->pressDefaultAction()) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    placeSheetHost();
     if (event->spontaneous())
         return;
     raise();

@@ -78,6 +78,10 @@ TEST(Symbols, EveryNameTheWindowAndTheModelTablesUseResolves)
     for (Safety safety : Safeties::all)
         names.insert(std::string(presentation(safety).symbol));
     const QString root = QStringLiteral(SORVANE_SOURCE_DIR);
+    // The sources are read where the build found them; a user who cannot reach them (the
+    // unprivileged pass over a clone in a private folder) has nothing to check here.
+    if (QFile probe(root + "/app/Insight.cpp"); !probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the source tree cannot be read here";
     for (const QString &file : {root + "/app/Insight.cpp", root + "/core/model/Category.cpp"}) {
         const auto found = dottedLiterals(file);
         EXPECT_FALSE(found.empty()) << file.toStdString();

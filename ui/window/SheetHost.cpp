@@ -1,0 +1,346 @@
+#include "ui/window/SheetHost.h"
+
+#include "ui/style/Motion.h"
+#include "ui/window/Sheet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEasingCurve>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+constexpr int transitionMs = 250;
+constexpr int margin = 24; // the least room kept around the panel
+constexpr int panelRadius = 12;
+constexpr int slideDistance = 16; // how far the panel travels while it fades in
+constexpr double backdropAlpha = 0.35;
+
+bool isReturn(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+} // namespace
+
+SheetHost::SheetHost(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sheetHost"));
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    animation_.setDuration(transitionMs);
+    animation_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        progress_ = value.toDouble();
+        update();
+    });
+    connect(&animation_, &QVariantAnimation::finished, this, [this] {
+        if (closing_)
+            finishHiding();
+        else
+            finishShowing();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepFocusInside(now); });
+}
+
+SheetHost::~SheetHost() = default;
+
+void SheetHost::present(Sheet *sheet)
+{
+    if (!sheet)
+        return;
+    sheet->hide();
+    sheet->setParent(this);
+    connect(sheet, &Sheet::dismissRequested, this, [this, guarded = QPointer<Sheet>(sheet)] {
+        if (!guarded)
+            return;
+        if (guarded == current_) {
+            dismiss();
+            return;
+        }
+        // A waiting sheet that gives up before it was ever shown.
+        std::erase(waiting_, guarded);
+        guarded->deleteLater();
+    });
+    waiting_.push_back(sheet);
+    if (!current_)
+        showNext();
+}
+
+void SheetHost::showNext()
+{
+    while (!waiting_.empty() && !waiting_.front())
+        waiting_.pop_front();
+    if (waiting_.empty())
+        return;
+    current_ = waiting_.front();
+    waiting_.pop_front();
+    current_->installEventFilter(this);
+    closing_ = false;
+    pressedOutside_ = false;
+
+    const bool wasVisible = isVisible();
+    if (!wasVisible) {
+        QWidget *focus = QApplication::focusWidget();
+        focusBefore_ = focus && window()->isAncestorOf(focus) ? focus : nullptr;
+    }
+    raise();
+    show();
+    layoutSheet();
+    if (!wasVisible)
+        emit presentingChanged(true);
+
+    if (Motion::enabled() && window()->isVisible()) {
+        snapshot_ = panelSnapshot();
+        progress_ = 0;
+        setFocus(Qt::OtherFocusReason);
+        animateTo(1);
+    } else {
+        progress_ = 1;
+        finishShowing();
+    }
+}
+
+void SheetHost::dismiss()
+{
+    if (!current_ || closing_)
+        return;
+    closing_ = true;
+    if (Motion::enabled() && isVisible()) {
+        animation_.stop();
+        snapshot_ = panelSnapshot();
+        current_->hide();
+        setFocus(Qt::OtherFocusReason);
+        animateTo(0);
+    } else {
+        animation_.stop();
+        progress_ = 0;
+        finishHiding();
+    }
+}
+
+void SheetHost::animateTo(double end)
+{
+    animation_.stop();
+    animation_.setStartValue(progress_);
+    animation_.setEndValue(end);
+    animation_.start();
+}
+
+void SheetHost::finishShowing()
+{
+    snapshot_ = QPixmap();
+    progress_ = 1;
+    if (!current_)
+        return;
+    current_->show();
+    focusSheet();
+    update();
+}
+
+void SheetHost::finishHiding()
+{
+    snapshot_ = QPixmap();
+    if (current_) {
+        current_->removeEventFilter(this);
+        current_->hide();
+        current_->deleteLater();
+    }
+    current_ = nullptr;
+    closing_ = false;
+    if (!waiting_.empty()) {
+        showNext();
+        return;
+    }
+    hide();
+    if (focusBefore_)
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    else if (parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+    focusBefore_ = nullptr;
+    emit presentingChanged(false);
+}
+
+QRect SheetHost::panelRect() const
+{
+    if (!current_)
+        return {};
+    const int width = std::max(0, std::min(current_->sheetWidth(), this->width() - 2 * margin));
+    int height = current_->hasHeightForWidth() ? current_->heightForWidth(width) : current_->sizeHint().height();
+    height = std::max(height, current_->minimumSizeHint().height());
+    height = std::max(0, std::min(height, this->height() - 2 * margin));
+    return QRect((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+}
+
+void SheetHost::layoutSheet()
+{
+    if (!current_)
+        return;
+    current_->setGeometry(panelRect());
+    update();
+}
+
+void SheetHost::focusSheet()
+{
+    if (!current_)
+        return;
+    // The first widget of the sheet that takes focus from the keyboard, else the host itself,
+    // so keys never reach the window beneath.
+    QWidget *candidate = current_->nextInFocusChain();
+    while (candidate && candidate != current_) {
+        if (current_->isAncestorOf(candidate) && candidate->isVisibleTo(current_) && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void SheetHost::keepFocusInside(QWidget *now)
+{
+    if (!current_ || !now || now == this || now->window() != window() || isAncestorOf(now))
+        return;
+    // Something beneath took the focus (a page giving focus to one of its widgets, say): hand
+    // it back once the change is over.
+    QTimer::singleShot(0, this, [this] {
+        QWidget *focus = QApplication::focusWidget();
+        if (current_ && focus && focus->window() == window() && focus != this && !isAncestorOf(focus)) {
+            if (closing_ || !current_->isVisible())
+                setFocus(Qt::OtherFocusReason);
+            else
+                focusSheet();
+        }
+    });
+}
+
+bool SheetHost::focusNextPrevChild(bool next)
+{
+    if (!current_ || !current_->isVisible())
+        return true;
+    QWidget *start = QApplication::focusWidget();
+    if (!start || !current_->isAncestorOf(start)) {
+        focusSheet();
+        return true;
+    }
+    QWidget *candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate && current_->isAncestorOf(candidate) && candidate->isVisibleTo(current_) &&
+            candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate && candidate != start);
+    return true;
+}
+
+QPixmap SheetHost::panelSnapshot()
+{
+    const QRect panel = panelRect();
+    const qreal dpr = devicePixelRatioF();
+    QPixmap pixmap(panel.size() * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    if (!current_ || panel.isEmpty())
+        return pixmap;
+    current_->setGeometry(panel);
+    if (current_->layout())
+        current_->layout()->activate();
+    QPainter painter(&pixmap);
+    paintPanel(painter, QRect(QPoint(), panel.size()));
+    current_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return pixmap;
+}
+
+void SheetHost::paintPanel(QPainter &painter, const QRect &rect) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), panelRadius, panelRadius);
+    painter.fillPath(path, palette().color(QPalette::Window));
+    QColor border = palette().color(QPalette::WindowText);
+    border.setAlphaF(0.12);
+    painter.setPen(QPen(border, 1));
+    painter.drawPath(path);
+}
+
+void SheetHost::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, qRound(255 * backdropAlpha * progress_)));
+    const QRect panel = panelRect();
+    if (!snapshot_.isNull()) {
+        painter.setOpacity(progress_);
+        painter.drawPixmap(panel.topLeft() - QPoint(0, qRound((1 - progress_) * slideDistance)), snapshot_);
+        return;
+    }
+    if (current_ && current_->isVisible())
+        paintPanel(painter, panel);
+}
+
+void SheetHost::resizeEvent(QResizeEvent *)
+{
+    layoutSheet();
+}
+
+void SheetHost::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    pressedOutside_ = !panelRect().contains(event->position().toPoint());
+}
+
+void SheetHost::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool outside = !panelRect().contains(event->position().toPoint());
+    // A click outside the panel is the same wish as Escape.
+    if (pressedOutside_ && outside && current_ && !closing_ && current_->isVisible() && current_->isDismissable())
+        current_->escapePressed();
+    pressedOutside_ = false;
+}
+
+void SheetHost::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void SheetHost::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
+void SheetHost::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (!current_ || closing_ || !current_->isVisible())
+        return;
+    if (event->key() == Qt::Key_Escape) {
+        if (current_->isDismissable())
+            current_->escapePressed();
+        return;
+    }
+    if (isReturn(event)) {
+        QAbstractButton *button = current_->defaultButton();
+        if (button && button->isEnabled() && button->isVisible())
+            button->click();
+    }
+}
+
+void SheetHost::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+bool SheetHost::eventFilter(QObject *watched, QEvent *event)
+{
+    // The sheet changed what it needs (a page switch, a longer list): fit the panel again.
+    if (watched == current_ && event->type() == QEvent::LayoutRequest && !closing_)
+        QTimer::singleShot(0, this, [this] { layoutSheet(); });
+    return QWidget::eventFilter(watched, event);
+}

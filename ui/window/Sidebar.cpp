@@ -1,0 +1,122 @@
+#include "ui/window/Sidebar.h"
+
+#include "app/AppModel.h"
+#include "ui/logic/sidebar/SidebarSections.h"
+#include "ui/logic/sidebar/SidebarTrailing.h"
+#include "ui/logic/window/Route.h"
+#include "ui/window/DiskStripView.h"
+#include "ui/window/SettingsRow.h"
+#include "ui/window/SidebarRow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+Sidebar::Sidebar(AppModel &model, UpdateManager &, QWidget *parent)
+    : QWidget(parent)
+    , model_(model)
+{
+    setObjectName(QStringLiteral("sidebar"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *brand = new QLabel(QStringLiteral("Sorvane"), this);
+    brand->setContentsMargins(14, 14, 14, 8);
+    outer->addWidget(brand);
+
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(10, 0, 10, 8);
+    rows->setSpacing(0);
+    for (const SidebarSection &section : sidebarSections()) {
+        auto *header = new QLabel(section.header, list);
+        header->setContentsMargins(8, 12, 8, 4);
+        rows->addWidget(header);
+        for (Category category : section.categories) {
+            auto *row = new SidebarRow(category, list);
+            connect(row, &SidebarRow::clicked, this, [this, category] { choose(category); });
+            rows_[category] = row;
+            rows->addWidget(row);
+        }
+    }
+    rows->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sidebar.list"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(list);
+    outer->addWidget(scroll, 1);
+
+    auto *foot = new QWidget(this);
+    auto *footLayout = new QVBoxLayout(foot);
+    footLayout->setContentsMargins(14, 14, 14, 14);
+    footLayout->setSpacing(8);
+    disk_ = new DiskStripView(model, foot);
+    footLayout->addWidget(disk_);
+    settingsRow_ = new SettingsRow(foot);
+    connect(settingsRow_, &SettingsRow::clicked, this, [this] { choose(Category::settings); });
+    footLayout->addWidget(settingsRow_);
+    outer->addWidget(foot);
+
+    connect(&model_, &AppModel::itemsChanged, this, &Sidebar::refreshTrailing);
+    connect(&model_, &AppModel::scanningChanged, this, &Sidebar::refreshTrailing);
+    connect(&model_, &AppModel::routeChanged, this, &Sidebar::refreshHighlight);
+    refreshTrailing();
+    refreshHighlight();
+}
+
+SidebarRow *Sidebar::row(Category category) const
+{
+    const auto found = rows_.find(category);
+    return found == rows_.end() ? nullptr : found->second;
+}
+
+void Sidebar::choose(Category category)
+{
+    setFocus(Qt::MouseFocusReason);
+    model_.setRoute(category);
+}
+
+void Sidebar::refreshTrailing()
+{
+    const auto &scanning = model_.scanning();
+    for (auto &[category, row] : rows_)
+        row->setTrailing(sidebarTrailing(category, scanning.contains(category), model_.total(category)));
+}
+
+void Sidebar::refreshHighlight()
+{
+    const auto highlighted = Route::highlightedRow(model_.route());
+    for (auto &[category, row] : rows_)
+        row->setHighlighted(highlighted == category);
+    settingsRow_->setSelected(Route::settingsRowSelected(model_.route()));
+}
+
+void Sidebar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The list order of the rows; Settings sits below the last one.
+    std::vector<Category> order;
+    for (const SidebarSection &section : sidebarSections())
+        order.insert(order.end(), section.categories.begin(), section.categories.end());
+    order.push_back(Category::settings);
+    const auto route = model_.route();
+    auto at = route ? std::find(order.begin(), order.end(), *route) : order.end();
+    if (at == order.end())
+        at = event->key() == Qt::Key_Down ? order.begin() : order.end() - 1;
+    else if (event->key() == Qt::Key_Down)
+        at = std::min(at + 1, order.end() - 1);
+    else
+        at = at == order.begin() ? at : at - 1;
+    model_.setRoute(*at);
+    event->accept();
+}

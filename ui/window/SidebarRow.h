@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/model/Category.h"
+#include "ui/logic/sidebar/SidebarTrailing.h"
+
+#include <QAbstractButton>
+
+class QLabel;
+class QWidget;
+
+// One navigation row of the sidebar: the category's icon and title, then a spinner while it
+// scans or its total. Clicking it asks for its category; the sidebar draws the highlight.
+class SidebarRow : public QAbstractButton {
+    Q_OBJECT
+public:
+    SidebarRow(Category category, QWidget *parent = nullptr);
+
+    Category category() const { return category_; }
+    void setTrailing(const SidebarTrailing &trailing);
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return highlighted_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Category category_;
+    bool highlighted_ = false;
+    QLabel *total_ = nullptr;
+    QWidget *spinner_ = nullptr;
+};
