@@ -123,6 +123,15 @@ void AppModel::setIsCleaning(bool isCleaning)
     emit isCleaningChanged();
 }
 
+void AppModel::setIsFreeingTrash(bool isFreeingTrash)
+{
+    assertMainThread();
+    if (isFreeingTrash_ == isFreeingTrash)
+        return;
+    isFreeingTrash_ = isFreeingTrash;
+    emit isFreeingTrashChanged();
+}
+
 void AppModel::setLastResult(std::optional<CleanResult> result)
 {
     assertMainThread();

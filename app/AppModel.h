@@ -53,10 +53,11 @@ public:
     // Cleans items (runs on a worker thread).
     using CleanRunner =
         std::function<CleanResult(const std::vector<CleanupItem> &, bool skipTrash, const Cleaner::Progress &)>;
-    // The Trash operations the freeing of trashed items uses.
+    // The Trash operations the freeing of trashed items uses (both run on a worker thread): the
+    // deletion, and the second try on the same entries when the deletion left some.
     struct TrashOperations {
         std::function<Cleaner::TrashDeletion(const std::vector<std::filesystem::path> &)> deleteFromTrash;
-        std::function<bool()> emptyTrash;
+        std::function<bool(const std::vector<std::filesystem::path> &)> retryDeleteFromTrash;
     };
     // Where usage events go: an event name and its properties.
     using EventSink = std::function<void(const std::string &event, const std::map<std::string, std::int64_t> &)>;
@@ -72,6 +73,8 @@ public:
     const std::set<Category> &scanning() const { return scanning_; }
     bool hasScanned() const { return hasScanned_; }
     bool isCleaning() const { return isCleaning_; }
+    // True while `freeTrashedItems` deletes (from its start until `trashFreeingFinished`).
+    bool isFreeingTrash() const { return isFreeingTrash_; }
     const std::optional<CleanResult> &lastResult() const { return lastResult_; }
     const CleanProgress &cleanProgress() const { return cleanProgress_; }
     const std::vector<FolderAccess> &access() const { return access_; }
@@ -121,7 +124,11 @@ public:
     // Cleans the selected items in the background, publishing progress; when done updates the
     // items, selection, volume figures and last result. Nothing happens without a selection.
     void clean(bool skipTrash);
-    // Deletes for good what the last clean moved to the Trash.
+    // Deletes for good what the last clean moved to the Trash: those entries only, never other
+    // entries of the Trash; what could not be deleted stays listed in the last result. Every
+    // call ends with `trashFreeingFinished`, also one that had nothing to do (then on the next
+    // turn of the event loop) or that came while a freeing was still running (which is not
+    // started twice; the running one's end is announced).
     void freeTrashedItems();
 
     // Seams for tests and benchmarks.
@@ -137,6 +144,9 @@ signals:
     void scanningChanged();
     void hasScannedChanged();
     void isCleaningChanged();
+    void isFreeingTrashChanged();
+    // A freeing of the Trash has ended (see `freeTrashedItems`), whether or not anything changed.
+    void trashFreeingFinished();
     void lastResultChanged();
     void cleanProgressChanged();
     void accessChanged();
@@ -182,6 +192,7 @@ private:
     void setScanning(std::set<Category> scanning);
     void setHasScanned(bool hasScanned);
     void setIsCleaning(bool isCleaning);
+    void setIsFreeingTrash(bool isFreeingTrash);
     void setLastResult(std::optional<CleanResult> result);
     void setCleanProgress(CleanProgress progress);
     void setAccess(std::vector<FolderAccess> access);
@@ -205,6 +216,7 @@ private:
     std::set<Category> scanning_;
     bool hasScanned_ = false;
     bool isCleaning_ = false;
+    bool isFreeingTrash_ = false;
     std::optional<CleanResult> lastResult_;
     CleanProgress cleanProgress_;
     std::vector<FolderAccess> access_;

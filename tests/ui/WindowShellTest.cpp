@@ -149,9 +149,9 @@ TEST_F(WindowShellTest, ReturnOnAnEnabledCleanButtonConfirmsExactlyAsAClick)
     press(Qt::Key_Return);
     auto *byKey = qobject_cast<ConfirmSheet *>(sheets().current());
     ASSERT_NE(byKey, nullptr);
-    // Return while the sheet is up is the sheet's, never a second confirmation.
-    press(Qt::Key_Return);
-    EXPECT_EQ(sheets().current(), byKey);
+    // Return while the sheet is up is the sheet's ("Clean now", which the confirmation sheet's
+    // own tests press), never a second confirmation.
+    EXPECT_EQ(byKey->defaultButton(), byKey->findChild<QAbstractButton *>("confirm.cleanNow"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(sheets().isPresenting());
 

@@ -56,6 +56,7 @@ inline constexpr QColor greyStart = hex(0x8E9EAB);
 inline constexpr QColor greyEnd = hex(0x5D6D7E);
 inline constexpr Gradient grey{greyStart, greyEnd}; // others tile, system node, Settings icon
 inline constexpr QColor otherUsed = hex(0x94A3B8);  // the storage bar's "Other used"
+inline constexpr QColor stale = hex(0x2F80ED);      // "not used recently": stale tags and the stale pick
 
 // The safety levels (safe, caution, review). The whole presentation (label, symbol,
 // description) is SafetyPresentation in ui/logic; these are its colours as QColor.
@@ -114,6 +115,23 @@ inline constexpr qreal buttonShadowOffset = 3;
 inline constexpr qreal brandShadowOpacity = 0.12;
 inline constexpr qreal brandShadowBlurRatio = 0.05;
 inline constexpr qreal brandShadowOffsetRatio = 0.03;
+
+// Category pages: the opacities of the header card, the banner, the selection bar and the item
+// rows over their colours.
+inline constexpr qreal categoryHeaderShadowOpacity = 0.30;
+inline constexpr qreal categoryHeaderShadowBlur = 12;
+inline constexpr qreal categoryHeaderShadowOffset = 6;
+inline constexpr qreal categoryHeaderTileOpacity = 0.20; // white behind the symbol
+inline constexpr qreal categoryHeaderBlurbOpacity = 0.90;
+inline constexpr qreal categoryHeaderFiguresOpacity = 0.85;
+inline constexpr qreal bannerBorderOpacity = 0.30;
+inline constexpr qreal selectionBarBorderOpacity = 0.08; // primary colour
+inline constexpr qreal selectionBarShadowOpacity = 0.06; // black
+inline constexpr qreal selectionBarShadowBlur = 6;
+inline constexpr qreal selectionBarShadowOffset = 2;
+inline constexpr qreal rowSelectedFillOpacity = 0.10;   // the category colour
+inline constexpr qreal rowSelectedBorderOpacity = 0.45; // the category colour
+inline constexpr qreal rowBorderOpacity = 0.07;         // primary colour
 
 // Fixed sizes.
 inline constexpr int sheetWidth = 560;

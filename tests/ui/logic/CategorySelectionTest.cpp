@@ -3,6 +3,7 @@
 #include "ui/logic/category/GroupSelection.h"
 #include "ui/logic/category/QuickPicks.h"
 #include "ui/logic/category/SafetyGroups.h"
+#include "ui/logic/category/SafetyHeaderText.h"
 #include "ui/logic/category/SelectionFigures.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,15 @@ TEST(CategorySelection, FiguresAndTheirWording)
     EXPECT_EQ(headerFiguresLine(one), QString::fromUtf8("1 items \u00B7 Zero KB selected"));
     EXPECT_EQ(selectionSummary(one), QString::fromUtf8("**0** of 1 selected \u00B7 **Zero KB**"));
     EXPECT_EQ(headerFiguresLine(selectionFigures({}, {})), QString::fromUtf8("0 items \u00B7 Zero KB selected"));
+}
+
+TEST(CategorySelection, SafetyHeaderTexts)
+{
+    EXPECT_EQ(SafetyHeaderText::title(Safety::safe), "SAFE");
+    EXPECT_EQ(SafetyHeaderText::title(Safety::caution), "CAUTION");
+    EXPECT_EQ(SafetyHeaderText::title(Safety::review), "REVIEW");
+    EXPECT_EQ(SafetyHeaderText::figures(3, 1'200'000'000), QString::fromUtf8("3 \u00B7 1.2 GB"));
+    EXPECT_EQ(SafetyHeaderText::button(Safety::review, false), "Select all Review");
+    EXPECT_EQ(SafetyHeaderText::button(Safety::review, true), "Deselect Review");
+    EXPECT_EQ(SafetyHeaderText::button(Safety::caution, true), "Deselect Caution");
 }

@@ -1,6 +1,7 @@
 #include "ui/pages/overview/HogRow.h"
 
 #include "platform/ByteFormat.h"
+#include "ui/components/FileIcon.h"
 #include "ui/components/GradientIcon.h"
 #include "ui/components/SizeBar.h"
 #include "ui/components/Tag.h"
@@ -83,7 +84,7 @@ void HogRow::paintEvent(QPaintEvent *)
     const qreal middle = height() / 2.0;
     const QRectF iconRect(0, middle - iconSide / 2, iconSide, iconSide);
     if (iconPath_ && !fileIcon_.isNull())
-        fileIcon_.paint(&painter, iconRect.toAlignedRect());
+        FileIcon::paint(painter, iconRect, fileIcon_);
     else
         GradientIcon::paint(painter, iconRect, ::icon(category_), Tokens::gradient(category_));
 

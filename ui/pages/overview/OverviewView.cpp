@@ -35,7 +35,6 @@ OverviewView::OverviewView(AppModel &model, std::function<void(Category)> select
     , safety_(new SafetyCards)
     , biggest_(new BiggestWins(select))
 {
-    setObjectName("overview");
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll_);

@@ -1,0 +1,377 @@
+#include "app/AppModel.h"
+#include "core/model/Preferences.h"
+#include "support/FixtureHome.h"
+#include "support/WindowFixture.h"
+#include "ui/pages/category/BlockedFoldersBanner.h"
+#include "ui/pages/category/CategoryHeader.h"
+#include "ui/pages/category/CategoryListView.h"
+#include "ui/pages/category/CategoryStateView.h"
+#include "ui/pages/category/CategoryView.h"
+#include "ui/pages/category/SafetyHeader.h"
+#include "ui/pages/category/SelectionBar.h"
+#include "ui/services/RecordingDesktopServices.h"
+#include "ui/style/Motion.h"
+#include "ui/style/Style.h"
+#include "ui/window/Sheet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <future>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The category pages in the real window on a fixture home (WindowFixture), as a user meets
+// them: the route set, the page built by the window, clicks delivered through the window.
+class CategoryPageTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        Preferences::set(Preferences::Key::preselectSafe, false);
+    }
+
+    CleanupItem item(std::string id, Category category, std::int64_t size, Safety safety = Safety::safe,
+                     bool stale = false) const
+    {
+        CleanupItem made = WindowFixture::item(id, category, size, safety);
+        made.title = "Title of " + id;
+        made.path = "~/Library/Caches/" + id;
+        made.explanation = "Rebuilt on the next run.";
+        made.action = CleanAction::remove({"/nonexistent/" + id});
+        made.isStale = stale;
+        return made;
+    }
+
+    void scan(const std::vector<CleanupItem> &items)
+    {
+        found.clear();
+        for (const CleanupItem &i : items)
+            found[i.category].push_back(i);
+        scanAndWait();
+    }
+
+    // Opens the window (once) at `size` and shows the category's page.
+    CategoryView &show(Category category, QSize size = {1200, 800})
+    {
+        if (!window) {
+            openWindow();
+            window->resize(size);
+        }
+        model->setRoute(category);
+        QApplication::processEvents();
+        // The page shown; one shown before (hidden now) waits for its deferred deletion.
+        page = nullptr;
+        const QString name = QStringLiteral("page.") + QString::fromUtf8(rawValue(category).data());
+        for (CategoryView *candidate : window->findChildren<CategoryView *>(name)) {
+            if (candidate->isVisible())
+                page = candidate;
+        }
+        EXPECT_NE(page, nullptr);
+        page->flush();
+        return *page;
+    }
+
+    QWidget *viewport() const { return page->list()->viewport(); }
+
+    // A real click at a point of the page's list, delivered through the window: whatever lies
+    // on top there (a row, or a widget laid over the list) gets it.
+    void click(QPoint inViewport) { clickAt(viewport()->mapTo(window.get(), inViewport)); }
+
+    // Runs `action` and returns how many times the selection changed meanwhile.
+    int selectionChanges(const std::function<void()> &action)
+    {
+        int changes = 0;
+        auto connection = QObject::connect(model.get(), &AppModel::selectionChanged, [&] { ++changes; });
+        action();
+        QObject::disconnect(connection);
+        return changes;
+    }
+
+    bool selected(const std::string &id) const { return model->selection().count(id) > 0; }
+
+    // A part of the page shown, by objectName (pages shown before may still exist, hidden).
+    template <typename T = QWidget>
+    T *part(const char *name) const
+    {
+        return page->findChild<T *>(QString::fromLatin1(name));
+    }
+    // A real click at the centre of a visible part of the page, through the window.
+    void clickPart(const char *name)
+    {
+        QWidget *target = part(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_TRUE(target->isVisible()) << name;
+        clickAt(target->mapTo(window.get(), target->rect().center()));
+    }
+
+    CategoryView *page = nullptr;
+};
+
+} // namespace
+
+TEST_F(CategoryPageTest, ARowClickAndACheckboxClickEachToggleOnce)
+{
+    scan({item("a", Category::caches, 300), item("b", Category::caches, 200)});
+    CategoryView &view = show(Category::caches);
+
+    const ItemRowRects a = view.revealItem("a");
+    ASSERT_TRUE(a.card.isValid());
+    // On the explanation, on the size, in the empty space of the card: one change each.
+    for (QPoint at : {a.explanation.center(), a.sizeText.center(), QPoint(a.card.right() - 3, a.card.bottom() - 3)}) {
+        const bool before = selected("a");
+        EXPECT_EQ(selectionChanges([&] { click(at); }), 1);
+        EXPECT_NE(selected("a"), before);
+    }
+    const ItemRowRects b = view.revealItem("b");
+    EXPECT_EQ(selectionChanges([&] { click(b.checkbox.center()); }), 1);
+    EXPECT_TRUE(selected("b"));
+    EXPECT_EQ(selectionChanges([&] { click(b.checkbox.center()); }), 1);
+    EXPECT_FALSE(selected("b"));
+
+    // The gap between two cards belongs to no row.
+    EXPECT_EQ(selectionChanges([&] { click(QPoint(b.card.center().x(), b.card.top() - 4)); }), 0);
+}
+
+TEST_F(CategoryPageTest, ShowAllExpandsTheDetailsWithoutTogglingAndDoubleClickMakesTheLocationSelectable)
+{
+    CleanupItem many = item("many", Category::caches, 500);
+    many.details = {"one", "two", "three", "four", "five", "six"};
+    CleanupItem four = item("four", Category::caches, 400);
+    four.details = {"1", "2", "3", "4"};
+    scan({many, four});
+    CategoryView &view = show(Category::caches);
+
+    ItemRowRects rows = view.revealItem("many");
+    ASSERT_EQ(rows.details.size(), 3u);
+    ASSERT_TRUE(rows.detailsButton.isValid());
+    const int collapsed = rows.card.height();
+    EXPECT_EQ(selectionChanges([&] { click(rows.detailsButton.center()); }), 0);
+    EXPECT_TRUE(view.isExpanded("many"));
+    rows = view.revealItem("many");
+    EXPECT_EQ(rows.details.size(), 6u);
+    EXPECT_GT(rows.card.height(), collapsed);
+    EXPECT_EQ(selectionChanges([&] { click(rows.detailsButton.center()); }), 0);
+    EXPECT_FALSE(view.isExpanded("many"));
+
+    // Four lines: all shown, no button.
+    const ItemRowRects fourRows = view.revealItem("four");
+    EXPECT_EQ(fourRows.details.size(), 4u);
+    EXPECT_FALSE(fourRows.detailsButton.isValid());
+
+    rows = view.revealItem("many");
+    EXPECT_LE(selectionChanges([&] { QTest::mouseDClick(viewport(), Qt::LeftButton, {}, rows.path.center()); }), 1);
+    auto *location = part<QLineEdit>("item.location");
+    ASSERT_NE(location, nullptr);
+    EXPECT_TRUE(location->isVisible());
+    EXPECT_TRUE(location->isReadOnly());
+    EXPECT_EQ(location->text().toStdString(), "~/Library/Caches/many");
+}
+
+TEST_F(CategoryPageTest, QuickPicksAndCtrlAReplaceOnlyThisCategorysSelection)
+{
+    scan({item("s1", Category::caches, 900), item("c1", Category::caches, 800, Safety::caution, true),
+          item("r1", Category::caches, 700, Safety::review, true), item("s2", Category::caches, 600),
+          item("app", Category::apps, 5)});
+    model->replaceSelection({"app", "c1"});
+    CategoryView &view = show(Category::caches);
+    SelectionBar *bar = view.selectionBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->checkState(), CheckState::some);
+    EXPECT_TRUE(part("selectionBar.clear")->isVisible());
+
+    clickPart("selectionBar.safeOnly");
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "s1", "s2"}));
+
+    auto *stale = part<QAbstractButton>("selectionBar.notUsedRecently");
+    ASSERT_TRUE(stale->isVisible());
+    EXPECT_EQ(stale->text(), "Not used recently (2)");
+    clickPart("selectionBar.notUsedRecently");
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1", "r1"}));
+
+    clickPart("selectionBar.clear");
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"app"}));
+    EXPECT_EQ(bar->checkState(), CheckState::none);
+    EXPECT_FALSE(part("selectionBar.clear")->isVisible());
+
+    view.list()->setFocus();
+    QApplication::processEvents();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1", "r1", "s1", "s2"}));
+    EXPECT_EQ(bar->checkState(), CheckState::all);
+    EXPECT_EQ(part<QAbstractButton>("selectionBar.selectAll")->text(), "Deselect all");
+    EXPECT_FALSE(part("selectionBar.clear")->isVisible());
+    EXPECT_EQ(bar->summary().toStdString(), "**4** of 4 selected \u00B7 **3 KB**");
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"app"}));
+
+    clickPart("selectionBar.selectAll");
+    EXPECT_EQ(model->selection().size(), 5u);
+}
+
+TEST_F(CategoryPageTest, SafetyHeaderButtonsAddAndRemoveOnlyTheirGroup)
+{
+    scan({item("s1", Category::caches, 900), item("c1", Category::caches, 800, Safety::caution),
+          item("s2", Category::caches, 600), item("app", Category::apps, 5)});
+    model->replaceSelection({"app", "c1", "s2"});
+    CategoryView &view = show(Category::caches);
+    SafetyHeader *safe = view.safetyHeader(Safety::safe);
+    ASSERT_TRUE(safe->isVisible());
+    EXPECT_FALSE(view.safetyHeader(Safety::review)->isVisible());
+    auto *button = part<QAbstractButton>("safetyHeader.safe.button");
+    EXPECT_EQ(button->text(), "Select all Safe");
+
+    clickPart("safetyHeader.safe.button");
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1", "s1", "s2"}));
+    EXPECT_EQ(button->text(), "Deselect Safe");
+
+    // One row deselected: the header offers to select the group again.
+    click(view.revealItem("s1").explanation.center());
+    EXPECT_EQ(button->text(), "Select all Safe");
+    clickPart("safetyHeader.safe.button");
+    clickPart("safetyHeader.safe.button");
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"app", "c1"}));
+    EXPECT_EQ(part<QAbstractButton>("safetyHeader.caution.button")->text(), "Deselect Caution");
+}
+
+TEST_F(CategoryPageTest, CopyPathAndRevealFromTheRowsMenu)
+{
+    const auto file = home.writeFile("Downloads/big.iso", 10);
+    CleanupItem present = item("present", Category::largeFiles, 900, Safety::review);
+    present.path = "~/Downloads/big.iso, ~/Downloads/other.iso";
+    present.action = CleanAction::trash({file});
+    CleanupItem gone = item("gone", Category::largeFiles, 800, Safety::review);
+    CleanupItem tool = item("cmd:brew-cleanup", Category::largeFiles, 700, Safety::review);
+    tool.path = "/opt/homebrew/bin/brew cleanup";
+    tool.action = CleanAction::command("/opt/homebrew/bin/brew", {"cleanup"});
+    scan({present, gone, tool});
+    CategoryView &view = show(Category::largeFiles);
+
+    // A real secondary click on the row opens the menu.
+    const ItemRowRects rows = view.revealItem("present");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, rows.explanation.center(),
+                            viewport()->mapToGlobal(rows.explanation.center()));
+    QApplication::sendEvent(viewport(), &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"Reveal in File Manager", "Copy Path"}));
+    menu->findChild<QAction *>("item.copyPath")->trigger();
+    menu->close();
+    ASSERT_EQ(desktop->copied.size(), 1u);
+    EXPECT_EQ(desktop->copied[0].toStdString(), "~/Downloads/big.iso, ~/Downloads/other.iso");
+
+    std::unique_ptr<QMenu> again(view.contextMenu("present"));
+    again->findChild<QAction *>("item.reveal")->trigger();
+    EXPECT_EQ(desktop->revealed, (std::vector<std::filesystem::path>{file}));
+
+    // Gone since the scan, or a command line: only "Copy Path".
+    for (const char *id : {"gone", "cmd:brew-cleanup"}) {
+        std::unique_ptr<QMenu> only(view.contextMenu(id));
+        ASSERT_EQ(only->actions().size(), 1) << id;
+        EXPECT_EQ(only->actions()[0]->text(), "Copy Path");
+    }
+    std::filesystem::remove(file);
+    std::unique_ptr<QMenu> afterRemoval(view.contextMenu("present"));
+    EXPECT_EQ(afterRemoval->actions().size(), 1);
+}
+
+TEST_F(CategoryPageTest, ScanningThenEmptyOrListWithTheHeaderFigures)
+{
+    CategoryView &view = show(Category::icloud);
+    EXPECT_TRUE(view.emptyView()->isVisible());
+    holdScans();
+    model->scan();
+    view.flush();
+    EXPECT_TRUE(view.scanningView()->isVisible());
+    EXPECT_FALSE(view.emptyView()->isVisible());
+    EXPECT_FALSE(view.selectionBar()->isVisible());
+    EXPECT_EQ(view.header()->totalText(), "Zero KB");
+    EXPECT_EQ(view.header()->itemsLine().toStdString(), "0 items \u00B7 Zero KB selected");
+    releaseScans();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    view.flush();
+    EXPECT_FALSE(view.scanningView()->isVisible());
+    EXPECT_TRUE(view.emptyView()->isVisible());
+
+    scan({item("one", Category::icloud, 1'500'000)});
+    view.flush();
+    EXPECT_FALSE(view.emptyView()->isVisible());
+    EXPECT_TRUE(view.selectionBar()->isVisible());
+    EXPECT_EQ(view.header()->totalText(), "1.5 MB");
+    EXPECT_EQ(view.header()->itemsLine().toStdString(), "1 items \u00B7 Zero KB selected");
+}
+
+TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckAgain)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root reads every folder";
+    const auto desktopFolder = home.mkdir("Desktop");
+    chmod(desktopFolder.c_str(), 0);
+    scan({item("big", Category::largeFiles, 10, Safety::review)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->blockedFolders(Category::largeFiles).empty(); }, 5000));
+    CategoryView &view = show(Category::largeFiles);
+    ASSERT_TRUE(view.banner()->isVisible());
+    EXPECT_EQ(view.banner()->message().toStdString(),
+              "Not scanned: **Desktop** \u2014 Sorvane doesn't have permission. "
+              "Results here may be incomplete.");
+    // The caches page is not limited by the Desktop.
+    EXPECT_FALSE(show(Category::caches).banner()->isVisible());
+    BlockedFoldersBanner *banner = show(Category::largeFiles).banner();
+    ASSERT_TRUE(banner->isVisible());
+
+    clickPart("category.banner.allow");
+    EXPECT_EQ(desktop->accessRequests,
+              (std::vector<FolderAccess::Permission>{FolderAccess::Permission::filesAndFolders}));
+
+    chmod(desktopFolder.c_str(), 0755);
+    clickPart("category.banner.checkAgain");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->blockedFolders(Category::largeFiles).empty(); }, 5000));
+    page->flush();
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(page->selectionBar()->isVisible());
+}
+
+TEST_F(CategoryPageTest, RowsFollowTheWidthAndThePinnedBarTakesTheClicksUnderIt)
+{
+    std::vector<CleanupItem> found;
+    for (int n = 0; n < 40; ++n) {
+        CleanupItem i = item("i" + std::to_string(n), Category::caches, 1000 - n);
+        i.explanation = "A longer explanation that wraps onto more lines as the window gets narrower, so the "
+                        "row must grow with it and the rows below must move down.";
+        found.push_back(i);
+    }
+    scan(found);
+    CategoryView &view = show(Category::caches, {1600, 700});
+    const int wide = view.revealItem("i5").explanation.height();
+    window->resize(960, 700);
+    QApplication::processEvents();
+    view.flush();
+    const ItemRowRects narrow = view.revealItem("i5");
+    EXPECT_GT(narrow.explanation.height(), wide);
+    // The card holds everything laid out in it, and its row ends where the card does.
+    EXPECT_LT(narrow.path.bottom(), narrow.card.bottom());
+    const int x = narrow.card.center().x();
+    const QModelIndex row = view.list()->indexAt(narrow.card.center());
+    EXPECT_EQ(view.list()->indexAt(QPoint(x, narrow.card.bottom())), row);
+    EXPECT_NE(view.list()->indexAt(QPoint(x, narrow.card.bottom() + 2)), row);
+
+    // Scrolled down: the bar sits at the top, over the rows passing under it.
+    view.list()->verticalScrollBar()->setValue(view.list()->verticalScrollBar()->maximum() / 2);
+    SelectionBar *bar = view.selectionBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().top(), 0);
+    const QPoint underBar(viewport()->width() / 2, bar->geometry().bottom() - 8);
+    const QModelIndex under = view.list()->indexAt(underBar);
+    ASSERT_TRUE(under.isValid());
+    EXPECT_EQ(selectionChanges([&] { click(underBar); }), 0);
+    clickPart("selectionBar.selectAll");
+    EXPECT_EQ(model->selection().size(), 40u);
+}

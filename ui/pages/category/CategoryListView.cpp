@@ -1,0 +1,80 @@
+#include "ui/pages/category/CategoryListView.h"
+
+#include <QContextMenuEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+namespace {
+constexpr int layoutBatch = 200;
+constexpr int wheelStep = 24;
+} // namespace
+
+CategoryListView::CategoryListView(QWidget *parent)
+    : QListView(parent)
+{
+    setObjectName(QStringLiteral("category.list"));
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(layoutBatch);
+    setUniformItemSizes(false);
+    setSpacing(0);
+    setDragEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+void CategoryListView::relayoutNow()
+{
+    const int offset = verticalScrollBar()->value();
+    setLayoutMode(QListView::SinglePass);
+    doItemsLayout();
+    setLayoutMode(QListView::Batched);
+    verticalScrollBar()->setValue(offset);
+    emit rowsMoved();
+}
+
+void CategoryListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    const int width = viewport()->width();
+    if (width != lastWidth_) {
+        lastWidth_ = width;
+        emit viewportWidthChanged(width);
+    }
+    emit rowsMoved();
+}
+
+void CategoryListView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    emit rowsMoved();
+}
+
+void CategoryListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    // The list would step by its first row (the header card) per wheel notch.
+    verticalScrollBar()->setSingleStep(wheelStep);
+    emit rowsMoved();
+}
+
+void CategoryListView::timerEvent(QTimerEvent *event)
+{
+    QListView::timerEvent(event);
+    // A batch of rows may have been laid out.
+    emit rowsMoved();
+}
+
+void CategoryListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        emit contextMenuRequested(index, event->globalPos());
+    event->accept();
+}

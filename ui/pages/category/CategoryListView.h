@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QListView>
+
+// The category page's one scrolling list. Rows are laid out in batches so that a category of
+// tens of thousands of items shows its first screen at once; later relayouts (a row expanding,
+// the width changing) run in one pass over cached heights so the scroll position holds.
+class CategoryListView : public QListView {
+    Q_OBJECT
+public:
+    explicit CategoryListView(QWidget *parent = nullptr);
+
+    // Lays every row out again now, keeping the scroll position.
+    void relayoutNow();
+
+signals:
+    // The viewport's width changed: cached row heights are stale.
+    void viewportWidthChanged(int width);
+    // Rows moved on screen (scrolling, a layout, a resize): overlays follow.
+    void rowsMoved();
+    void contextMenuRequested(const QModelIndex &index, const QPoint &globalPos);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void timerEvent(QTimerEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    int lastWidth_ = -1;
+};
