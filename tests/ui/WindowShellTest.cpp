@@ -141,7 +141,7 @@ TEST_F(WindowShellTest, ReturnOnAnEnabledCleanButtonConfirmsExactlyAsAClick)
     openWindow();
     model->replaceSelection({"cache:a", "project:a"});
     ASSERT_TRUE(cleanBar()->cleanButton()->isEnabled());
-    EXPECT_EQ(inWindow<QLabel>("cleanBar.status")->text(), "2 items selected across 2 categories");
+    EXPECT_EQ(inWindow<QLabel>("cleanBar.selected")->text(), "2 items selected across 2 categories");
 
     // The sidebar has the focus after a click on a row; Return still reaches the clean bar.
     click("sidebar.caches");
