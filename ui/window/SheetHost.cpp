@@ -160,7 +160,8 @@ void SheetHost::finishHiding()
         return;
     }
     hide();
-    if (focusBefore_)
+    // The widget that had the focus may have gone with its page meanwhile.
+    if (focusBefore_ && focusBefore_->isVisible())
         focusBefore_->setFocus(Qt::OtherFocusReason);
     else if (parentWidget())
         parentWidget()->setFocus(Qt::OtherFocusReason);
