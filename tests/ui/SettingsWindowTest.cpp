@@ -299,4 +299,10 @@ TEST_F(SettingsWindowTest, CheckNowAndUpdateNowRunTheSameCheckAsTheMenu)
     EXPECT_EQ(inWindow("updateCheck.openPage"), nullptr);
     click("updateCheck.ok");
     EXPECT_FALSE(sheets().isPresenting());
+
+    // The sidebar's update badge is the same command.
+    click("brand.updateBadge");
+    EXPECT_EQ(updater->userChecks, 3);
+    updater->finishUserCheck({item, std::nullopt});
+    EXPECT_EQ(sheetTitle(), "Sorvane 2.1 is available");
 }

@@ -9,6 +9,7 @@
 #include "ui/components/UpdateBadge.h"
 #include "ui/components/Wordmark.h"
 #include "ui/logic/brand/BrandGeometry.h"
+#include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
@@ -57,10 +58,8 @@ BrandHeader::BrandHeader(UpdateManager &updates, QWidget *parent)
     row->addLayout(column);
     row->addStretch(1);
 
-    connect(badge_, &QAbstractButton::clicked, this, [this] {
-        if (updates_.isAvailable() && updates_.controller())
-            updates_.controller()->checkForUpdates();
-    });
+    // The same check as "Check for Updates…": its outcome shows in a sheet over this window.
+    connect(badge_, &QAbstractButton::clicked, this, [this] { InteractiveUpdateCheck::start(updates_, this); });
     connect(&updates_, &UpdateManager::availableVersionChanged, this, &BrandHeader::refresh);
     refresh();
 }

@@ -11,9 +11,15 @@
 
 bool InteractiveUpdateCheck::start(UpdateManager &updates, SheetHost &sheets)
 {
-    if (!updates.isAvailable() || !updates.canCheck())
+    if (!updates.isAvailable())
         return false;
     Updater *updater = updates.controller();
+    // A check that cannot start now (one runs) is refused by the updater; listening then
+    // would answer a later request too.
+    if (!updater->canCheckForUpdates()) {
+        updater->checkForUpdates();
+        return false;
+    }
     // One answer per request: the first end of a user check after this one started. The
     // window's host is the context, so a window closed meanwhile shows nothing.
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -32,7 +38,12 @@ bool InteractiveUpdateCheck::start(UpdateManager &updates, SheetHost &sheets)
 bool InteractiveUpdateCheck::start(UpdateManager &updates, QWidget *origin)
 {
     auto *window = origin ? qobject_cast<MainWindow *>(origin->window()) : nullptr;
-    if (!window || !window->sheetHost())
+    if (window && window->sheetHost())
+        return start(updates, *window->sheetHost());
+    // Outside a main window (a page shown on its own) there is nowhere to show the outcome;
+    // the check still runs.
+    if (!updates.isAvailable())
         return false;
-    return start(updates, *window->sheetHost());
+    updates.controller()->checkForUpdates();
+    return true;
 }
