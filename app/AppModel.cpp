@@ -13,6 +13,7 @@ AppModel::AppModel(QObject *parent)
     assertMainThread();
     // Several entries are walked at once; the walks themselves may fan out further.
     workers_.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+    listings_.setMaxThreadCount(2);
     // Room for the eight category scans, the access check, the probe and a clean at once, so
     // none waits for another to finish.
     tasks_.setMaxThreadCount(12);
@@ -27,7 +28,9 @@ AppModel::~AppModel()
     // Workers post their results to this object; let them end before it goes. Results still
     // queued for it are dropped with it.
     workers_.waitForDone();
+    listings_.waitForDone();
     tasks_.waitForDone();
+    mapSaver_.waitForDone();
 }
 
 void AppModel::assertMainThread() const
@@ -57,9 +60,15 @@ void AppModel::replaceSelection(std::set<std::string> selection)
 void AppModel::setMap(MapListings map)
 {
     assertMainThread();
+    // Listings under way in the background may show what was just removed: they no longer count.
+    ++mapEpoch_;
     if (map_ == map)
         return;
     map_ = std::move(map);
+    mapIndex_.clear();
+    mapStamps_.clear();
+    for (const auto &[key, nodes] : map_)
+        mapStamps_[key] = nextMapStamp_++;
     emit mapChanged();
 }
 
@@ -123,6 +132,15 @@ void AppModel::setIsCleaning(bool isCleaning)
     emit isCleaningChanged();
 }
 
+void AppModel::setIsFreeingTrash(bool isFreeingTrash)
+{
+    assertMainThread();
+    if (isFreeingTrash_ == isFreeingTrash)
+        return;
+    isFreeingTrash_ = isFreeingTrash;
+    emit isFreeingTrashChanged();
+}
+
 void AppModel::setLastResult(std::optional<CleanResult> result)
 {
     assertMainThread();
@@ -184,6 +202,8 @@ void AppModel::setMapListing(const std::string &key, std::vector<MapNode> nodes)
     if (found != map_.end() && found->second == nodes)
         return;
     map_[key] = std::move(nodes);
+    mapIndex_.erase(key);
+    mapStamps_[key] = nextMapStamp_++;
     emit mapChanged();
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/CleanProgress.h"
 #include "app/Insight.h"
+#include "app/MainThreadQueue.h"
 #include "app/MapCache.h"
+#include "app/MapCacheSaver.h"
 #include "app/MapNode.h"
 #include "app/clean/CleanResult.h"
 #include "app/clean/Cleaner.h"
@@ -17,13 +19,16 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -53,10 +58,11 @@ public:
     // Cleans items (runs on a worker thread).
     using CleanRunner =
         std::function<CleanResult(const std::vector<CleanupItem> &, bool skipTrash, const Cleaner::Progress &)>;
-    // The Trash operations the freeing of trashed items uses.
+    // The Trash operations the freeing of trashed items uses (both run on a worker thread): the
+    // deletion, and the second try on the same entries when the deletion left some.
     struct TrashOperations {
         std::function<Cleaner::TrashDeletion(const std::vector<std::filesystem::path> &)> deleteFromTrash;
-        std::function<bool()> emptyTrash;
+        std::function<bool(const std::vector<std::filesystem::path> &)> retryDeleteFromTrash;
     };
     // Where usage events go: an event name and its properties.
     using EventSink = std::function<void(const std::string &event, const std::map<std::string, std::int64_t> &)>;
@@ -72,6 +78,8 @@ public:
     const std::set<Category> &scanning() const { return scanning_; }
     bool hasScanned() const { return hasScanned_; }
     bool isCleaning() const { return isCleaning_; }
+    // True while `freeTrashedItems` deletes (from its start until `trashFreeingFinished`).
+    bool isFreeingTrash() const { return isFreeingTrash_; }
     const std::optional<CleanResult> &lastResult() const { return lastResult_; }
     const CleanProgress &cleanProgress() const { return cleanProgress_; }
     const std::vector<FolderAccess> &access() const { return access_; }
@@ -121,7 +129,11 @@ public:
     // Cleans the selected items in the background, publishing progress; when done updates the
     // items, selection, volume figures and last result. Nothing happens without a selection.
     void clean(bool skipTrash);
-    // Deletes for good what the last clean moved to the Trash.
+    // Deletes for good what the last clean moved to the Trash: those entries only, never other
+    // entries of the Trash; what could not be deleted stays listed in the last result. Every
+    // call ends with `trashFreeingFinished`, also one that had nothing to do (then on the next
+    // turn of the event loop) or that came while a freeing was still running (which is not
+    // started twice; the running one's end is announced).
     void freeTrashedItems();
 
     // Seams for tests and benchmarks.
@@ -137,6 +149,9 @@ signals:
     void scanningChanged();
     void hasScannedChanged();
     void isCleaningChanged();
+    void isFreeingTrashChanged();
+    // A freeing of the Trash has ended (see `freeTrashedItems`), whether or not anything changed.
+    void trashFreeingFinished();
     void lastResultChanged();
     void cleanProgressChanged();
     void accessChanged();
@@ -149,21 +164,50 @@ signals:
 private:
     // What one background walk of a Space Map entry found.
     struct Measurement {
-        std::string id;
-        std::filesystem::path url;
+        std::string id;           // the entry's location, which is its id
+        std::size_t position = 0; // where the entry stood in the listing its run was handed
         std::int64_t total = 0;
         std::unordered_map<std::string, std::int64_t> children; // first-level entry name -> bytes
-        bool isDirectory = false;
+        // A folder's own listing with the sizes of the same walk, made beside the walk, and
+        // its cache table when it is long.
+        std::optional<std::vector<MapNode>> lookAhead;
+        std::optional<std::vector<std::pair<std::string, std::int64_t>>> lookAheadSizes;
+    };
+    // An entry to measure: its position in the run's listing and its location.
+    struct Target {
+        std::size_t position = 0;
+        std::string location;
+    };
+    using Targets = std::vector<Target>;
+    using SizePairs = std::vector<std::pair<std::string, std::int64_t>>; // entry id, bytes
+    // The walks of one run, shared by the workers that take its targets in turn.
+    struct WalkJob {
+        WalkJob(std::uint64_t runId, SizeWalker walker, Targets targets)
+            : runId(runId)
+            , walker(std::move(walker))
+            , targets(std::move(targets))
+        {
+        }
+        const std::uint64_t runId;
+        const SizeWalker walker;
+        const Targets targets;
+        std::atomic<std::size_t> next{0};
     };
     // One measuring of one folder. When a folder is measured again while an earlier measuring
     // still runs (its listing was emptied meanwhile), the newer run owns the folder's progress
     // and updating state; the older one only fills in sizes.
     struct MapRun {
         std::string key;
+        std::uint64_t epoch = 0; // the listings' emptying count when it began
+        bool listing = false;    // its folder is being listed in the background
         int total = 0;
         int done = 0;
         std::vector<std::string> filledFromCache; // sub-folder keys this run listed from the cache
+        std::uint64_t stamp = 0;                  // the listing it measures (see mapStamp)
+        std::shared_ptr<const WalkJob> job;       // its walks
     };
+    // A listing's entry ids (pointing into the listing's own strings) -> their positions.
+    using MapIndex = std::unordered_map<std::string_view, std::size_t>;
 
     void assertMainThread() const;
 
@@ -182,6 +226,7 @@ private:
     void setScanning(std::set<Category> scanning);
     void setHasScanned(bool hasScanned);
     void setIsCleaning(bool isCleaning);
+    void setIsFreeingTrash(bool isFreeingTrash);
     void setLastResult(std::optional<CleanResult> result);
     void setCleanProgress(CleanProgress progress);
     void setAccess(std::vector<FolderAccess> access);
@@ -194,10 +239,23 @@ private:
 
     // Space Map measuring (AppModelMap.cpp).
     std::vector<MapNode> withCachedSizes(const std::string &key, std::vector<MapNode> nodes) const;
-    void startMeasuring(std::uint64_t runId, const std::vector<MapNode> &listing);
+    static Targets targetsOf(const std::vector<MapNode> &listing);
+    MapNode *mapEntry(const std::string &key, const std::string &id, std::size_t position);
+    bool listingUnderWay(const std::string &key) const;
+    void listedInBackground(std::uint64_t runId, std::vector<MapNode> listing, Targets targets);
+    void listed(std::uint64_t runId, std::vector<MapNode> listing, std::optional<Targets> targets = std::nullopt);
+    void fillFromCache(std::uint64_t runId, const std::string &childKey, std::vector<MapNode> children);
+    void startMeasuring(std::uint64_t runId, Targets targets);
+    void walkTurn(const std::shared_ptr<WalkJob> &job);                         // on a worker thread
+    static Measurement measure(const SizeWalker &walker, const Target &target); // on a worker thread
     void applyMeasurement(std::uint64_t runId, Measurement measurement);
-    void lookAhead(const Measurement &measurement);
+    void lookAhead(Measurement &measurement);
     void finishMeasuring(std::uint64_t runId);
+    void storeInCache(const std::string &key, const std::vector<MapNode> &nodes);
+    void storeInBackground(const std::string &key, std::function<SizePairs()> sizes);
+    // Changes whenever the listing under `key` is set anew (not when a size is filled in).
+    std::uint64_t mapStamp(const std::string &key) const;
+    void saveCache();
 
     std::vector<CleanupItem> items_;
     std::set<std::string> selection_;
@@ -205,6 +263,7 @@ private:
     std::set<Category> scanning_;
     bool hasScanned_ = false;
     bool isCleaning_ = false;
+    bool isFreeingTrash_ = false;
     std::optional<CleanResult> lastResult_;
     CleanProgress cleanProgress_;
     std::vector<FolderAccess> access_;
@@ -221,11 +280,20 @@ private:
     std::map<std::uint64_t, MapRun> mapRuns_;
     std::map<std::string, std::uint64_t> mapOwner_; // folder key -> its newest running measuring
     std::uint64_t nextMapRun_ = 1;
+    std::uint64_t mapEpoch_ = 0;                     // how often the listings were emptied or replaced at once
+    std::map<std::string, MapIndex> mapIndex_;       // built for long listings, dropped when one is replaced
+    std::map<std::string, std::uint64_t> mapStamps_; // folder key -> stamp of its listing
+    std::uint64_t nextMapStamp_ = 1;
     SizeWalker sizeWalker_;
     CategoryScanner categoryScanner_;
     CleanRunner cleanRunner_;
     TrashOperations trashOperations_;
     EventSink eventSink_;
-    QThreadPool workers_; // Space Map walks
-    QThreadPool tasks_;   // scans, the clean run, the access check, the probe
+    QThreadPool workers_;                            // Space Map walks and look-ahead listings
+    QThreadPool listings_;                           // Space Map listings of big folders, never queued behind walks
+    QThreadPool tasks_;                              // scans, the clean run, the access check, the probe
+    MainThreadQueue mainQueue_{this};                // Space Map results on their way back
+    MapCacheSaver mapSaver_{mapCache_};              // after the queue: goes first, its results still land
+    std::map<std::string, std::uint64_t> mapStores_; // folder key -> how often its sizes were stored
+    int mapCacheBuilds_ = 0;                         // big tables being built in the background
 };

@@ -21,8 +21,8 @@ void AppModel::setTrashOperations(TrashOperations operations)
         operations.deleteFromTrash = [](const std::vector<std::filesystem::path> &urls) {
             return Cleaner::deleteFromTrash(urls);
         };
-    if (!operations.emptyTrash)
-        operations.emptyTrash = &Cleaner::emptyTrashWithFinder;
+    if (!operations.retryDeleteFromTrash)
+        operations.retryDeleteFromTrash = &Cleaner::retryDeleteFromTrash;
     trashOperations_ = std::move(operations);
 }
 
@@ -79,20 +79,34 @@ void AppModel::finishClean(CleanResult result)
 void AppModel::freeTrashedItems()
 {
     assertMainThread();
-    if (!lastResult_ || lastResult_->trashed.empty())
+    if (isFreeingTrash_)
+        return; // the running freeing announces its end
+    if (!lastResult_ || lastResult_->trashed.empty()) {
+        // Nothing to do, but whoever waits for the end hears of it, after this call returns.
+        QMetaObject::invokeMethod(this, &AppModel::trashFreeingFinished, Qt::QueuedConnection);
         return;
+    }
+    setIsFreeingTrash(true);
     const CleanResult previous = *lastResult_;
     runInBackground<Cleaner::TrashDeletion>(
         tasks_, this,
-        [remove = trashOperations_.deleteFromTrash, trashed = previous.trashed] {
+        [operations = trashOperations_, trashed = previous.trashed] {
             // A failure to run at all counts as a failed deletion, never as a success.
-            Cleaner::TrashDeletion failed;
-            failed.ok = false;
+            Cleaner::TrashDeletion outcome;
+            outcome.ok = false;
             try {
-                return remove(trashed);
+                outcome = operations.deleteFromTrash(trashed);
             } catch (...) {
-                return failed;
             }
+            // The second try takes only these entries again: other entries of the Trash are
+            // the user's and may still be put back.
+            if (!outcome.ok) {
+                try {
+                    outcome.ok = operations.retryDeleteFromTrash(trashed);
+                } catch (...) {
+                }
+            }
+            return outcome;
         },
         [this, previous](Cleaner::TrashDeletion deletion) { finishFreeingTrash(previous, deletion); });
 }
@@ -100,16 +114,12 @@ void AppModel::freeTrashedItems()
 void AppModel::finishFreeingTrash(CleanResult previous, Cleaner::TrashDeletion deletion)
 {
     assertMainThread();
-    bool freed = deletion.ok;
-    if (!freed)
-        freed = trashOperations_.emptyTrash();
-
     CleanResult result = std::move(previous);
-    if (freed) {
+    if (deletion.ok) {
         result.trashed.clear();
         result.trashedSize = 0;
     } else {
-        // Neither way worked: keep listing what is still in the Trash rather than claim it gone.
+        // Keep listing what is still in the Trash rather than claim it gone.
         std::erase_if(result.trashed, [](const std::filesystem::path &location) {
             std::error_code error;
             return !std::filesystem::exists(std::filesystem::symlink_status(location, error));
@@ -120,4 +130,6 @@ void AppModel::finishFreeingTrash(CleanResult previous, Cleaner::TrashDeletion d
     result.freeAfter = DiskInfo::current().available;
     setLastResult(std::move(result));
     setDisk(DiskInfo::current());
+    setIsFreeingTrash(false);
+    emit trashFreeingFinished();
 }

@@ -1,15 +1,34 @@
 // The Space Map's measuring: listing a level, showing cached sizes at once, walking every
 // entry in the background and filling in sizes, look-ahead listings and the cache.
+//
+// The main thread only decides and applies. Walks, look-ahead listings and the listings of big
+// folders run on worker threads, and their results come back through the main-thread queue in
+// the order they complete. Small folders are still listed on the spot, so the usual folder
+// shows at once; a folder with more entries than a few milliseconds of listing is listed in
+// the background instead of holding the window.
 
 #include "app/AppModel.h"
 #include "app/SpaceMap.h"
+#include "platform/ThreadPriority.h"
 
-#include <QMetaObject>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace fs = std::filesystem;
 
 namespace {
+// Entries the main thread lists in one call of loadMap (the folder and the sub-folders it
+// fills in from the cache together); anything more is listed in the background.
+constexpr std::size_t syncListingEntries = 1000;
+// Entries one worker measures before it lets walks of other folders take their turn.
+constexpr std::size_t walksPerTurn = 16;
+// Cache tables up to this many entries are built, and whole caches up to this size written,
+// on the main thread; bigger ones in the background.
+constexpr std::size_t syncCacheEntries = 2000;
+// Listings shorter than this are searched in place; longer ones through an index.
+constexpr std::size_t indexedListing = 64;
+
 bool isMeasurable(const MapNode &node)
 {
     return node.url && !node.blocked && !node.managedBy;
@@ -20,6 +39,18 @@ bool isApplicationBundle(const fs::path &location)
     return location.extension() == ".app";
 }
 } // namespace
+
+AppModel::Targets AppModel::targetsOf(const std::vector<MapNode> &listing)
+{
+    // Locations as plain strings: copying a path object copies its parsed parts too, which a
+    // folder of a hundred thousand files would feel.
+    Targets targets;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        if (isMeasurable(listing[i]))
+            targets.push_back({i, listing[i].url->native()});
+    }
+    return targets;
+}
 
 std::vector<MapNode> AppModel::withCachedSizes(const std::string &key, std::vector<MapNode> nodes) const
 {
@@ -35,58 +66,180 @@ std::vector<MapNode> AppModel::withCachedSizes(const std::string &key, std::vect
     return nodes;
 }
 
+MapNode *AppModel::mapEntry(const std::string &key, const std::string &id, std::size_t position)
+{
+    const auto listing = map_.find(key);
+    if (listing == map_.end())
+        return nullptr;
+    std::vector<MapNode> &nodes = listing->second;
+    if (nodes.size() < indexedListing) {
+        const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const MapNode &n) { return n.id() == id; });
+        return node == nodes.end() ? nullptr : &*node;
+    }
+    // A long listing is one folder's, whose entries have distinct ids; usually it is still the
+    // listing the walk was started from, and the entry stands where it stood then.
+    if (position < nodes.size() && nodes[position].url && nodes[position].url->native() == id)
+        return &nodes[position];
+    // Built on first use and dropped whenever the listing is replaced; the index points into
+    // the listing's own strings, which stay put while only sizes change.
+    MapIndex &index = mapIndex_[key];
+    if (index.empty()) {
+        index.reserve(nodes.size());
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const MapNode &node = nodes[i];
+            index.try_emplace(node.url ? std::string_view(node.url->native()) : std::string_view(node.name), i);
+        }
+    }
+    const auto found = index.find(id);
+    return found == index.end() ? nullptr : &nodes[found->second];
+}
+
+std::uint64_t AppModel::mapStamp(const std::string &key) const
+{
+    const auto stamp = mapStamps_.find(key);
+    return stamp == mapStamps_.end() ? 0 : stamp->second;
+}
+
+bool AppModel::listingUnderWay(const std::string &key) const
+{
+    const auto owner = mapOwner_.find(key);
+    if (owner == mapOwner_.end())
+        return false;
+    const auto run = mapRuns_.find(owner->second);
+    return run != mapRuns_.end() && run->second.listing && run->second.epoch == mapEpoch_;
+}
+
 void AppModel::loadMap(const std::optional<fs::path> &folder)
 {
     assertMainThread();
     const std::string key = folder ? folder->native() : std::string();
 
     // A listed level stays as it is, unless it still shows cached sizes that nothing is
-    // refreshing any more.
+    // refreshing any more. A level being listed in the background counts as listed, unless
+    // the listings were emptied since it began.
     if (map_.contains(key)) {
         const bool stale = mapUpdating_.contains(key) && !mapMeasuring_.contains(key) && !mapFromParent_.contains(key);
         if (!stale)
             return;
+    } else if (listingUnderWay(key)) {
+        return;
     }
 
     const std::uint64_t runId = nextMapRun_++;
     MapRun &run = mapRuns_[runId];
     run.key = key;
+    run.epoch = mapEpoch_;
     mapMeasuring_.insert(key);
     mapOwner_[key] = runId;
 
-    std::vector<MapNode> listing = folder ? SpaceMap::children(*folder) : SpaceMap::rootNodes();
+    if (!folder) {
+        listed(runId, SpaceMap::rootNodes());
+        return;
+    }
+    if (std::optional<std::vector<MapNode>> listing = SpaceMap::childrenUpTo(*folder, syncListingEntries)) {
+        listed(runId, std::move(*listing));
+        return;
+    }
+    run.listing = true;
+    listings_.start([this, runId, location = *folder] {
+        std::vector<MapNode> listing = SpaceMap::children(location);
+        Targets targets = targetsOf(listing);
+        mainQueue_.post([this, runId, listing = std::move(listing), targets = std::move(targets)]() mutable {
+            listedInBackground(runId, std::move(listing), std::move(targets));
+        });
+    });
+}
+
+void AppModel::listedInBackground(std::uint64_t runId, std::vector<MapNode> listing, Targets targets)
+{
+    assertMainThread();
+    const auto found = mapRuns_.find(runId);
+    if (found == mapRuns_.end())
+        return;
+    found->second.listing = false;
+    if (found->second.epoch != mapEpoch_) {
+        // The listings were emptied while this one was made (a scan, a clean, a move to the
+        // Trash): it may show what is gone. The folder counts as not listed again.
+        const std::string key = found->second.key;
+        mapRuns_.erase(found);
+        if (const auto owner = mapOwner_.find(key); owner != mapOwner_.end() && owner->second == runId) {
+            mapOwner_.erase(owner);
+            mapMeasuring_.erase(key);
+        }
+        return;
+    }
+    listed(runId, std::move(listing), std::move(targets));
+}
+
+void AppModel::listed(std::uint64_t runId, std::vector<MapNode> listing, std::optional<Targets> targets)
+{
+    MapRun &run = mapRuns_.at(runId);
+    const std::string key = run.key;
+    std::size_t budget = syncListingEntries;
 
     if (const auto cached = mapCache_.sizes.find(key); cached != mapCache_.sizes.end()) {
         setMapUpdatingEntry(key, true);
         listing = withCachedSizes(key, std::move(listing));
         if (key.empty()) {
-            if (auto system = cached->second.find(SpaceMap::systemNodeName); system != cached->second.end())
+            if (auto system = cached->second.find(SpaceMap::systemNodeName()); system != cached->second.end())
                 listing.push_back(SpaceMap::systemNode(system->second));
         }
         // Sub-folders the cache knows are listed now, so opening one shows sizes at once; the
-        // walk of this level refreshes them.
+        // walk of this level refreshes them. What does not fit the main thread's share is
+        // listed in the background and filled in when it arrives.
+        std::vector<fs::path> later;
         for (const MapNode &node : listing) {
             if (!node.canOpen())
                 continue;
             const std::string childKey = node.url->native();
             if (map_.contains(childKey) || !mapCache_.sizes.contains(childKey))
                 continue;
-            setMapListing(childKey, withCachedSizes(childKey, SpaceMap::children(*node.url)));
-            setMapUpdatingEntry(childKey, true);
-            mapFromParent_[childKey] = runId;
-            run.filledFromCache.push_back(childKey);
+            std::optional<std::vector<MapNode>> children;
+            if (later.empty() && budget > 0)
+                children = SpaceMap::childrenUpTo(*node.url, budget);
+            if (!children) {
+                later.push_back(*node.url);
+                continue;
+            }
+            budget -= children->size();
+            fillFromCache(runId, childKey, std::move(*children));
+        }
+        if (!later.empty()) {
+            listings_.start([this, runId, later = std::move(later)] {
+                std::vector<std::pair<std::string, std::vector<MapNode>>> listings;
+                for (const fs::path &folder : later)
+                    listings.emplace_back(folder.native(), SpaceMap::children(folder));
+                mainQueue_.post([this, runId, listings = std::move(listings)]() mutable {
+                    const auto run = mapRuns_.find(runId);
+                    if (run == mapRuns_.end() || run->second.epoch != mapEpoch_)
+                        return;
+                    for (auto &[childKey, children] : listings) {
+                        if (!map_.contains(childKey) && mapCache_.sizes.contains(childKey))
+                            fillFromCache(runId, childKey, std::move(children));
+                    }
+                });
+            });
         }
     }
 
-    setMapListing(key, listing);
-    startMeasuring(runId, listing);
+    if (!targets)
+        targets = targetsOf(listing);
+    setMapListing(key, std::move(listing));
+    mapRuns_.at(runId).stamp = mapStamp(key);
+    startMeasuring(runId, std::move(*targets));
 }
 
-void AppModel::startMeasuring(std::uint64_t runId, const std::vector<MapNode> &listing)
+void AppModel::fillFromCache(std::uint64_t runId, const std::string &childKey, std::vector<MapNode> children)
+{
+    setMapListing(childKey, withCachedSizes(childKey, std::move(children)));
+    setMapUpdatingEntry(childKey, true);
+    mapFromParent_[childKey] = runId;
+    mapRuns_.at(runId).filledFromCache.push_back(childKey);
+}
+
+void AppModel::startMeasuring(std::uint64_t runId, Targets targets)
 {
     MapRun &run = mapRuns_.at(runId);
-    std::vector<MapNode> targets;
-    std::copy_if(listing.begin(), listing.end(), std::back_inserter(targets), isMeasurable);
     run.total = static_cast<int>(targets.size());
     setMapProgressEntry(run.key, MapProgress{0, run.total});
 
@@ -94,35 +247,78 @@ void AppModel::startMeasuring(std::uint64_t runId, const std::vector<MapNode> &l
         finishMeasuring(runId);
         return;
     }
-    for (const MapNode &target : targets) {
-        workers_.start([this, runId, walker = sizeWalker_, id = target.id(), url = *target.url]() {
-            Measurement measurement;
-            try {
-                measurement.id = id;
-                measurement.url = url;
-                // Whatever goes wrong in the walk, the result still comes back (as 0) so the
-                // folder's measuring can end.
-                try {
-                    Scanner::SizeBreakdown breakdown = walker(url);
-                    measurement.total = breakdown.total;
-                    measurement.children = std::move(breakdown.children);
-                } catch (...) {
-                    measurement.total = 0;
-                    measurement.children.clear();
-                }
-                std::error_code error;
-                measurement.isDirectory = fs::symlink_status(url, error).type() == fs::file_type::directory;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, runId, measurement = std::move(measurement)]() mutable {
-                        applyMeasurement(runId, std::move(measurement));
-                    },
-                    Qt::QueuedConnection);
-            } catch (...) {
-                // Nothing can be reported from here; the queue call above is the only way back.
-            }
+    // A few workers take the targets in listing order, one at a time; each gives its thread
+    // back after a handful, so a folder opened meanwhile gets walked without waiting for this
+    // one to end.
+    auto job = std::make_shared<WalkJob>(runId, sizeWalker_, std::move(targets));
+    run.job = job;
+    const std::size_t workers = std::min<std::size_t>(job->targets.size(), std::max(1, workers_.maxThreadCount()));
+    for (std::size_t i = 0; i < workers; ++i)
+        workers_.start([this, job] { walkTurn(job); });
+}
+
+void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
+{
+    ThreadPriority::lowerCurrentThread();
+    for (std::size_t walked = 0; walked < walksPerTurn; ++walked) {
+        const std::size_t index = job->next.fetch_add(1);
+        if (index >= job->targets.size())
+            return;
+        Measurement measurement = measure(job->walker, job->targets[index]);
+        mainQueue_.post([this, runId = job->runId, measurement = std::move(measurement)]() mutable {
+            applyMeasurement(runId, std::move(measurement));
         });
     }
+    if (job->next.load() < job->targets.size())
+        workers_.start([this, job] { walkTurn(job); });
+}
+
+AppModel::Measurement AppModel::measure(const SizeWalker &walker, const Target &target)
+{
+    Measurement measurement;
+    measurement.id = target.location;
+    measurement.position = target.position;
+    const fs::path url = target.location;
+    // Whatever goes wrong in the walk, the result still comes back (as 0) so the folder's
+    // measuring can end.
+    try {
+        Scanner::SizeBreakdown breakdown = walker(url);
+        measurement.total = breakdown.total;
+        measurement.children = std::move(breakdown.children);
+    } catch (...) {
+        measurement.total = 0;
+        measurement.children.clear();
+    }
+    std::error_code error;
+    const bool isDirectory = fs::symlink_status(url, error).type() == fs::file_type::directory;
+    // The folder's own listing for the look-ahead, made here so the main thread never waits
+    // for a directory; the main thread decides whether it is used.
+    // Its entries get the sizes the same walk found; one the walk did not report shows 0.
+    if (isDirectory && !isApplicationBundle(url)) {
+        try {
+            std::vector<MapNode> listing = SpaceMap::children(url);
+            for (MapNode &node : listing) {
+                if (node.blocked || node.managedBy)
+                    continue;
+                const auto size = measurement.children.find(node.name);
+                node.size = size != measurement.children.end() ? size->second : 0;
+            }
+            // A long listing's cache table is made here too, where it costs the window nothing.
+            if (listing.size() > syncCacheEntries) {
+                SizePairs pairs;
+                pairs.reserve(listing.size());
+                for (const MapNode &node : listing) {
+                    if (node.size)
+                        pairs.emplace_back(node.id(), *node.size);
+                }
+                measurement.lookAheadSizes = std::move(pairs);
+            }
+            measurement.lookAhead = std::move(listing);
+        } catch (...) {
+            measurement.lookAhead.reset();
+        }
+    }
+    return measurement;
 }
 
 void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
@@ -133,14 +329,10 @@ void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
         return;
     MapRun &run = found->second;
 
-    if (auto listing = map_.find(run.key); listing != map_.end()) {
-        auto &nodes = listing->second;
-        auto node =
-            std::find_if(nodes.begin(), nodes.end(), [&](const MapNode &n) { return n.id() == measurement.id; });
-        if (node != nodes.end() && node->size != measurement.total) {
-            node->size = measurement.total;
-            emit mapChanged();
-        }
+    if (MapNode *node = mapEntry(run.key, measurement.id, measurement.position);
+        node && node->size != measurement.total) {
+        node->size = measurement.total;
+        emit mapChanged();
     }
 
     ++run.done;
@@ -154,22 +346,21 @@ void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
         finishMeasuring(runId);
 }
 
-void AppModel::lookAhead(const Measurement &measurement)
+void AppModel::lookAhead(Measurement &measurement)
 {
-    if (!measurement.isDirectory || isApplicationBundle(measurement.url))
+    if (!measurement.lookAhead)
         return;
-    const std::string childKey = measurement.url.native();
+    const std::string &childKey = measurement.id;
     if (map_.contains(childKey) && !mapUpdating_.contains(childKey))
         return;
 
-    std::vector<MapNode> listing = SpaceMap::children(measurement.url);
-    for (MapNode &node : listing) {
-        if (node.blocked || node.managedBy)
-            continue;
-        const auto size = measurement.children.find(node.name);
-        node.size = size != measurement.children.end() ? size->second : 0;
+    std::vector<MapNode> listing = std::move(*measurement.lookAhead);
+    if (measurement.lookAheadSizes) {
+        storeInBackground(childKey,
+                          [pairs = std::move(*measurement.lookAheadSizes)]() mutable { return std::move(pairs); });
+    } else {
+        storeInCache(childKey, listing);
     }
-    mapCache_.store(childKey, listing);
     setMapListing(childKey, std::move(listing));
     setMapUpdatingEntry(childKey, false);
     mapFromParent_.erase(childKey);
@@ -193,18 +384,37 @@ void AppModel::finishMeasuring(std::uint64_t runId)
         mapOwner_.erase(owner);
     if (settles) {
         if (auto listing = map_.find(run.key); listing != map_.end()) {
-            std::vector<MapNode> nodes = listing->second;
             if (run.key.empty()) {
                 // The system's share: the used space that the measured places do not explain.
+                std::vector<MapNode> nodes = listing->second;
                 std::erase_if(nodes, [](const MapNode &n) { return !n.url; });
                 std::int64_t measured = 0;
                 for (const MapNode &node : nodes)
                     measured += node.size.value_or(0);
                 const std::int64_t used = disk_.total - disk_.available;
                 nodes.push_back(SpaceMap::systemNode(std::max<std::int64_t>(0, used - measured)));
+                storeInCache(run.key, nodes);
+                setMapListing(run.key, std::move(nodes));
+            } else if (run.job && mapStamp(run.key) == run.stamp && listing->second.size() > syncCacheEntries) {
+                // Still the listing the walks began with: the walks' own list of locations
+                // names the entries, so only their sizes are read here.
+                const std::vector<MapNode> &nodes = listing->second;
+                std::vector<std::optional<std::int64_t>> sizes;
+                sizes.reserve(run.job->targets.size());
+                for (const Target &target : run.job->targets)
+                    sizes.push_back(nodes[target.position].size);
+                storeInBackground(run.key, [job = run.job, sizes = std::move(sizes)] {
+                    SizePairs pairs;
+                    pairs.reserve(sizes.size());
+                    for (std::size_t i = 0; i < sizes.size(); ++i) {
+                        if (sizes[i])
+                            pairs.emplace_back(job->targets[i].location, *sizes[i]);
+                    }
+                    return pairs;
+                });
+            } else {
+                storeInCache(run.key, listing->second);
             }
-            mapCache_.store(run.key, nodes);
-            setMapListing(run.key, std::move(nodes));
         }
     }
     if (owns) {
@@ -224,5 +434,52 @@ void AppModel::finishMeasuring(std::uint64_t runId)
             setMapUpdatingEntry(childKey, false);
     }
 
-    mapCache_.save();
+    saveCache();
+}
+
+void AppModel::storeInCache(const std::string &key, const std::vector<MapNode> &nodes)
+{
+    if (nodes.size() <= syncCacheEntries) {
+        ++mapStores_[key];
+        mapCache_.store(key, nodes);
+        mapSaver_.store(key, mapCache_.sizes[key]);
+        return;
+    }
+    SizePairs pairs;
+    pairs.reserve(nodes.size());
+    for (const MapNode &node : nodes) {
+        if (node.size)
+            pairs.emplace_back(node.id(), *node.size);
+    }
+    storeInBackground(key, [pairs = std::move(pairs)]() mutable { return std::move(pairs); });
+}
+
+void AppModel::storeInBackground(const std::string &key, std::function<SizePairs()> sizes)
+{
+    // The table is built on the saver's thread; the model's copy takes it when it is back,
+    // unless the folder was stored again meanwhile.
+    const std::uint64_t stamp = ++mapStores_[key];
+    ++mapCacheBuilds_;
+    mapSaver_.build(key, std::move(sizes), [this, key, stamp](MapCacheSaver::Table table) {
+        mainQueue_.post([this, key, stamp, table = std::move(table)]() mutable {
+            --mapCacheBuilds_;
+            if (mapStores_[key] == stamp)
+                mapCache_.sizes[key].swap(table);
+            // The table this one replaces goes with the closure, off the hot path of a result.
+        });
+    });
+}
+
+void AppModel::saveCache()
+{
+    // A small cache is written on the spot, so the file is current the moment a folder's
+    // measuring ends; a big one, or one with background work still under way, is written by the
+    // saver in its turn.
+    std::size_t entries = 0;
+    for (const auto &[key, table] : mapCache_.sizes)
+        entries += table.size();
+    if (entries <= syncCacheEntries && mapCacheBuilds_ == 0 && mapSaver_.pendingSaves() == 0)
+        mapCache_.save();
+    else
+        mapSaver_.save();
 }

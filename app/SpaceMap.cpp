@@ -3,10 +3,13 @@
 #include "core/model/Access.h"
 #include "core/model/PrivateData.h"
 #include "core/scan/Size.h"
+#include "platform/OsRelease.h"
+#include "platform/SystemFiles.h"
 
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -92,12 +95,20 @@ std::vector<MapNode> SpaceMap::rootNodes(const fs::path &systemRoot)
     return nodes;
 }
 
-std::vector<MapNode> SpaceMap::children(const fs::path &folder)
+std::optional<std::vector<MapNode>> SpaceMap::childrenUpTo(const fs::path &folder, std::size_t limit)
 {
     std::vector<MapNode> nodes;
     DIR *dir = opendir(folder.c_str());
     if (!dir)
         return nodes;
+    // Names and kinds first, so a folder past the limit costs no more than reading the limit's
+    // worth of names: the private-data and readability tests run only on a listing that is kept.
+    struct Raw {
+        std::string name;
+        bool isDirectory;
+    };
+    std::vector<Raw> raw;
+    bool tooMany = false;
     while (const dirent *entry = readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..")
@@ -105,25 +116,72 @@ std::vector<MapNode> SpaceMap::children(const fs::path &folder)
         const EntryKind kind = kindOf(dirfd(dir), *entry);
         if (kind.isLink)
             continue;
+        if (raw.size() == limit) {
+            tooMany = true;
+            break;
+        }
+        raw.push_back({std::string(name), kind.isDirectory});
+    }
+    closedir(dir);
+    if (tooMany)
+        return std::nullopt;
+
+    nodes.reserve(raw.size());
+    for (Raw &entry : raw) {
         MapNode node;
-        node.name = std::string(name);
-        node.url = folder / node.name;
-        node.isDirectory = kind.isDirectory;
+        node.url = folder / entry.name;
+        node.name = std::move(entry.name);
+        node.isDirectory = entry.isDirectory;
         if (std::optional<std::string> owner = PrivateData::owner(*node.url))
             node.managedBy = std::move(owner);
         else
             node.blocked = node.isDirectory && !Access::isReadable(*node.url);
         nodes.push_back(std::move(node));
     }
-    closedir(dir);
     return nodes;
+}
+
+std::vector<MapNode> SpaceMap::children(const fs::path &folder)
+{
+    return *childrenUpTo(folder, std::numeric_limits<std::size_t>::max());
 }
 
 MapNode SpaceMap::systemNode(std::int64_t size)
 {
     MapNode node;
-    node.name = systemNodeName;
+    node.name = systemNodeName();
     node.size = size;
-    node.note = systemNodeNote;
+    node.note = systemNodeNote();
     return node;
+}
+
+std::string SpaceMap::systemName(const SystemFiles &files)
+{
+    for (const char *source : {"/etc/os-release", "/usr/lib/os-release"}) {
+        const std::optional<std::string> text = files.read(source);
+        if (!text)
+            continue;
+        const auto fields = OsRelease::parse(*text);
+        if (const auto name = fields.find("NAME"); name != fields.end() && !name->second.empty())
+            return name->second;
+        // The first file that exists is the system's answer, even when it names nothing.
+        break;
+    }
+    return "Linux";
+}
+
+const std::string &SpaceMap::systemName()
+{
+    static const std::string name = systemName(SystemFiles::live());
+    return name;
+}
+
+std::string SpaceMap::systemNodeName(std::string_view osName)
+{
+    return std::string(osName) + ", System Data & snapshots";
+}
+
+std::string SpaceMap::systemNodeNote(std::string_view osName)
+{
+    return std::string(osName) + ", swap, snapshots, and folders Sorvane isn't allowed to read. Managed by the system.";
 }

@@ -2,18 +2,29 @@
 
 #include "app/MapNode.h"
 
+class SystemFiles;
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The Space Map's listings: the fixed top level and one level of any folder. Listings carry no
 // sizes; the application model measures and fills them in.
 namespace SpaceMap {
 
-// The title of the top level's synthetic entry for the space no measured folder explains.
-inline constexpr const char *systemNodeName = "macOS, System Data & snapshots";
-inline constexpr const char *systemNodeNote =
-    "macOS, swap, Time Machine/update snapshots, and folders Sorvane isn't allowed to read. Managed by macOS.";
+// The operating system's name as os-release gives it (NAME), "Linux" when the files name none.
+// `systemName()` reads the running system's files once; the name cannot change while we run.
+std::string systemName(const SystemFiles &files);
+const std::string &systemName();
+
+// The title of the top level's synthetic entry for the space no measured folder explains, named
+// after the system it runs on. Being its id, it is also the entry's key in the size cache.
+std::string systemNodeName(std::string_view osName = systemName());
+std::string systemNodeNote(std::string_view osName = systemName());
 
 // The top level: Applications, the home folder and Library (all users), then /opt/homebrew,
 // /usr/local and /Users/Shared where they exist. A fixed place that does not exist on this
@@ -24,6 +35,10 @@ std::vector<MapNode> rootNodes(const std::filesystem::path &systemRoot = "/");
 // The entries directly inside `folder`, hidden ones included and links left out, in the order
 // the file system lists them; empty when the folder cannot be listed.
 std::vector<MapNode> children(const std::filesystem::path &folder);
+
+// The same listing when the folder holds at most `limit` entries (links not counted), else
+// none: the caller then lists it where a long wait does no harm.
+std::optional<std::vector<MapNode>> childrenUpTo(const std::filesystem::path &folder, std::size_t limit);
 
 // The synthetic entry that stands for the system's share of the used space.
 MapNode systemNode(std::int64_t size);

@@ -1,6 +1,7 @@
 #include "platform/SafeRemove.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/MountPoint.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -27,21 +28,12 @@ void allowOwnerAccess(int parent, const char *name)
     ::chmod(viaProc.c_str(), (st.st_mode & 07777) | S_IRWXU);
 }
 
-// True when the open folder is where something is mounted. A bind mount shows a folder of
-// the same file system, so the device number alone does not give it away.
-bool isMountRoot(int folder)
-{
-    struct statx status {};
-    if (::statx(folder, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) != 0)
-        return false;
-    return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-}
-
 std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry);
 
-// Removes the entry `name` of the open folder `parent`, on the file system `device`. Only the
-// location a removal starts from (`top`) may itself be a mount point.
-std::error_code removeEntry(int parent, const char *name, dev_t device, bool top)
+// Removes the entry `name` of the open folder `parent`, on the file system `device`. A folder
+// on another file system or marked as a mount root stops the removal (a mount that appears
+// after the caller's own check included).
+std::error_code removeEntry(int parent, const char *name, dev_t device)
 {
     // A few rounds: the entry may change kind between our look and our action.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -69,7 +61,7 @@ std::error_code removeEntry(int parent, const char *name, dev_t device, bool top
         struct stat st {};
         if (::fstat(folder.get(), &st) != 0)
             return lastSystemError();
-        if (st.st_dev != device || (!top && isMountRoot(folder.get())))
+        if (st.st_dev != device || MountPoint::isMountRoot(folder.get()))
             return {EXDEV, std::generic_category()};
         if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
             ::fchmod(folder.get(), (st.st_mode & 07777) | S_IRWXU);
@@ -112,7 +104,7 @@ std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry)
 
     std::error_code first;
     for (const std::string &name : names) {
-        if (const std::error_code error = removeEntry(folder, name.c_str(), device, false)) {
+        if (const std::error_code error = removeEntry(folder, name.c_str(), device)) {
             if (!everyEntry)
                 return error;
             if (!first)
@@ -137,7 +129,51 @@ std::error_code split(const std::filesystem::path &location, std::filesystem::pa
     return {};
 }
 
+// Gives the owner back write and search permission on the user's own folders of the tree at
+// `name` in the open folder `parent`, never following a link and never leaving the file system.
+void openUp(int parent, const char *name, dev_t device)
+{
+    allowOwnerAccess(parent, name);
+    const FileDescriptor folder(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.valid())
+        return;
+    struct stat st {};
+    if (::fstat(folder.get(), &st) != 0 || st.st_dev != device || MountPoint::isMountRoot(folder.get()))
+        return;
+    if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
+        ::fchmod(folder.get(), (st.st_mode & 07777) | S_IRWXU);
+    const int listing = ::dup(folder.get());
+    DIR *dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    std::vector<std::string> folders;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view entryName(entry->d_name);
+        if (entryName != "." && entryName != ".." && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN))
+            folders.emplace_back(entryName);
+    }
+    ::closedir(dir);
+    for (const std::string &inner : folders)
+        openUp(folder.get(), inner.c_str(), device);
+}
+
 } // namespace
+
+std::error_code SafeRemove::removeAt(int folder, const std::string &name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return {EINVAL, std::generic_category()};
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? std::error_code{} : lastSystemError();
+    // What is mounted there belongs to another place: refused before anything inside is touched.
+    if (MountPoint::isMountPoint(folder, name))
+        return {EBUSY, std::generic_category()};
+    return removeEntry(folder, name.c_str(), st.st_dev);
+}
 
 std::error_code SafeRemove::remove(const std::filesystem::path &location)
 {
@@ -148,11 +184,15 @@ std::error_code SafeRemove::remove(const std::filesystem::path &location)
     const FileDescriptor parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent.valid())
         return errno == ENOENT ? std::error_code{} : lastSystemError();
+    return removeAt(parent.get(), name);
+}
+
+std::error_code SafeRemove::removeContentsOf(int folder)
+{
     struct stat st {};
-    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? std::error_code{} : lastSystemError();
-    // The location itself may be a mount point; its own file system is the one to stay on.
-    return removeEntry(parent.get(), name.c_str(), st.st_dev, true);
+    if (::fstat(folder, &st) != 0)
+        return lastSystemError();
+    return removeEntriesOf(folder, st.st_dev, true);
 }
 
 std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)
@@ -160,8 +200,14 @@ std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)
     const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.valid())
         return errno == ENOENT ? std::error_code{} : lastSystemError();
+    return removeContentsOf(fd.get());
+}
+
+void SafeRemove::allowOwnerAccessBelow(int folder, const std::string &name)
+{
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        return lastSystemError();
-    return removeEntriesOf(fd.get(), st.st_dev, true);
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+        MountPoint::isMountPoint(folder, name))
+        return;
+    openUp(folder, name.c_str(), st.st_dev);
 }

@@ -1,7 +1,11 @@
 #include "platform/Trash.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/Home.h"
+#include "platform/MountPoint.h"
+#include "platform/PathText.h"
 #include "platform/SafeRemove.h"
+#include "platform/TrashFolders.h"
 #include "platform/TrashLocation.h"
 
 #include <cerrno>
@@ -17,25 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view infoSuffix = ".trashinfo";
-
-// Creates `folder` and its missing parents with mode 0700.
-std::error_code makeFolders(const fs::path &folder)
-{
-    fs::path partial;
-    for (const fs::path &component : folder) {
-        partial /= component;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return lastSystemError();
-    }
-    return {};
-}
-
-// Opens one of the Trash's own folders; a link in its place is refused, so nothing that is
-// trashed can land outside the Trash.
-int openOwnFolder(const fs::path &folder)
-{
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
 
 std::string deletionDate()
 {
@@ -80,9 +65,9 @@ bool writeAll(int fd, const std::string &text)
 }
 
 // Moves without ever replacing an entry that is already there.
-int renameWithoutReplacing(const fs::path &from, int toFolder, const std::string &name)
+int renameWithoutReplacing(const PlacedEntry &entry, int toFolder, const std::string &name)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), toFolder, name.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(entry.folder(), entry.name().c_str(), toFolder, name.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
@@ -92,7 +77,7 @@ int renameWithoutReplacing(const fs::path &from, int toFolder, const std::string
         errno = EEXIST;
         return -1;
     }
-    return ::renameat(AT_FDCWD, from.c_str(), toFolder, name.c_str());
+    return ::renameat(entry.folder(), entry.name().c_str(), toFolder, name.c_str());
 }
 
 } // namespace
@@ -130,34 +115,52 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
         error = {EINVAL, std::generic_category()};
         return std::nullopt;
     }
-    struct stat st {};
-    if (::lstat(original.c_str(), &st) != 0) {
-        error = lastSystemError();
-        return std::nullopt;
+    // Inside the home folder the way to the item is opened from the home folder down, so a
+    // folder swapped for a link on the way cannot send somebody else's files to the Trash.
+    std::optional<PlacedEntry> entry;
+    const fs::path home = Home::resolved();
+    if (const auto folder = resolvedPath(original.parent_path());
+        folder && home != home.root_path() && Home::contains(home, *folder)) {
+        entry = PlacedEntry::open(home, *folder / name, error);
+    } else {
+        FileDescriptor parent(::open(original.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (parent.valid())
+            entry = PlacedEntry::inFolder(std::move(parent), name.native(), original);
+        else
+            error = lastSystemError();
     }
+    if (!entry)
+        return std::nullopt;
+    return moveToTrash(*entry, original, error);
+}
 
-    const fs::path files = TrashLocation::filesFolder();
-    const fs::path info = TrashLocation::infoFolder();
-    for (const fs::path &f : {files, info}) {
-        if ((error = makeFolders(f)))
-            return std::nullopt;
-    }
-    const FileDescriptor filesFd(openOwnFolder(files));
-    const FileDescriptor infoFd(openOwnFolder(info));
-    if (!filesFd.valid() || !infoFd.valid()) {
+std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::path &original, std::error_code &error,
+                                           const std::function<void()> &beforeMove)
+{
+    error.clear();
+    struct stat st {};
+    if (::fstatat(entry.folder(), entry.name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         error = lastSystemError();
         return std::nullopt;
     }
+    // What is mounted there belongs to another place and is never moved.
+    if (MountPoint::isMountPoint(entry.folder(), entry.name())) {
+        error = {EBUSY, std::generic_category()};
+        return std::nullopt;
+    }
+    const auto folders = TrashFolders::open(true, error);
+    if (!folders)
+        return std::nullopt;
 
     const std::string record =
         "[Trash Info]\nPath=" + percentEncode(original.native()) + "\nDeletionDate=" + deletionDate() + "\n";
     for (int attempt = 1; attempt < 10000; ++attempt) {
-        const std::string candidate = candidateName(name, attempt);
+        const std::string candidate = candidateName(entry.name(), attempt);
         const std::string infoName = candidate + std::string(infoSuffix);
         // Reserving the info file first claims the name against other programs that trash
         // at the same time, as the shared Trash's rules expect.
         const int fd =
-            ::openat(infoFd.get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            ::openat(folders->info(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -168,13 +171,20 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
         ::close(fd);
         if (!written) {
             error = {EIO, std::generic_category()};
-            ::unlinkat(infoFd.get(), infoName.c_str(), 0);
+            ::unlinkat(folders->info(), infoName.c_str(), 0);
             return std::nullopt;
         }
-        if (renameWithoutReplacing(original, filesFd.get(), candidate) == 0)
-            return files / candidate;
+        if (beforeMove && attempt == 1)
+            beforeMove();
+        // The way to the item must still be the one that was checked.
+        if ((error = entry.stillInPlace())) {
+            ::unlinkat(folders->info(), infoName.c_str(), 0);
+            return std::nullopt;
+        }
+        if (renameWithoutReplacing(entry, folders->files(), candidate) == 0)
+            return TrashLocation::filesFolder() / candidate;
         const int moveError = errno;
-        ::unlinkat(infoFd.get(), infoName.c_str(), 0);
+        ::unlinkat(folders->info(), infoName.c_str(), 0);
         if (moveError == EEXIST || moveError == ENOTEMPTY)
             continue; // an entry without info file holds the name: try the next one
         error = {moveError, std::generic_category()};
@@ -194,9 +204,13 @@ std::optional<fs::path> Trash::infoFileFor(const fs::path &trashed)
 
 bool Trash::empty()
 {
+    std::error_code error;
+    const auto folders = TrashFolders::open(false, error);
+    if (!folders)
+        return error == std::errc::no_such_file_or_directory; // no Trash yet: already empty
     // When an entry stays, the descriptions stay too, so that what is left can still be put
     // back where it came from.
-    if (SafeRemove::removeContents(TrashLocation::filesFolder()))
+    if (SafeRemove::removeContentsOf(folders->files()))
         return false;
-    return !SafeRemove::removeContents(TrashLocation::infoFolder());
+    return !SafeRemove::removeContentsOf(folders->info());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/PlacedEntry.h"
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -13,16 +16,27 @@ namespace Trash {
 // Moves `location` (a link is moved as a link) into the Trash and records where it came from.
 // Creates the Trash folders (mode 0700) when they are missing and picks a name not in use.
 // Gives where the item now lies (inside `TrashLocation::filesFolder()`), or none with `error` set. The item
-// is never copied: a location on another file system fails with the system's EXDEV error.
+// is never copied: a location on another file system fails with the system's EXDEV error, a
+// mount point with EBUSY. A Trash that does not lie inside the home folder on its file system
+// fails with `TrashFolders::misplaced()` and nothing moves. A location inside the home folder
+// is reached from the home folder down without following links (see PlacedEntry).
 std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &location, std::error_code &error);
+
+// As above, for an entry whose folder is already open; `original` is the path recorded in its
+// `.trashinfo`. `beforeMove` is called when the move has started (the Trash is open and a name
+// reserved) just before the entry is checked to be still in place and moved; tests use it to
+// change the file system at that moment.
+std::optional<std::filesystem::path> moveToTrash(const PlacedEntry &entry, const std::filesystem::path &original,
+                                                 std::error_code &error, const std::function<void()> &beforeMove = {});
 
 // The `.trashinfo` file that belongs to an entry of the Trash, or none when `trashed` does not
 // lie directly in `TrashLocation::filesFolder()`.
 std::optional<std::filesystem::path> infoFileFor(const std::filesystem::path &trashed);
 
 // Deletes everything in the Trash: the entries of both `files` and `info`. A missing Trash
-// is already empty. True when nothing was left behind. When an entry cannot be deleted, the
-// others still are and every description is kept.
+// is already empty; a misplaced one (see TrashFolders) is left alone and gives false. True
+// when nothing was left behind. When an entry cannot be deleted, the others still are and
+// every description is kept.
 bool empty();
 
 // `path` written as a `.trashinfo` Path value: every byte other than letters, digits,

@@ -3,12 +3,24 @@
 #include "app/clean/CleanGuard.h"
 #include "platform/AdminRunner.h"
 #include "platform/PathText.h"
+#include "platform/PlacedEntry.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool onlyTheAdministratorMayChange(const struct stat &folder)
+{
+    return S_ISDIR(folder.st_mode) && folder.st_uid == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
 
 bool Cleaner::AdminBatch::covers(const fs::path &location) const
 {
@@ -62,6 +74,8 @@ Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, Admi
             if (!isApplicationsBundle(target))
                 continue;
         }
+        if (!adminWayIsSafe(target))
+            continue;
         batch.removed.push_back(path);
         targets.push_back(target);
     }
@@ -74,4 +88,19 @@ Cleaner::AdminBatch Cleaner::adminDelete(const std::vector<fs::path> &urls, Admi
     if (!batch.granted)
         batch.removed.clear();
     return batch;
+}
+
+bool Cleaner::adminWayIsSafe(const fs::path &target, const fs::path &applications)
+{
+    struct stat holder {};
+    if (::lstat(applications.parent_path().c_str(), &holder) != 0 || !onlyTheAdministratorMayChange(holder))
+        return false;
+    struct stat folder {};
+    if (::lstat(applications.c_str(), &folder) != 0)
+        return errno == ENOENT;
+    if (target.parent_path() != applications && !onlyTheAdministratorMayChange(folder))
+        return false;
+    std::error_code error;
+    const auto entry = PlacedEntry::open(applications, target, error);
+    return entry || error == std::errc::no_such_file_or_directory;
 }

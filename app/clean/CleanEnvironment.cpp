@@ -13,7 +13,7 @@ Cleaner::Environment Cleaner::Environment::system()
     environment.runTool = [](const std::string &tool, const std::vector<std::string> &args) {
         return Shell::run(tool, args);
     };
-    environment.remove = [](const std::filesystem::path &location) { return SafeRemove::remove(location); };
+    environment.remove = [](const PlacedEntry &entry) { return SafeRemove::removeAt(entry.folder(), entry.name()); };
     environment.evictOne = [](const std::filesystem::path &location) { return CloudEviction::evict(location); };
     environment.wait = [](std::chrono::nanoseconds duration) { std::this_thread::sleep_for(duration); };
     return environment;

@@ -13,6 +13,10 @@ std::string Cleaner::CleanError::description() const
         return "Admin password was not given.";
     case Kind::adminNotQualified:
         return payload_ + " is not an application in the Applications folder, so the admin password cannot remove it.";
+    case Kind::holdsExcluded:
+        return payload_ + " is excluded from cleaning, so the folder that holds it was left alone.";
+    case Kind::trashMisplaced:
+        return "The Trash (" + payload_ + ") leads outside your home folder, so nothing was moved to it.";
     }
     return {};
 }

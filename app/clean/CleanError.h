@@ -13,6 +13,8 @@ public:
         commandFailed,     // a tool could not start or failed
         adminCancelled,    // the administrator's authorisation was not given
         adminNotQualified, // an administrator location that the batch may not remove
+        holdsExcluded,     // a location that holds a folder of "excludedPaths"
+        trashMisplaced,    // the Trash does not lie inside the home folder on its file system
     };
 
     static CleanError protectedPath(std::string path) { return {Kind::protected_, std::move(path)}; }
@@ -20,6 +22,8 @@ public:
     static CleanError commandFailed(std::string command) { return {Kind::commandFailed, std::move(command)}; }
     static CleanError adminCancelled() { return {Kind::adminCancelled, {}}; }
     static CleanError adminNotQualified(std::string path) { return {Kind::adminNotQualified, std::move(path)}; }
+    static CleanError holdsExcluded(std::string folder) { return {Kind::holdsExcluded, std::move(folder)}; }
+    static CleanError trashMisplaced(std::string trash) { return {Kind::trashMisplaced, std::move(trash)}; }
 
     Kind kind() const { return kind_; }
     // The path or command the error names; empty for `adminCancelled`.

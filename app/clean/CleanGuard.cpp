@@ -9,15 +9,19 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using Place = Cleaner::GuardVerdict::Place;
 
 // The protected folders as listed, and again under the resolved home folder and with their
 // own links resolved, so that neither a linked home nor a linked folder slips past the test.
@@ -42,17 +46,44 @@ bool ownedByUser(const fs::path &location)
     return ::lstat(location.c_str(), &st) == 0 && st.st_uid == ::geteuid();
 }
 
-bool admittedOutsideHome(const fs::path &resolved)
+// The place `resolved` (a path without links on the way) is admitted under, with the folder
+// the way to it starts from; none when no rule admits it.
+std::optional<std::pair<Place, fs::path>> placeOf(const fs::path &resolved)
 {
+    const fs::path home = Home::resolved();
+    // A home of "/" (no usable home folder) would hold every location on the disk: then
+    // nothing counts as inside it.
+    if (home != home.root_path() && resolved != home && Home::contains(home, resolved))
+        return std::make_pair(Place::home, home);
     // Bundles in /Applications that the user may remove alone.
-    if (Cleaner::isApplicationsBundle(resolved))
-        return ::access(resolved.parent_path().c_str(), W_OK) == 0;
+    if (Cleaner::isApplicationsBundle(resolved)) {
+        if (::access(resolved.parent_path().c_str(), W_OK) == 0)
+            return std::make_pair(Place::applications, fs::path("/Applications"));
+        return std::nullopt;
+    }
     // The user's own entries directly in the private temporary folder.
     if (const auto temp = TemporaryFolder::perUser()) {
         const auto resolvedTemp = resolvedPath(*temp);
-        return resolvedTemp && resolved.parent_path() == *resolvedTemp && ownedByUser(resolved);
+        if (resolvedTemp && resolved.parent_path() == *resolvedTemp && ownedByUser(resolved))
+            return std::make_pair(Place::temporary, *resolvedTemp);
     }
-    return false;
+    return std::nullopt;
+}
+
+// Each excluded folder as listed (standardised) with the forms it is compared in.
+std::vector<std::pair<fs::path, std::vector<fs::path>>> excludedFolders()
+{
+    std::vector<std::pair<fs::path, std::vector<fs::path>>> folders;
+    for (const std::string &entry : Preferences::stringList(Preferences::Key::excludedPaths)) {
+        if (entry.empty())
+            continue;
+        const fs::path folder = Cleaner::standardised(Home::expandTilde(entry));
+        std::vector<fs::path> forms{folder};
+        if (const auto real = resolvedPath(folder))
+            forms.push_back(*real);
+        folders.emplace_back(folder, std::move(forms));
+    }
+    return folders;
 }
 
 } // namespace
@@ -83,23 +114,28 @@ bool Cleaner::isApplicationsBundle(const fs::path &standardisedPath)
 
 bool Cleaner::insideExcludedFolder(const fs::path &location, const fs::path &resolved)
 {
-    const std::vector<std::string> excluded = Preferences::stringList(Preferences::Key::excludedPaths);
-    if (excluded.empty())
-        return false;
     const fs::path given = standardised(location);
-    for (const std::string &entry : excluded) {
-        if (entry.empty())
-            continue;
-        const fs::path folder = standardised(Home::expandTilde(entry));
-        std::vector<fs::path> forms{folder};
-        if (const auto real = resolvedPath(folder))
-            forms.push_back(*real);
+    for (const auto &[listed, forms] : excludedFolders()) {
         for (const fs::path &form : forms) {
             if (Home::contains(form, given) || (!resolved.empty() && Home::contains(form, resolved)))
                 return true;
         }
     }
     return false;
+}
+
+std::optional<std::string> Cleaner::excludedFolderWithin(const fs::path &location, const fs::path &acted)
+{
+    const fs::path given = standardised(location);
+    for (const auto &[listed, forms] : excludedFolders()) {
+        for (const fs::path &form : forms) {
+            for (const fs::path &holder : {given, acted}) {
+                if (!holder.empty() && form != holder && Home::contains(holder, form))
+                    return listed.native();
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
@@ -117,33 +153,80 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
         }
         return verdict;
     };
+    auto refuse = [&verdict](CleanError error) {
+        verdict.kind = GuardVerdict::Kind::refused;
+        verdict.failure = std::move(error);
+        return verdict;
+    };
     struct stat st {};
     if (::stat(location.c_str(), &st) != 0)
         return gone();
-    const auto resolved = resolvedPath(standardised(location));
+    const fs::path given = standardised(location);
+    const auto resolved = resolvedPath(given);
     if (!resolved)
         return gone();
     verdict.resolved = *resolved;
+    // The entry itself: where it lies with the folders on the way resolved, its own name as
+    // given, so that a link is acted on as a link.
+    verdict.acted = *resolved;
+    if (given != given.root_path()) {
+        const auto folder = resolvedPath(given.parent_path());
+        if (!folder)
+            return gone();
+        verdict.acted = *folder / given.filename();
+    }
 
-    if (insideExcludedFolder(location, *resolved)) {
+    if (insideExcludedFolder(location, *resolved) || insideExcludedFolder(verdict.acted, {})) {
         verdict.kind = GuardVerdict::Kind::excluded;
         return verdict;
     }
 
-    const fs::path home = Home::resolved();
-    // A home of "/" (no usable home folder) would hold every location on the disk: then
-    // nothing counts as inside it.
-    const bool insideHome = home != home.root_path() && *resolved != home && Home::contains(home, *resolved);
-    if (!insideHome && !admittedOutsideHome(*resolved)) {
-        verdict.kind = GuardVerdict::Kind::refused;
-        verdict.failure = CleanError::outsideHome(resolved->native());
-        return verdict;
+    // The target the location leads to and the entry acted on must both be admitted.
+    const auto targetPlace = placeOf(*resolved);
+    if (!targetPlace)
+        return refuse(CleanError::outsideHome(resolved->native()));
+    const auto actedPlace = verdict.acted == *resolved ? targetPlace : placeOf(verdict.acted);
+    if (!actedPlace)
+        return refuse(CleanError::outsideHome(verdict.acted.native()));
+    const std::set<std::string> protectedSet = protectedLocations();
+    for (const fs::path &p : {*resolved, verdict.acted}) {
+        if (protectedSet.count(p.native()))
+            return refuse(CleanError::protectedPath(p.native()));
     }
-    if (protectedLocations().count(resolved->native())) {
-        verdict.kind = GuardVerdict::Kind::refused;
-        verdict.failure = CleanError::protectedPath(resolved->native());
-        return verdict;
-    }
+    // Removing a folder would remove an excluded folder inside it with it. (A link is acted on
+    // as a link: what it points to is never touched, so only the entry itself counts.)
+    if (const auto held = excludedFolderWithin(location, verdict.acted))
+        return refuse(CleanError::holdsExcluded(*held));
+
+    verdict.place = actedPlace->first;
+    verdict.root = actedPlace->second;
     verdict.kind = GuardVerdict::Kind::allowed;
     return verdict;
+}
+
+std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &verdict, int folder,
+                                                          const std::string &name, bool &gone)
+{
+    gone = false;
+    struct stat entry {};
+    if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) {
+            gone = true;
+            return std::nullopt;
+        }
+        return CleanFailure(std::error_code(errno, std::generic_category()));
+    }
+    if (S_ISDIR(entry.st_mode)) {
+        std::vector<std::string> kept = {Home::path().native()};
+        for (const std::string &p : protectedLocations())
+            kept.push_back(p);
+        for (const std::string &p : kept) {
+            struct stat st {};
+            if (::stat(p.c_str(), &st) == 0 && st.st_dev == entry.st_dev && st.st_ino == entry.st_ino)
+                return CleanError::protectedPath(verdict.acted.native());
+        }
+    }
+    if (verdict.place == GuardVerdict::Place::temporary && entry.st_uid != ::geteuid())
+        return CleanError::outsideHome(verdict.acted.native());
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Cleaner {
 
@@ -15,17 +16,37 @@ struct GuardVerdict {
         allowed,  // may be removed or moved, as the item gives it
         refused,  // `failure` says why
     };
+    // The place an allowed location was admitted under.
+    enum class Place {
+        home,         // inside the home folder
+        applications, // an application bundle the user may remove alone, in /Applications
+        temporary,    // the user's own entry directly in the private temporary folder
+    };
     Kind kind = Kind::missing;
     std::optional<CleanFailure> failure;
     std::filesystem::path resolved; // the location with its links resolved, when it exists
+    // For an allowed location: the entry that is acted on (the folder that holds it resolved,
+    // its own name as given, so a link is acted on as a link), the folder of its place that
+    // the way to it is opened from, and that place.
+    std::filesystem::path acted;
+    std::filesystem::path root;
+    Place place = Place::home;
 };
 
 // Decides whether a location may be deleted or moved to the Trash, just before it is.
 // Compares the resolved location against the resolved home folder, so a home reached through
 // a link works and a link inside it cannot lead outside. Outside the home folder it admits
 // only application bundles the user may remove alone (directly in /Applications or one folder
-// below) and the user's own entries of the per-user temporary folder.
+// below) and the user's own entries of the per-user temporary folder. A location that holds
+// an excluded folder is refused. The path text decides here; the caller opens the way to the
+// entry through descriptors from `root` and checks what it opened again (`checkOpened`).
 GuardVerdict guard(const std::filesystem::path &location);
+
+// The guard's rules once more, on the entry `name` of the folder `folder` that was opened for
+// an allowed verdict: not the home folder or a protected folder (compared by identity, so no
+// other name for one slips through), and in the temporary folder still the user's own. None
+// when they hold; a missing entry gives `missing` through `gone`.
+std::optional<CleanFailure> checkOpened(const GuardVerdict &verdict, int folder, const std::string &name, bool &gone);
 
 // The location standardised: absolute, "." and ".." removed lexically, no trailing "/".
 std::filesystem::path standardised(const std::filesystem::path &location);
@@ -36,5 +57,11 @@ bool isApplicationsBundle(const std::filesystem::path &standardisedPath);
 
 // True when the location, as given or resolved, lies in a folder of "excludedPaths".
 bool insideExcludedFolder(const std::filesystem::path &location, const std::filesystem::path &resolved);
+
+// The first folder of "excludedPaths" (as listed, standardised) that lies strictly inside the
+// location as given or inside `acted` (the entry the location names, its folder resolved);
+// none when it holds none.
+std::optional<std::string> excludedFolderWithin(const std::filesystem::path &location,
+                                                const std::filesystem::path &acted);
 
 } // namespace Cleaner

@@ -2,6 +2,7 @@
 
 #include "app/clean/CleanGuard.h"
 #include "core/model/DiskInfo.h"
+#include "platform/PathText.h"
 
 #include <system_error>
 
@@ -10,13 +11,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // The administrator locations of an action that a clean is to remove: those inside excluded
-// folders are left out, as the guard leaves them out of every other removal.
-std::vector<fs::path> adminLocations(const CleanAction &action)
+// folders are left out, as the guard leaves them out of every other removal. One that holds an
+// excluded folder makes the whole item fail (`refusal`), and the item gives the batch nothing.
+std::vector<fs::path> adminLocations(const CleanAction &action, std::optional<Cleaner::CleanError> &refusal)
 {
     std::vector<fs::path> kept;
     for (const fs::path &url : Cleaner::adminURLs(action)) {
-        if (!Cleaner::insideExcludedFolder(url, {}))
-            kept.push_back(url);
+        if (Cleaner::insideExcludedFolder(url, {}))
+            continue;
+        const fs::path given = Cleaner::standardised(url);
+        fs::path acted = given;
+        if (const auto folder = resolvedPath(given.parent_path()))
+            acted = *folder / given.filename();
+        if (const auto held = Cleaner::excludedFolderWithin(url, acted)) {
+            refusal = Cleaner::CleanError::holdsExcluded(*held);
+            return {};
+        }
+        kept.push_back(url);
     }
     return kept;
 }
@@ -43,9 +54,10 @@ CleanResult Cleaner::clean(const std::vector<CleanupItem> &items, bool skipTrash
         result.expectedSize += item.size;
 
     std::vector<std::vector<fs::path>> adminPerItem;
+    std::vector<std::optional<CleanError>> adminRefusals(items.size());
     std::vector<fs::path> adminAll;
-    for (const CleanupItem &item : items) {
-        adminPerItem.push_back(adminLocations(item.action));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        adminPerItem.push_back(adminLocations(items[i].action, adminRefusals[i]));
         adminAll.insert(adminAll.end(), adminPerItem.back().begin(), adminPerItem.back().end());
     }
 
@@ -63,6 +75,10 @@ CleanResult Cleaner::clean(const std::vector<CleanupItem> &items, bool skipTrash
         const CleanupItem &item = items[i];
         report(progress, static_cast<int>(i), item.title);
 
+        if (adminRefusals[i]) {
+            result.failures.emplace_back(item.title, adminRefusals[i]->description());
+            continue;
+        }
         const std::vector<fs::path> &ownAdmin = adminPerItem[i];
         if (!ownAdmin.empty() && !batch.granted) {
             result.failures.emplace_back(item.title, CleanError::adminCancelled().description());

@@ -61,7 +61,9 @@ struct TrashDeletion {
 TrashDeletion deleteFromTrash(const std::vector<std::filesystem::path> &urls,
                               const std::function<void(std::chrono::nanoseconds)> &wait = {});
 
-// Empties the whole Trash (both its `files` and `info` folders). True when nothing was left.
-bool emptyTrashWithFinder();
+// The second try when `deleteFromTrash` left something: the same entries once more (never any
+// other entry of the Trash), after giving the user back write access to their own read-only
+// folders inside them. True when none of them is left.
+bool retryDeleteFromTrash(const std::vector<std::filesystem::path> &urls);
 
 } // namespace Cleaner

@@ -1,10 +1,57 @@
 #include "app/clean/CleanGuard.h"
 #include "app/clean/Cleaner.h"
+#include "platform/PlacedEntry.h"
 #include "platform/Trash.h"
+#include "platform/TrashFolders.h"
+#include "platform/TrashLocation.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::optional<Cleaner::CleanFailure> trashFailure(const std::error_code &error)
+{
+    if (error == TrashFolders::misplaced())
+        return Cleaner::CleanError::trashMisplaced(TrashLocation::folder().native());
+    return error ? error : std::make_error_code(std::errc::io_error);
+}
+
+// One allowed location: the way to it opened from its place's folder through descriptors, the
+// rules checked again on what was opened, then removed or moved relative to the open folder.
+// Gives a failure, or none when it is done or turned out to be gone.
+std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner::GuardVerdict &verdict, bool toTrash,
+                                         CleanResult &into, const Cleaner::Environment &environment)
+{
+    auto checkpoint = [&](Cleaner::Checkpoint at) {
+        if (environment.checkpoint)
+            environment.checkpoint(at, location);
+    };
+    std::error_code error;
+    const auto entry = PlacedEntry::open(verdict.root, verdict.acted, error);
+    if (!entry)
+        return error; // a link or a mount on the way, or the way is gone: the system's words
+    bool gone = false;
+    if (auto failure = Cleaner::checkOpened(verdict, entry->folder(), entry->name(), gone))
+        return failure;
+    if (gone)
+        return std::nullopt;
+
+    if (toTrash) {
+        const auto trashed = Trash::moveToTrash(*entry, Cleaner::standardised(location), error,
+                                                [&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); });
+        if (!trashed)
+            return trashFailure(error);
+        into.trashed.push_back(*trashed);
+        return std::nullopt;
+    }
+    checkpoint(Cleaner::Checkpoint::beforeRemoval);
+    if ((error = entry->stillInPlace()))
+        return error;
+    error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
+    if (error)
+        return error;
+    return std::nullopt;
+}
 
 // Each location through the guard, then removed for good or moved to the Trash as given.
 std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &locations, bool toTrash, CleanResult &into,
@@ -21,18 +68,8 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
         case Cleaner::GuardVerdict::Kind::allowed:
             break;
         }
-        if (toTrash) {
-            std::error_code error;
-            const auto trashed = Trash::moveToTrash(location, error);
-            if (!trashed)
-                return error ? error : std::make_error_code(std::errc::io_error);
-            into.trashed.push_back(*trashed);
-        } else {
-            const std::error_code error =
-                environment.remove ? environment.remove(location) : std::make_error_code(std::errc::not_supported);
-            if (error)
-                return error;
-        }
+        if (auto failure = act(location, verdict, toTrash, into, environment))
+            return failure;
     }
     return std::nullopt;
 }

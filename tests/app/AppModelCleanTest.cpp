@@ -5,7 +5,10 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -55,6 +58,9 @@ protected:
             [items](Category c) { return c == Category::caches ? items : std::vector<CleanupItem>{}; });
         model->scan();
         ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+        // The scan also measures the Space Map's top level; let that settle first, so its
+        // look-ahead listings cannot arrive after a clean has emptied the map.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty(); }, 10000));
         for (const CleanupItem &i : items) {
             if (!model->selection().count(i.id))
                 model->toggle(i);
@@ -151,17 +157,108 @@ TEST_F(AppModelCleanTest, WhenNothingCouldBeFreedTheResultStillListsWhatIsInTheT
     model->clean(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
 
-    bool emptied = false;
+    std::atomic<bool> retried = false;
     model->setTrashOperations({[](const std::vector<fs::path> &) {
                                    return Cleaner::TrashDeletion{false, 0};
                                },
-                               [&] {
-                                   emptied = true;
+                               [&](const std::vector<fs::path> &) {
+                                   retried = true;
                                    return false;
                                }});
+    QSignalSpy finished(model.get(), &AppModel::trashFreeingFinished);
     model->freeTrashedItems();
-    // Emptying the Trash is asked for on the main thread, right before the result is rewritten.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return emptied; }, 10000));
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(retried);
     EXPECT_EQ(model->lastResult()->trashed.size(), 1u);
     EXPECT_EQ(model->lastResult()->trashedSize, 10'000);
+}
+
+TEST_F(AppModelCleanTest, WhenDeletingFailsOnlyThisCleansEntriesAreTriedAgain)
+{
+    const fs::path download = home.writeFile("Downloads/old.zip", 10'000);
+    // Trashed elsewhere, by the user: it may still be put back and must stay.
+    const fs::path other = TrashLocation::filesFolder() / "someone-else.txt";
+    const fs::path otherInfo = TrashLocation::infoFolder() / "someone-else.txt.trashinfo";
+    writeFileAt(other, 10);
+    writeFileAt(otherInfo, 10);
+    scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10'000)});
+    model->clean(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    const fs::path trashed = model->lastResult()->trashed.front();
+
+    // The first deletion fails without doing anything; the second try is the real one.
+    model->setTrashOperations({[](const std::vector<fs::path> &) { return Cleaner::TrashDeletion{false, 0}; }, {}});
+    QSignalSpy finished(model.get(), &AppModel::trashFreeingFinished);
+    model->freeTrashedItems();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(fs::exists(trashed));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(otherInfo));
+    EXPECT_TRUE(model->lastResult()->trashed.empty());
+    EXPECT_EQ(model->lastResult()->trashedSize, 0);
+}
+
+TEST_F(AppModelCleanTest, AnEntryThatCannotBeDeletedIsReportedAsStaying)
+{
+    const fs::path folder = home.writeFile("Downloads/stuck/mounted/x", 10).parent_path().parent_path();
+    const fs::path loose = home.writeFile("Downloads/loose.bin", 10);
+    const fs::path other = TrashLocation::filesFolder() / "someone-else.txt";
+    writeFileAt(other, 10);
+    scanned({item("stuck", "stuck", CleanAction::trash({folder}), 500),
+             item("loose", "loose", CleanAction::trash({loose}), 10)});
+    model->clean(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_EQ(model->lastResult()->trashed.size(), 2u);
+    const fs::path stuck = model->lastResult()->trashed.front();
+    // A folder of another place mounted inside the trashed entry keeps it from going.
+    const fs::path shown = home.writeFile("Shown/keep.txt", 10).parent_path();
+    if (::mount(shown.c_str(), (stuck / "mounted").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not allowed here";
+    QSignalSpy finished(model.get(), &AppModel::trashFreeingFinished);
+    model->freeTrashedItems();
+    const bool ended = finished.wait(10000);
+    ::umount2((stuck / "mounted").c_str(), MNT_DETACH);
+    ASSERT_TRUE(ended);
+
+    EXPECT_EQ(model->lastResult()->trashed, std::vector<fs::path>{stuck});
+    EXPECT_GT(model->lastResult()->trashedSize, 0);
+    EXPECT_TRUE(fs::exists(shown / "keep.txt"));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_FALSE(model->isFreeingTrash());
+}
+
+TEST_F(AppModelCleanTest, EveryFreeingAnnouncesItsEnd)
+{
+    QSignalSpy finished(model.get(), &AppModel::trashFreeingFinished);
+    QSignalSpy state(model.get(), &AppModel::isFreeingTrashChanged);
+    // Nothing to free: the end is still announced, after the call has returned.
+    model->freeTrashedItems();
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(state.count(), 0);
+
+    const fs::path download = home.writeFile("Downloads/old.zip", 10);
+    scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10)});
+    model->clean(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    std::atomic<bool> release = false;
+    std::atomic<int> deletions = 0;
+    model->setTrashOperations({[&](const std::vector<fs::path> &) {
+                                   ++deletions;
+                                   while (!release)
+                                       std::this_thread::yield();
+                                   return Cleaner::TrashDeletion{true, 0};
+                               },
+                               {}});
+    finished.clear();
+    model->freeTrashedItems();
+    EXPECT_TRUE(model->isFreeingTrash());
+    model->freeTrashedItems(); // while the first runs: not started twice
+    release = true;
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(deletions, 1);
+    EXPECT_FALSE(model->isFreeingTrash());
+    EXPECT_EQ(state.count(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 1);
 }

@@ -126,7 +126,7 @@ TEST(AppModelMap, TopLevelListsMeasuresAndAddsTheSystemNodeAtTheEnd)
     const std::vector<MapNode> &top = model.map().at("");
     ASSERT_EQ(systemNodes(top), 1);
     EXPECT_FALSE(top.back().url);
-    EXPECT_EQ(top.back().name, "macOS, System Data & snapshots");
+    EXPECT_EQ(top.back().name, SpaceMap::systemNodeName());
     std::int64_t measured = 0;
     for (const MapNode &node : top) {
         if (node.url && !node.blocked) {
@@ -146,7 +146,7 @@ TEST(AppModelMap, TopLevelListsMeasuresAndAddsTheSystemNodeAtTheEnd)
 
     // The cache holds the top level, its system node and the home folder's look-ahead.
     const nlohmann::json cache = readCache();
-    EXPECT_EQ(cache["sizes"][""]["macOS, System Data & snapshots"], *top.back().size);
+    EXPECT_EQ(cache["sizes"][""][SpaceMap::systemNodeName()], *top.back().size);
     EXPECT_EQ(cache["sizes"][homeKey][fixture.projects.native()], statTotal(fixture.projects));
     EXPECT_GE(progress.count(), 2);
 }
@@ -165,7 +165,7 @@ TEST(AppModelMap, CachedTopLevelShowsAtOnceAndKeepsOneSystemNode)
 {
     MapFixture fixture;
     const std::string home = fixture.home.path().native();
-    writeCache(R"({"sizes": {"": {")" + home + R"(": 42, "macOS, System Data & snapshots": 7}}, "savedAt": 1})");
+    writeCache(R"({"sizes": {"": {")" + home + R"(": 42, ")" + SpaceMap::systemNodeName() + R"(": 7}}, "savedAt": 1})");
     AppModel model;
     GatedWalker gate;
     model.setSizeWalker(gate.walker());

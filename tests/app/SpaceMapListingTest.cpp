@@ -1,6 +1,7 @@
 #include "app/MapCache.h"
 #include "app/MapNode.h"
 #include "app/SpaceMap.h"
+#include "platform/SystemFiles.h"
 #include "support/FixtureHome.h"
 
 #include <algorithm>
@@ -136,9 +137,9 @@ TEST(SpaceMapChildren, MarksMessagesAsManagedAndAnUnreadableFolderAsBlocked)
 TEST(MapNode, IdIsThePathOrTheNameAndCanOpenNeedsAnOrdinaryFolder)
 {
     MapNode system = SpaceMap::systemNode(5);
-    EXPECT_EQ(system.id(), "macOS, System Data & snapshots");
-    EXPECT_EQ(system.note, std::optional<std::string>("macOS, swap, Time Machine/update snapshots, and folders "
-                                                      "Sorvane isn't allowed to read. Managed by macOS."));
+    EXPECT_EQ(system.id(), SpaceMap::systemName() + ", System Data & snapshots");
+    EXPECT_EQ(system.note, SpaceMap::systemName() + ", swap, snapshots, and folders Sorvane isn't allowed to read. "
+                                                    "Managed by the system.");
     EXPECT_FALSE(system.canOpen());
 
     MapNode folder = sized("/a/b", std::nullopt);
@@ -156,6 +157,31 @@ TEST(MapNode, IdIsThePathOrTheNameAndCanOpenNeedsAnOrdinaryFolder)
     EXPECT_NE(folder, blocked);
 }
 
+TEST(SpaceMapSystemNode, IsNamedAfterTheOperatingSystemItRunsOn)
+{
+    FixtureHome home;
+    const fs::path root = home.root() / "system";
+    const SystemFiles files(root, {});
+    EXPECT_EQ(SpaceMap::systemName(files), "Linux"); // no os-release at all
+
+    auto write = [&](const char *relative, const std::string &text) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+    };
+    write("usr/lib/os-release", "NAME=\"Fedora Linux\"\n");
+    EXPECT_EQ(SpaceMap::systemName(files), "Fedora Linux");
+    write("etc/os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\nID=debian\n");
+    EXPECT_EQ(SpaceMap::systemName(files), "Debian GNU/Linux");
+    // The file in /etc is the system's answer even when it names nothing.
+    write("etc/os-release", "ID=custom\n");
+    EXPECT_EQ(SpaceMap::systemName(files), "Linux");
+
+    EXPECT_EQ(SpaceMap::systemNodeName("Debian GNU/Linux"), "Debian GNU/Linux, System Data & snapshots");
+    EXPECT_EQ(SpaceMap::systemNodeNote("Debian GNU/Linux"),
+              "Debian GNU/Linux, swap, snapshots, and folders Sorvane isn't allowed to read. Managed by the system.");
+    EXPECT_EQ(SpaceMap::systemNode(1).name, SpaceMap::systemNodeName(SpaceMap::systemName()));
+}
+
 TEST(MapCache, StoreKeepsOnlyMeasuredEntriesAndReplacesTheKey)
 {
     MapCache cache;
@@ -165,7 +191,7 @@ TEST(MapCache, StoreKeepsOnlyMeasuredEntriesAndReplacesTheKey)
     cache.store("/f", {sized("/f/z", 5)});
     EXPECT_EQ(cache.sizes["/f"], (std::map<std::string, std::int64_t>{{"/f/z", 5}}));
     cache.store("", {SpaceMap::systemNode(7)});
-    EXPECT_EQ(cache.sizes[""], (std::map<std::string, std::int64_t>{{"macOS, System Data & snapshots", 7}}));
+    EXPECT_EQ(cache.sizes[""], (std::map<std::string, std::int64_t>{{SpaceMap::systemNodeName(), 7}}));
     EXPECT_EQ(cache.sizes["/other"].size(), 1u);
 }
 
@@ -189,7 +215,7 @@ TEST(MapCache, SavesTheExactFormatAtomicallyAndLoadsItBack)
     FixtureHome home;
     unsetenv("XDG_CACHE_HOME");
     MapCache cache;
-    cache.sizes[""] = {{"/home/u", 1234}, {"macOS, System Data & snapshots", 9}};
+    cache.sizes[""] = {{"/home/u", 1234}, {SpaceMap::systemNodeName(), 9}};
     cache.sizes["/home/u"] = {{"/home/u/a b", 0}, {"/home/u/\xc3\xa9t\xc3\xa9", 5}};
     // A name that is not UTF-8 cannot be written faithfully and is left out, not mangled.
     cache.sizes["/home/u"]["/home/u/bad\xff"] = 77;

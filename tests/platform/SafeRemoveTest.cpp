@@ -1,6 +1,7 @@
 #include "platform/SafeRemove.h"
 #include "support/FixtureHome.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -119,4 +120,39 @@ TEST(SafeRemove, NeverEntersAFolderMountedInsideTheTree)
     EXPECT_TRUE(error);
     EXPECT_TRUE(fs::exists(home / "Documents/thesis.tex"));
     EXPECT_TRUE(fs::exists(mountPoint));
+}
+
+TEST(SafeRemove, ALocationThatIsAMountPointIsRefusedBeforeAnythingInsideIsTouched)
+{
+    FixtureHome home;
+    const fs::path shown = home.root() / "elsewhere";
+    writeFileAt(shown / "a", 10);
+    writeFileAt(shown / "sub/b", 10);
+    const fs::path mountPoint = home.mkdir("Cache/mounted");
+    if (::mount(shown.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not allowed here";
+    const std::error_code error = SafeRemove::remove(mountPoint);
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
+    EXPECT_EQ(error, std::make_error_code(std::errc::device_or_resource_busy));
+    EXPECT_TRUE(fs::exists(shown / "a"));
+    EXPECT_TRUE(fs::exists(shown / "sub/b"));
+}
+
+TEST(SafeRemove, OpeningUpGivesTheOwnerBackEveryFolderOfTheTree)
+{
+    FixtureHome home;
+    home.writeFile("Entry/a/b/file", 10);
+    home.writeFile("Entry/c/file", 10);
+    fs::permissions(home / "Entry/a/b", fs::perms::none, fs::perm_options::replace);
+    fs::permissions(home / "Entry/a", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    fs::permissions(home / "Entry/c", fs::perms::owner_exec, fs::perm_options::replace);
+    const int folder = ::open(home.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    SafeRemove::allowOwnerAccessBelow(folder, "Entry");
+    ::close(folder);
+    for (const char *f : {"Entry", "Entry/a", "Entry/a/b", "Entry/c"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat((home / f).c_str(), &st), 0) << f;
+        EXPECT_EQ(st.st_mode & S_IRWXU, static_cast<mode_t>(S_IRWXU)) << f;
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/Trash.h"
+#include "platform/TrashFolders.h"
 #include "platform/TrashLocation.h"
 #include "support/FixtureHome.h"
 #include "support/ScopedEnvironment.h"
@@ -98,27 +99,92 @@ TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
     EXPECT_TRUE(fs::is_symlink(*trashedLink));
 }
 
-TEST(Trash, FollowsAnAbsoluteDataHomeOnlyAndRefusesALinkedFilesFolder)
+TEST(Trash, FollowsAnAbsoluteDataHomeInsideTheHomeFolder)
 {
     FixtureHome home;
     {
         ScopedEnvironment data("XDG_DATA_HOME", std::string("relative/data"));
         EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
     }
-    ScopedEnvironment data("XDG_DATA_HOME", (home.root() / "data").native());
-    EXPECT_EQ(TrashLocation::folder(), home.root() / "data/Trash");
+    ScopedEnvironment data("XDG_DATA_HOME", (home / "data").native());
+    EXPECT_EQ(TrashLocation::folder(), home / "data/Trash");
+    std::error_code error;
+    const auto trashed = Trash::moveToTrash(home.writeFile("a.txt", 10), error);
+    ASSERT_TRUE(trashed) << error.message();
+    EXPECT_EQ(*trashed, home / "data/Trash/files/a.txt");
+    EXPECT_TRUE(fs::exists(home / "data/Trash/info/a.txt.trashinfo"));
+}
 
-    // A files folder that is a link could put trashed items anywhere: refused.
-    fs::create_directories(home.root() / "data/Trash/info");
-    fs::create_directories(home.root() / "elsewhere");
-    fs::create_directory_symlink(home.root() / "elsewhere", home.root() / "data/Trash/files");
+// The Trash must lie inside the home folder, on its file system, reached without links;
+// otherwise nothing is moved into it, nothing is deleted from it, and the place it would
+// lead to stays as it was.
+TEST(Trash, ATrashThatLeadsOutsideTheHomeFolderIsNeverUsed)
+{
+    struct Case {
+        const char *name;
+        const char *linked;   // the folder (relative to the home) that is a link to the outside
+        bool dataHomeOutside; // XDG_DATA_HOME names a folder outside the home
+    };
+    const Case cases[] = {
+        {"the Trash is a link", ".local/share/Trash", false},
+        {"its files folder is a link", ".local/share/Trash/files", false},
+        {"its info folder is a link", ".local/share/Trash/info", false},
+        {"a folder above it is a link", ".local", false},
+        {"the data folder lies outside the home", nullptr, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureHome home;
+        const fs::path outside = home.root() / "outside";
+        std::optional<ScopedEnvironment> data;
+        if (c.dataHomeOutside) {
+            data.emplace("XDG_DATA_HOME", outside.native());
+            fs::create_directories(outside / "Trash/files");
+            fs::create_directories(outside / "Trash/info");
+        } else {
+            data.emplace("XDG_DATA_HOME", std::nullopt);
+            fs::create_directories(home / ".local/share/Trash/files");
+            fs::create_directories(home / ".local/share/Trash/info");
+            fs::rename(home / c.linked, outside);
+            fs::create_directory_symlink(outside, home / c.linked);
+        }
+        // Something already lies where the link leads, some of it where the Trash's entries would.
+        writeFileAt(outside / "kept", 10);
+        writeFileAt(TrashLocation::filesFolder() / "entry", 10);
+        std::size_t before = 0;
+        for (auto it = fs::recursive_directory_iterator(outside); it != fs::recursive_directory_iterator(); ++it)
+            ++before;
+
+        const fs::path file = home.writeFile("a.txt", 10);
+        std::error_code error;
+        EXPECT_FALSE(Trash::moveToTrash(file, error));
+        EXPECT_EQ(error, TrashFolders::misplaced());
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_FALSE(Trash::empty());
+        std::size_t after = 0;
+        for (auto it = fs::recursive_directory_iterator(outside); it != fs::recursive_directory_iterator(); ++it)
+            ++after;
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(fs::exists(outside / "kept"));
+    }
+}
+
+TEST(Trash, ATrashOnAnotherFileSystemIsNeverUsed)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    const fs::path trash = home.mkdir(".local/share/Trash");
+    if (::mount("sorvane-test", trash.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "mounts are not allowed here";
     const fs::path file = home.writeFile("a.txt", 10);
     std::error_code error;
-    EXPECT_FALSE(Trash::moveToTrash(file, error));
-    EXPECT_TRUE(error);
+    const auto trashed = Trash::moveToTrash(file, error);
+    const bool emptied = Trash::empty();
+    ::umount2(trash.c_str(), MNT_DETACH);
+    EXPECT_FALSE(trashed);
+    EXPECT_EQ(error, TrashFolders::misplaced());
+    EXPECT_FALSE(emptied);
     EXPECT_TRUE(fs::exists(file));
-    EXPECT_TRUE(fs::is_empty(home.root() / "elsewhere"));
-    EXPECT_TRUE(fs::is_empty(home.root() / "data/Trash/info"));
 }
 
 TEST(Trash, MissingItemsFailAndEmptyingClearsBothFolders)

@@ -31,7 +31,7 @@ protected:
                                        release.acquire();
                                        return Cleaner::TrashDeletion{true, 0};
                                    },
-                                   [] { return true; }});
+                                   [](const std::vector<std::filesystem::path> &) { return true; }});
     }
     void TearDown() override
     {
@@ -127,30 +127,39 @@ TEST_F(ResultCardTest, FreeItNowShowsItIsWorkingRunsOnceAndRedrawsFromTheRewritt
     auto *layout = new QVBoxLayout(&host);
     auto *card = new ResultCard(*model, false, &host);
     layout->addWidget(card);
+    // A second card over the same result (the Overview's, under the sheet).
+    auto *other = new ResultCard(*model, true, &host);
+    layout->addWidget(other);
     host.show();
     storeResult(trashedResult());
 
-    auto *button = find<GradientButton>(host, "resultCard.freeNow");
+    auto *button = card->findChild<GradientButton *>("resultCard.freeNow");
     ASSERT_TRUE(button);
     const QSize before = button->size();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(card->isFreeing());
     // The main thread is free while the Trash is emptied; the button shows a spinner in place
     // of its label and keeps its size.
-    auto *working = find<GradientButton>(host, "resultCard.freeNow");
+    auto *working = card->findChild<GradientButton *>("resultCard.freeNow");
     ASSERT_TRUE(working);
     EXPECT_TRUE(working->text().isEmpty());
     EXPECT_EQ(working->size(), before);
-    EXPECT_TRUE(find(host, "resultCard.freeing"));
+    EXPECT_TRUE(card->findChild<QWidget *>("resultCard.freeing"));
+    // The other card shows the same work going on and starts none of its own.
+    EXPECT_TRUE(other->isFreeing());
+    EXPECT_TRUE(other->findChild<QWidget *>("resultCard.freeing"));
+    QTest::mouseClick(other->findChild<GradientButton *>("resultCard.freeNow"), Qt::LeftButton);
     // A second press while one runs starts nothing.
     QTest::mouseClick(working, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return deletions.load() == 1; }, 5000));
 
     release.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !card->isFreeing(); }, 5000));
+    EXPECT_FALSE(other->isFreeing());
     EXPECT_EQ(deletions.load(), 1);
     EXPECT_TRUE(model->lastResult()->trashed.empty());
     // Nothing else to report: the rewritten result leaves no row, and the card goes.
     EXPECT_EQ(find(host, "resultCard.trash"), nullptr);
     EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(other->isVisible()); // its headline stays
 }

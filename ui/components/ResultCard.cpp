@@ -59,13 +59,19 @@ ResultCard::ResultCard(AppModel &model, bool showHeadline, QWidget *parent)
 {
     setObjectName("resultCard");
     contentLayout()->setSpacing(0);
-    connect(&model_, &AppModel::lastResultChanged, this, [this] {
-        // The model rewrites the result when a free comes back.
-        if (freeing_)
-            finishFreeing();
+    connect(&model_, &AppModel::lastResultChanged, this, &ResultCard::rebuild);
+    // A freeing started anywhere shows here too; every freeing announces its end.
+    connect(&model_, &AppModel::isFreeingTrashChanged, this, &ResultCard::rebuild);
+    connect(&model_, &AppModel::trashFreeingFinished, this, [this] {
+        freeing_ = false;
         rebuild();
     });
     rebuild();
+}
+
+bool ResultCard::isFreeing() const
+{
+    return freeing_ || model_.isFreeingTrash();
 }
 
 void ResultCard::rebuild()
@@ -134,7 +140,7 @@ QWidget *ResultCard::trashRow(const QString &text)
     button->setObjectName("resultCard.freeNow");
     // While freeing, the label gives way to a spinner; the button keeps the size of its label.
     button->setFixedSize(button->sizeHint());
-    if (freeing_) {
+    if (isFreeing()) {
         button->setText(QString());
         auto *spinner = new Spinner(16, button);
         spinner->setObjectName("resultCard.freeing");
@@ -150,17 +156,9 @@ QWidget *ResultCard::trashRow(const QString &text)
 void ResultCard::freeNow()
 {
     // One run at a time; a press while one runs is ignored.
-    if (freeing_)
+    if (isFreeing())
         return;
-    const std::optional<CleanResult> &result = model_.lastResult();
-    if (!result || result->trashed.empty())
-        return; // the model would do nothing, so nothing would come back
     freeing_ = true;
     rebuild();
     model_.freeTrashedItems();
-}
-
-void ResultCard::finishFreeing()
-{
-    freeing_ = false;
 }

@@ -19,8 +19,9 @@ public:
     ResultCard(AppModel &model, bool showHeadline, QWidget *parent = nullptr);
 
     bool hasContent() const { return hasContent_; }
-    // A "Free it now" run started here has not come back yet.
-    bool isFreeing() const { return freeing_; }
+    // A "Free it now" run started here has not come back yet, or the model is freeing the
+    // Trash for someone else.
+    bool isFreeing() const;
 
 signals:
     void contentChanged();
@@ -28,7 +29,6 @@ signals:
 private:
     void rebuild();
     void freeNow();
-    void finishFreeing();
     QWidget *trashRow(const QString &text);
 
     AppModel &model_;

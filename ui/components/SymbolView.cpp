@@ -30,11 +30,17 @@ QColor SymbolView::color() const
     return tone_ ? tone_(palette()) : Palette::primary(palette());
 }
 
+void SymbolView::setScale(qreal scale)
+{
+    scale_ = scale;
+    update();
+}
+
 void SymbolView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int side = std::min(width(), height());
+    const qreal side = std::min(width(), height()) * scale_;
     const QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
     Symbols::paint(painter, box, symbol_, color());
 }

@@ -17,6 +17,8 @@ public:
     void setTone(Tone tone);
     // The colour it paints with now.
     QColor color() const;
+    // Draws the symbol scaled about its centre (for a bounce); 1 is its own size.
+    void setScale(qreal scale);
 
     QSize sizeHint() const override { return {size_, size_}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -28,4 +30,5 @@ private:
     std::string symbol_;
     int size_;
     Tone tone_;
+    qreal scale_ = 1;
 };

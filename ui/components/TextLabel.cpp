@@ -1,5 +1,7 @@
 #include "ui/components/TextLabel.h"
 
+#include "ui/components/TextFit.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -37,6 +39,33 @@ void TextLabel::setElideMode(Qt::TextElideMode mode)
     applyText();
 }
 
+void TextLabel::setMaximumLines(int lines)
+{
+    maximumLines_ = lines;
+    if (lines > 0) {
+        setWordWrap(true);
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    applyText();
+    updateGeometry();
+}
+
+bool TextLabel::hasHeightForWidth() const
+{
+    return maximumLines_ > 0 || QLabel::hasHeightForWidth();
+}
+
+int TextLabel::heightForWidth(int width) const
+{
+    if (maximumLines_ <= 0)
+        return QLabel::heightForWidth(width);
+    const QMargins m = contentsMargins();
+    const int lines = std::min(maximumLines_, TextFit::lineCount(fullText_, font(), width - m.left() - m.right()));
+    return std::max(1, lines) * QFontMetrics(font()).lineSpacing() + m.top() + m.bottom();
+}
+
 QSize TextLabel::minimumSizeHint() const
 {
     if (elide_ == Qt::ElideNone)
@@ -56,7 +85,7 @@ void TextLabel::changeEvent(QEvent *event)
 void TextLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    if (elide_ != Qt::ElideNone)
+    if (elide_ != Qt::ElideNone || maximumLines_ > 0)
         applyText();
 }
 
@@ -80,6 +109,12 @@ void TextLabel::applyTone()
 
 void TextLabel::applyText()
 {
+    if (maximumLines_ > 0) {
+        const QString shown = TextFit::clamped(fullText_, font(), std::max(1, contentsRect().width()), maximumLines_);
+        QLabel::setText(shown);
+        setToolTip(shown == fullText_ ? QString() : fullText_);
+        return;
+    }
     if (elide_ == Qt::ElideNone) {
         QLabel::setText(fullText_);
         return;

@@ -8,7 +8,7 @@
 // Plain text in one of the named text styles and a tone (primary, secondary, a fixed colour…).
 // Always plain text: titles are file names and must never be read as markup. Optionally
 // elided (then it takes the width it is given and shortens the text to fit, the full text in
-// its tooltip).
+// its tooltip), or wrapped and cut after a number of lines.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -19,7 +19,11 @@ public:
     QString fullText() const { return fullText_; }
     // Shortens the text to one line with an ellipsis at `mode` when it does not fit.
     void setElideMode(Qt::TextElideMode mode);
+    // Wraps the text and ends it with an ellipsis after `lines` lines (0: no limit).
+    void setMaximumLines(int lines);
 
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     QSize minimumSizeHint() const override;
 
 protected:
@@ -33,5 +37,6 @@ private:
     QString fullText_;
     Tone tone_;
     Qt::TextElideMode elide_ = Qt::ElideNone;
+    int maximumLines_ = 0;
     bool applying_ = false;
 };

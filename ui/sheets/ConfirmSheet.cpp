@@ -1,17 +1,262 @@
 #include "ui/sheets/ConfirmSheet.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "app/AppModel.h"
+#include "core/model/Preferences.h"
+#include "ui/components/GradientButton.h"
+#include "ui/logic/confirm/ByteSum.h"
+#include "ui/logic/confirm/ConfirmTexts.h"
+#include "ui/sheets/confirm/CleaningPage.h"
+#include "ui/sheets/confirm/DonePage.h"
+#include "ui/style/Motion.h"
+#include "ui/style/Tokens.h"
 
-ConfirmSheet::ConfirmSheet(AppModel &, QWidget *parent)
-    : Sheet(parent)
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr int pageChangeMs = 250;
+// The scroll bar keeps this far from the panel's top and trailing edges (and its rounded
+// corner); the pages' own padding is reduced by as much, so the content sits where it would.
+constexpr int scrollInsetTop = 8;
+constexpr int scrollInsetTrailing = 4;
+
+QMargins pagePadding(bool footerBelow)
 {
+    return {Tokens::pagePadding, Tokens::pagePadding - scrollInsetTop, Tokens::pagePadding - scrollInsetTrailing,
+            footerBelow ? 0 : Tokens::pagePadding};
+}
+
+// The page that was shown, fading out over the new one.
+class FadingSnapshot : public QWidget {
+public:
+    FadingSnapshot(const QPixmap &snapshot, QWidget *parent)
+        : QWidget(parent)
+        , snapshot_(snapshot)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setOpacity(qreal opacity)
+    {
+        opacity_ = opacity;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(opacity_);
+        painter.drawPixmap(0, 0, snapshot_);
+    }
+
+private:
+    QPixmap snapshot_;
+    qreal opacity_ = 1;
+};
+
+} // namespace
+
+ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
+    : Sheet(parent)
+    , model_(model)
+    , skipTrash_(Preferences::boolean(Preferences::Key::skipTrashByDefault))
+{
+    setObjectName("confirmSheet");
+
+    // Long results (many failures) scroll inside the sheet rather than run off the window.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("confirm.scroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    column_ = new QWidget;
+    column_->setAutoFillBackground(false);
+    pages_ = new QVBoxLayout(column_);
+    pages_->setContentsMargins(pagePadding(false));
+    pages_->setSpacing(0);
+    scroll_->setWidget(column_);
+    // A page that grows or shrinks (a page change, a rewritten result) changes what the sheet
+    // needs; the host fits the panel again when the sheet itself asks.
+    column_->installEventFilter(this);
+
+    // The buttons stay in reach below the content however long it gets.
+    footerArea_ = new QWidget(this);
+    footerArea_->setObjectName("confirm.footer");
+    auto *footerLayout = new QVBoxLayout(footerArea_);
+    footerLayout->setContentsMargins(Tokens::pagePadding, Tokens::sectionSpacing,
+                                     Tokens::pagePadding - scrollInsetTrailing, Tokens::pagePadding);
+
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(new QLabel(QStringLiteral("Clean"), this));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("confirm.cancel"));
-    layout->addWidget(cancel_, 0, Qt::AlignRight);
-    connect(cancel_, &QPushButton::clicked, this, &Sheet::dismissRequested);
+    layout->setContentsMargins(0, scrollInsetTop, scrollInsetTrailing, 0);
+    layout->setSpacing(0);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(footerArea_);
+
+    confirm_ = new ConfirmPage(model_, skipTrash_);
+    connect(confirm_, &ConfirmPage::skipTrashChanged, this, [this](bool on) { skipTrash_ = on; });
+    connect(confirm_, &ConfirmPage::cancelRequested, this, &Sheet::dismissRequested);
+    connect(confirm_, &ConfirmPage::cleanRequested, this, &ConfirmSheet::startClean);
+    connect(confirm_, &ConfirmPage::categoryRequested, this, [this](Category category) {
+        model_.setRoute(category);
+        emit dismissRequested();
+    });
+    showPage(confirm_, confirm_->footer());
+}
+
+bool ConfirmSheet::skipTrash() const
+{
+    return skipTrash_;
+}
+
+void ConfirmSheet::setRunningApplications(ConfirmPage::RunningList list)
+{
+    if (confirm_)
+        confirm_->setRunningApplications(std::move(list));
+}
+
+int ConfirmSheet::sheetWidth() const
+{
+    return Tokens::sheetWidth;
+}
+
+bool ConfirmSheet::isDismissable() const
+{
+    return phase_ != Phase::cleaning;
+}
+
+QAbstractButton *ConfirmSheet::defaultButton() const
+{
+    switch (phase_) {
+    case Phase::confirm:
+        return confirm_ ? static_cast<QAbstractButton *>(confirm_->cleanNowButton()) : nullptr;
+    case Phase::cleaning:
+        return nullptr;
+    case Phase::done:
+        return done_ ? static_cast<QAbstractButton *>(done_->doneButton()) : nullptr;
+    }
+    return nullptr;
+}
+
+QSize ConfirmSheet::sizeHint() const
+{
+    // The height the content wants at the sheet's width; the host may give less, and then the
+    // content scrolls.
+    const int width = sheetWidth() - scrollInsetTrailing;
+    int height = scrollInsetTop;
+    height += column_->layout()->hasHeightForWidth() ? column_->layout()->heightForWidth(width)
+                                                     : column_->sizeHint().height();
+    if (!footerArea_->isHidden()) {
+        QLayout *footer = footerArea_->layout();
+        height += footer->hasHeightForWidth() ? footer->heightForWidth(width) : footer->sizeHint().height();
+    }
+    return {sheetWidth(), height};
+}
+
+bool ConfirmSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == column_ && event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return Sheet::eventFilter(watched, event);
+}
+
+void ConfirmSheet::startClean()
+{
+    if (phase_ != Phase::confirm)
+        return;
+    const std::vector<CleanupItem> selected = model_.selectedItems();
+    if (!ConfirmTexts::canClean(selected) || model_.isCleaning())
+        return;
+    plannedSize_ = ByteSum::of(selected);
+    phase_ = Phase::cleaning;
+    cleaning_ = new CleaningPage(model_);
+    cleaning_->setPlannedSize(plannedSize_);
+    showPage(cleaning_, nullptr);
+    confirm_ = nullptr; // on its way out
+
+    awaitingClean_ = true;
+    connect(&model_, &AppModel::isCleaningChanged, this, &ConfirmSheet::cleaningChanged);
+    model_.clean(skipTrash_);
+    // The model declined to start (nothing left to clean): nothing will come back.
+    if (!model_.isCleaning())
+        cleaningChanged();
+}
+
+void ConfirmSheet::cleaningChanged()
+{
+    if (!awaitingClean_ || model_.isCleaning())
+        return;
+    awaitingClean_ = false;
+    disconnect(&model_, &AppModel::isCleaningChanged, this, &ConfirmSheet::cleaningChanged);
+    enterDone();
+}
+
+void ConfirmSheet::enterDone()
+{
+    phase_ = Phase::done;
+    done_ = new DonePage(model_);
+    connect(done_, &DonePage::doneRequested, this, &Sheet::dismissRequested);
+    connect(done_, &DonePage::viewOverviewRequested, this, [this] {
+        model_.setRoute(Category::overview);
+        emit dismissRequested();
+    });
+    showPage(done_, done_->footer());
+    cleaning_ = nullptr; // on its way out
+    done_->bounce();
+}
+
+void ConfirmSheet::showPage(QWidget *page, QWidget *footer)
+{
+    QPixmap snapshot;
+    if (shown_ && Motion::enabled() && isVisible())
+        snapshot = grab();
+    if (shown_) {
+        pages_->removeWidget(shown_);
+        shown_->hide();
+        // Pages may be deleting themselves from inside a button's click: never at once.
+        shown_->deleteLater();
+    }
+    shown_ = page;
+    pages_->addWidget(page);
+    page->show();
+    // The old footer goes with its page; the new one (if any) takes its place.
+    if (shownFooter_) {
+        footerArea_->layout()->removeWidget(shownFooter_);
+        shownFooter_->hide();
+    }
+    shownFooter_ = footer;
+    if (footer) {
+        footer->setParent(footerArea_);
+        footerArea_->layout()->addWidget(footer);
+        footer->show();
+    }
+    footerArea_->setVisible(footer != nullptr);
+    pages_->setContentsMargins(pagePadding(footer != nullptr));
+    scroll_->verticalScrollBar()->setValue(0);
+    updateGeometry();
+    if (!snapshot.isNull())
+        fadeFrom(snapshot);
+}
+
+void ConfirmSheet::fadeFrom(const QPixmap &snapshot)
+{
+    auto *overlay = new FadingSnapshot(snapshot, this);
+    overlay->setGeometry(QRect(QPoint(0, 0), snapshot.deviceIndependentSize().toSize()));
+    overlay->show();
+    overlay->raise();
+    auto *fade = new QVariantAnimation(overlay);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    fade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(fade, &QVariantAnimation::valueChanged, overlay,
+            [overlay](const QVariant &value) { overlay->setOpacity(value.toReal()); });
+    connect(fade, &QVariantAnimation::finished, overlay, &QObject::deleteLater);
+    Motion::start(fade, pageChangeMs);
 }

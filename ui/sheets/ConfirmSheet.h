@@ -1,17 +1,70 @@
 #pragma once
 
+#include "core/model/Category.h"
+#include "ui/sheets/confirm/ConfirmPage.h"
 #include "ui/window/Sheet.h"
 
-class AppModel;
-class QPushButton;
+#include <QPointer>
+#include <cstdint>
 
-// The confirmation sheet of the clean flow. Until its pages are built it shows its title and
-// a Cancel button.
+class AppModel;
+class CleaningPage;
+class DonePage;
+class QScrollArea;
+class QVBoxLayout;
+
+// The sheet every clean runs through: the confirm page, then the cleaning page while the
+// model cleans in the background, then the done page with the measured result. Built afresh
+// at every presentation; the skip-Trash choice starts from "skipTrashByDefault" and is never
+// written back. It cannot be closed while cleaning.
 class ConfirmSheet : public Sheet {
     Q_OBJECT
 public:
-    explicit ConfirmSheet(AppModel &model, QWidget *parent = nullptr);
+    enum class Phase { confirm, cleaning, done };
+
+    ConfirmSheet(AppModel &model, QWidget *parent = nullptr);
+
+    Phase phase() const { return phase_; }
+    bool skipTrash() const;
+    std::int64_t plannedSize() const { return plannedSize_; }
+
+    // Where the confirm page learns which applications run (the system by default).
+    void setRunningApplications(ConfirmPage::RunningList list);
+
+    // The page of the current phase (the others are gone).
+    ConfirmPage *confirmPage() const { return confirm_; }
+    CleaningPage *cleaningPage() const { return cleaning_; }
+    DonePage *donePage() const { return done_; }
+
+    int sheetWidth() const override;
+    bool isDismissable() const override;
+    QAbstractButton *defaultButton() const override;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPushButton *cancel_ = nullptr;
+    void startClean();
+    void cleaningChanged();
+    void enterDone();
+    void showPage(QWidget *page, QWidget *footer);
+    void fadeFrom(const QPixmap &snapshot);
+
+    AppModel &model_;
+    Phase phase_ = Phase::confirm;
+    bool skipTrash_;
+    std::int64_t plannedSize_ = 0;
+    bool awaitingClean_ = false;
+
+    QScrollArea *scroll_;
+    QWidget *column_;
+    QVBoxLayout *pages_;
+    QWidget *footerArea_;
+    ConfirmPage *confirm_;
+    CleaningPage *cleaning_ = nullptr;
+    DonePage *done_ = nullptr;
+    QWidget *shown_ = nullptr;
+    QPointer<QWidget> shownFooter_;
 };

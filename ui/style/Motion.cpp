@@ -24,6 +24,10 @@ int Motion::duration(int milliseconds)
 
 void Motion::start(QVariantAnimation *animation, int milliseconds)
 {
+    // Qt reports a value only when it differs from the last one, so an animation run again
+    // that jumps straight to the end it already showed would report nothing.
+    bool delivered = false;
+    const auto watch = QObject::connect(animation, &QVariantAnimation::valueChanged, [&] { delivered = true; });
     animation->stop();
     animation->setDuration(duration(milliseconds));
     animation->start();
@@ -32,4 +36,7 @@ void Motion::start(QVariantAnimation *animation, int milliseconds)
         animation->setCurrentTime(animation->totalDuration());
         animation->stop();
     }
+    QObject::disconnect(watch);
+    if (!enabled() && !delivered)
+        emit animation->valueChanged(animation->endValue());
 }

@@ -29,8 +29,9 @@ TEST_F(CleanerTest, AComboStopsAtTheFirstFailureAndKeepsWhatItDid)
     const fs::path first = home.writeFile("Library/Caches/com.foo/cache.db", 10).parent_path();
     const fs::path second = home.writeFile("Library/Preferences/com.foo.plist", 10);
     const fs::path third = home.writeFile("Library/Logs/Foo/log.txt", 10).parent_path();
-    environment.remove = [&](const fs::path &p) {
-        return p == second ? std::error_code(EACCES, std::generic_category()) : SafeRemove::remove(p);
+    environment.remove = [&](const PlacedEntry &entry) {
+        return entry.name() == second.filename() ? std::error_code(EACCES, std::generic_category())
+                                                 : SafeRemove::removeAt(entry.folder(), entry.name());
     };
     const CleanAction combo =
         CleanAction::combo({CleanAction::trash({app}), CleanAction::remove({first, second, third})});
@@ -245,4 +246,39 @@ TEST_F(CleanerTest, TheBatchRemovesABundleThatIsALinkAsALinkNeverTheAppItPointsT
     EXPECT_EQ(admin->calls[0],
               (std::vector<std::string>{"/bin/rm", "-rf", "--", link.native(), (apps.folder / "Other.app").native()}));
     EXPECT_EQ(result.cleaned, (std::vector<std::string>{"link", "via"}));
+}
+
+// The administrator's `rm` walks the path it is given. A bundle qualifies only when nobody but
+// the administrator could swap a folder on that way for a link, and the way holds none now.
+TEST(CleanerAdminWay, OnlyAWayThatNobodyButTheAdministratorCanChange)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "the folders must belong to the administrator";
+    FixtureHome home;
+    const fs::path applications = home.mkdir("Applications");
+    home.mkdir("Applications/Tools/Deep.app");
+    home.mkdir("Applications/Direct.app");
+    home.mkdir("elsewhere/Tools");
+    home.symlink("Applications/Linked", home / "elsewhere/Tools");
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    fs::permissions(applications, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    auto safe = [&](const char *target) { return Cleaner::adminWayIsSafe(home / target, applications); };
+    EXPECT_TRUE(safe("Applications/Direct.app"));
+    EXPECT_TRUE(safe("Applications/Tools/Deep.app"));
+    EXPECT_TRUE(safe("Applications/Missing/Gone.app"));
+    EXPECT_FALSE(safe("Applications/Linked/Other.app"));
+
+    // Anyone may now rename Tools and put a link in its place: only the bundle directly in the
+    // folder, whose own name `rm` never follows, still qualifies.
+    fs::permissions(applications, fs::perms::all, fs::perm_options::replace);
+    EXPECT_TRUE(safe("Applications/Direct.app"));
+    EXPECT_FALSE(safe("Applications/Tools/Deep.app"));
+    EXPECT_FALSE(safe("Applications/Missing/Gone.app"));
+    // The same when others may change the folder that holds the applications folder.
+    fs::permissions(applications, fs::perms::owner_all, fs::perm_options::replace);
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec,
+                    fs::perm_options::replace);
+    EXPECT_FALSE(safe("Applications/Direct.app"));
 }

@@ -34,12 +34,36 @@ TEST_F(CleanerTest, DeletingFromTheTrashLeavesAnythingOutsideItAlone)
     EXPECT_TRUE(fs::exists(mine));
 }
 
-TEST_F(CleanerTest, EmptyingTheTrashClearsFilesAndInfo)
+TEST_F(CleanerTest, TheSecondTryTakesOnlyTheGivenEntriesAndOpensUpTheirReadOnlyFolders)
 {
     std::error_code error;
-    Trash::moveToTrash(home.writeFile("x", 10), error);
-    Trash::moveToTrash(home.mkdir("folder"), error);
-    EXPECT_TRUE(Cleaner::emptyTrashWithFinder());
-    EXPECT_TRUE(fs::is_empty(TrashLocation::filesFolder()));
-    EXPECT_TRUE(fs::is_empty(TrashLocation::infoFolder()));
+    home.writeFile("module/pkg/sub/file", 10);
+    const auto mine = Trash::moveToTrash(home / "module", error);
+    const auto other = Trash::moveToTrash(home.writeFile("restore-me.txt", 10), error);
+    ASSERT_TRUE(mine && other);
+    fs::permissions(*mine / "pkg/sub", fs::perms::none, fs::perm_options::replace);
+    fs::permissions(*mine / "pkg", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+
+    EXPECT_TRUE(Cleaner::retryDeleteFromTrash({*mine, TrashLocation::filesFolder() / "already-gone"}));
+    EXPECT_FALSE(fs::exists(*mine));
+    EXPECT_FALSE(fs::exists(TrashLocation::infoFolder() / "module.trashinfo"));
+    EXPECT_TRUE(fs::exists(*other));
+    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "restore-me.txt.trashinfo"));
+}
+
+TEST_F(CleanerTest, FreeingNeverDeletesWhereATrashSwappedForALinkLeads)
+{
+    std::error_code error;
+    const auto trashed = Trash::moveToTrash(home.writeFile("x.bin", 10), error);
+    ASSERT_TRUE(trashed);
+    // The files folder replaced by a link to a folder that holds an entry of the same name.
+    const fs::path outside = home.root() / "outside";
+    writeFileAt(outside / "x.bin", 10);
+    fs::rename(TrashLocation::filesFolder(), home / "old-files");
+    fs::create_directory_symlink(outside, TrashLocation::filesFolder());
+
+    EXPECT_FALSE(Cleaner::deleteFromTrash({*trashed}, [](std::chrono::nanoseconds) {}).ok);
+    EXPECT_FALSE(Cleaner::retryDeleteFromTrash({*trashed}));
+    EXPECT_TRUE(fs::exists(outside / "x.bin"));
+    EXPECT_TRUE(fs::exists(home / "old-files/x.bin"));
 }

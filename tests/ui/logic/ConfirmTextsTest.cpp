@@ -1,4 +1,5 @@
 #include "ui/logic/confirm/ConfirmTexts.h"
+#include "ui/logic/confirm/BreakdownRows.h"
 #include "ui/logic/confirm/BreakdownTexts.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +67,25 @@ TEST(ConfirmTexts, BreakdownCaptionFiguresAndTooltip)
     EXPECT_EQ(BreakdownTexts::chipFigures(3, 300'000'000), QString::fromUtf8("3 · 300 MB"));
     EXPECT_EQ(BreakdownTexts::chipFigures(1, 0), QString::fromUtf8("1 · Zero KB"));
     EXPECT_EQ(BreakdownTexts::tooltip(Category::largeFiles), "Review these items in Large & Old Files");
+}
+
+TEST(ConfirmTexts, BreakdownRowsLargestFirst)
+{
+    auto of = [](std::string id, Category category, std::int64_t size) {
+        CleanupItem i = cache(id, size);
+        i.category = category;
+        return i;
+    };
+    using Row = CategoryRow;
+    // Three caches of 100 MB and one large file of 600 MB: the large file leads.
+    const std::vector<CleanupItem> items{of("a", Category::caches, 100'000'000), of("b", Category::caches, 100'000'000),
+                                         of("big", Category::largeFiles, 600'000'000),
+                                         of("c", Category::caches, 100'000'000)};
+    EXPECT_EQ(BreakdownRows::of(items),
+              (std::vector<Row>{{Category::largeFiles, 1, 600'000'000}, {Category::caches, 3, 300'000'000}}));
+    EXPECT_EQ(BreakdownTexts::caption(BreakdownRows::of(items).size()), "FROM 2 CATEGORIES");
+    EXPECT_TRUE(BreakdownRows::of({}).empty());
+    // Equal sizes: sidebar order, whatever order the items come in.
+    EXPECT_EQ(BreakdownRows::of({of("x", Category::duplicates, 5), of("y", Category::projects, 5)}),
+              (std::vector<Row>{{Category::projects, 1, 5}, {Category::duplicates, 1, 5}}));
 }

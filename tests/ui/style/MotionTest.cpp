@@ -19,6 +19,12 @@ TEST(Motion, OffMakesAnAnimationArriveAtItsEndBeforeStartReturns)
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Motion::duration(250), 0);
 
+    // Run again, it arrives at the same end: that still reaches the listeners.
+    last = -1;
+    Motion::start(&animation, 250);
+    EXPECT_DOUBLE_EQ(last, 10.0);
+    EXPECT_EQ(finished, 2);
+
     Motion::setEnabled(true);
     Motion::start(&animation, 250);
     EXPECT_EQ(animation.state(), QAbstractAnimation::Running);

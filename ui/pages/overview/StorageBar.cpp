@@ -63,6 +63,12 @@ StorageBar::StorageBar(QWidget *parent)
         progress_ = value.toDouble();
         update();
     });
+    // A slide that ends at once (motion off) may report no value change at all: the end is
+    // what counts.
+    connect(animation_, &QVariantAnimation::finished, this, [this] {
+        progress_ = 1;
+        update();
+    });
 }
 
 void StorageBar::setFigures(const DiskInfo &disk, std::int64_t safe, std::int64_t caution, std::int64_t review)

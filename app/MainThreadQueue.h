@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+// Work that background threads hand back to the main thread, run there in the order it was
+// handed back. A burst of results (a folder of a hundred thousand files measured at once) is
+// worked off in slices of a few milliseconds, so the event loop turns between slices and the
+// window keeps drawing and answering; posting every result as its own queued call would run
+// them all in one pass of the loop.
+class MainThreadQueue {
+public:
+    // `receiver` lives on the main thread and outlives every post (the model waits for its
+    // worker threads before it goes).
+    explicit MainThreadQueue(QObject *receiver);
+    MainThreadQueue(const MainThreadQueue &) = delete;
+    MainThreadQueue &operator=(const MainThreadQueue &) = delete;
+
+    // Any thread: queues `work` to run on the receiver's thread.
+    void post(std::function<void()> work);
+
+    // How long one slice may run before the rest waits for the next turn of the event loop.
+    static constexpr int sliceMilliseconds = 4;
+
+private:
+    void drain();
+    void schedule();
+
+    QObject *receiver_;
+    std::mutex mutex_;
+    std::deque<std::function<void()>> work_;
+    bool scheduled_ = false;
+};

@@ -1,0 +1,122 @@
+// Opens one folder on the Space Map, headless, and reports how long it took until every size
+// was shown and the longest time the main thread's event loop went without turning meanwhile.
+//
+//   space_map_page model|page FOLDER [HOME]
+//
+// "model" calls AppModel::loadMap alone (the baseline: done when the folder's measuring ends);
+// "page" shows the Space Map page on FOLDER (done when the page shows a size for every entry
+// it lists). HOME (default: FOLDER's parent) becomes the home folder; FOLDER "/" stands for
+// the top level. The size cache goes to a fresh temporary folder, so every run is a first
+// launch. Run it with QT_QPA_PLATFORM=offscreen.
+#include "app/AppModel.h"
+#include "core/model/Preferences.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#ifdef SORVANE_BENCH_PAGE
+#include "ui/spacemap/SpaceMapView.h"
+#endif
+
+namespace fs = std::filesystem;
+
+int main(int argc, char **argv)
+{
+    if (argc < 3 || (std::strcmp(argv[1], "model") != 0 && std::strcmp(argv[1], "page") != 0) || argv[2][0] != '/') {
+        std::fprintf(stderr, "usage: space_map_page model|page /absolute/folder [/absolute/home]\n");
+        return 2;
+    }
+    const bool page = std::strcmp(argv[1], "page") == 0;
+    const fs::path folderArgument = argv[2];
+    const std::optional<fs::path> folder =
+        folderArgument == "/" ? std::nullopt : std::optional<fs::path>(folderArgument.lexically_normal());
+    const fs::path home = argc > 3 ? fs::path(argv[3]) : folder ? folder->parent_path() : fs::path(getenv("HOME"));
+    setenv("HOME", home.c_str(), 1);
+    QApplication app(argc, argv);
+    QTemporaryDir caches;
+    if (!caches.isValid())
+        return 1;
+    setenv("XDG_CACHE_HOME", caches.path().toLocal8Bit().constData(), 1);
+    Preferences::registerDefaults();
+
+    AppModel model;
+    const std::string key = folder ? folder->native() : std::string();
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (now - last > 30'000'000)
+            std::fprintf(stderr, "gap %.1f ms at %.3f s\n", (now - last) / 1e6, now / 1e9);
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+
+    double seconds = 0;
+    auto finish = [&] {
+        if (seconds > 0)
+            return;
+        seconds = clock.nsecsElapsed() / 1e9;
+        tick.stop();
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    };
+
+#ifdef SORVANE_BENCH_PAGE
+    std::unique_ptr<SpaceMapView> view;
+#endif
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        last = 0;
+        tick.start();
+        if (std::getenv("SPACE_MAP_IDLE")) {
+            // The machine's own noise: the same clock with nothing to do for two seconds.
+            QTimer::singleShot(2000, finish);
+            return;
+        }
+        if (!page) {
+            QObject::connect(&model, &AppModel::mapProgressChanged, [&] {
+                if (model.map().contains(key) && !model.mapProgress().contains(key))
+                    finish();
+            });
+            model.loadMap(folder);
+            return;
+        }
+#ifdef SORVANE_BENCH_PAGE
+        view = std::make_unique<SpaceMapView>(model);
+        QObject::connect(view.get(), &SpaceMapView::levelShown, [&] {
+            if (view->shownLevelComplete() && !model.mapProgress().contains(key))
+                finish();
+        });
+        if (folder) {
+            MapNode node;
+            node.name = folder->filename().native();
+            node.url = *folder;
+            node.isDirectory = true;
+            view->open(node);
+        }
+        view->resize(1100, 800);
+        view->show();
+#else
+        std::fprintf(stderr, "this build has no page\n");
+        app.exit(2);
+#endif
+    });
+    const int status = app.exec();
+    if (status != 0)
+        return status;
+
+    std::size_t entries = model.map().contains(key) ? model.map().at(key).size() : 0;
+    std::printf("%s %s: %zu entries, all sizes shown after %.3f s, longest main-thread stall %.1f ms\n", argv[1],
+                key.empty() ? "top level" : key.c_str(), entries, seconds, longest / 1e6);
+    return 0;
+}

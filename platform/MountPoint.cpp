@@ -1,0 +1,114 @@
+#include "platform/MountPoint.h"
+
+#include "platform/FileDescriptor.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+// A mount point field with its octal escapes ("\040" for a blank) turned back into bytes.
+std::string unescaped(std::string_view field)
+{
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
+        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) && isOctal(field[i + 2]) &&
+            isOctal(field[i + 3])) {
+            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
+std::string readMountInfo()
+{
+    const FileDescriptor fd(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
+    std::string text;
+    if (!fd.valid())
+        return text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+// Where the open folder lies, as the kernel names it; empty when it cannot say.
+std::string pathOf(int folder)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(folder);
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer || buffer[0] != '/')
+        return {};
+    return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+} // namespace
+
+bool MountPoint::isMountRoot(int fd)
+{
+    struct statx status {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) != 0)
+        return false;
+    return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
+
+bool MountPoint::isMountPoint(int folder, const std::string &name)
+{
+    struct stat folderStatus {};
+    struct statx entry {};
+    if (::fstat(folder, &folderStatus) != 0 ||
+        ::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &entry) != 0)
+        return false;
+    if (S_ISLNK(entry.stx_mode))
+        return false; // a link is never followed, so nothing mounted behind it is reached
+    if (makedev(entry.stx_dev_major, entry.stx_dev_minor) != folderStatus.st_dev)
+        return true;
+    if ((entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (entry.stx_attributes & STATX_ATTR_MOUNT_ROOT))
+        return true;
+    const std::string parent = pathOf(folder);
+    if (parent.empty())
+        return false;
+    return listedIn(readMountInfo(), parent == "/" ? "/" + name : parent + "/" + name);
+}
+
+bool MountPoint::listedIn(std::string_view mountInfo, std::string_view path)
+{
+    std::size_t start = 0;
+    while (start < mountInfo.size()) {
+        std::size_t end = mountInfo.find('\n', start);
+        if (end == std::string_view::npos)
+            end = mountInfo.size();
+        const std::string_view line = mountInfo.substr(start, end - start);
+        start = end + 1;
+        // Fields: id, parent id, major:minor, root, mount point, ...
+        std::size_t from = 0;
+        for (int field = 0; field < 4 && from != std::string_view::npos; ++field) {
+            from = line.find(' ', from);
+            if (from != std::string_view::npos)
+                ++from;
+        }
+        if (from == std::string_view::npos)
+            continue;
+        const std::size_t to = line.find(' ', from);
+        const std::string_view field = line.substr(from, to == std::string_view::npos ? line.size() - from : to - from);
+        if (unescaped(field) == path)
+            return true;
+    }
+    return false;
+}

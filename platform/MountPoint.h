@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Telling where another file system (or a bind mount of a folder elsewhere) is mounted, so that
+// removing a location never walks into what is mounted there.
+namespace MountPoint {
+
+// True when the open file `fd` is the root of a mount, as the kernel marks it.
+bool isMountRoot(int fd);
+
+// True when the entry `name` of the open folder `folder` is a mount point: it lies on another
+// device than the folder, the kernel marks it as the root of a mount, or the process's mount
+// table lists it. A bind mount of a folder of the same file system is found by the last two.
+bool isMountPoint(int folder, const std::string &name);
+
+// True when `path` is the mount point of a line of `mountInfo` (the text of
+// /proc/self/mountinfo, whose mount points write a blank, tab, newline and backslash as octal
+// escapes).
+bool listedIn(std::string_view mountInfo, std::string_view path);
+
+} // namespace MountPoint

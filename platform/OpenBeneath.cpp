@@ -1,0 +1,86 @@
+#include "platform/OpenBeneath.h"
+
+#include "platform/MountPoint.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+int openWithRules(int root, const char *relative)
+{
+    open_how how{};
+    how.flags = folderFlags;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV | RESOLVE_BENEATH;
+    return static_cast<int>(::syscall(SYS_openat2, root, relative, &how, sizeof how));
+}
+
+// The same rules one component at a time, for kernels or sandboxes that lack openat2.
+int openStepwise(int root, const fs::path &relative)
+{
+    struct stat rootStatus {};
+    if (::fstat(root, &rootStatus) != 0)
+        return -1;
+    FileDescriptor current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    if (!current.valid())
+        return -1;
+    for (const fs::path &component : relative) {
+        const std::string &name = component.native();
+        if (name.empty() || name == ".")
+            continue;
+        if (name == ".." || name == "/") {
+            errno = EXDEV;
+            return -1;
+        }
+        FileDescriptor next(::openat(current.get(), name.c_str(), folderFlags | O_NOFOLLOW));
+        if (!next.valid())
+            return -1;
+        struct stat st {};
+        if (::fstat(next.get(), &st) != 0)
+            return -1;
+        if (st.st_dev != rootStatus.st_dev || MountPoint::isMountRoot(next.get())) {
+            errno = EXDEV;
+            return -1;
+        }
+        current = std::move(next);
+    }
+    const int fd = ::fcntl(current.get(), F_DUPFD_CLOEXEC, 0);
+    return fd;
+}
+
+} // namespace
+
+FileDescriptor OpenBeneath::root(const fs::path &resolvedRoot, std::error_code &error)
+{
+    error.clear();
+    FileDescriptor fd(::open(resolvedRoot.c_str(), folderFlags | O_NOFOLLOW));
+    if (!fd.valid()) {
+        error = lastSystemError();
+        // A link there reads as "not a folder"; say what it is, as the way below does.
+        struct stat st {};
+        if (error.value() == ENOTDIR && ::lstat(resolvedRoot.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            error = {ELOOP, std::generic_category()};
+    }
+    return fd;
+}
+
+FileDescriptor OpenBeneath::folder(int root, const fs::path &relative, std::error_code &error)
+{
+    error.clear();
+    const std::string text = relative.empty() ? std::string(".") : relative.native();
+    int fd = openWithRules(root, text.c_str());
+    if (fd < 0 && (errno == ENOSYS || errno == EPERM))
+        fd = openStepwise(root, relative);
+    if (fd < 0)
+        error = lastSystemError();
+    return FileDescriptor(fd);
+}

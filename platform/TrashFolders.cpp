@@ -1,0 +1,94 @@
+#include "platform/TrashFolders.h"
+
+#include "platform/Home.h"
+#include "platform/OpenBeneath.h"
+#include "platform/TrashLocation.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TrashErrors : public std::error_category {
+public:
+    const char *name() const noexcept override { return "trash"; }
+    std::string message(int) const override { return "The Trash does not lie inside your home folder."; }
+};
+
+const TrashErrors &trashErrors()
+{
+    static const TrashErrors category;
+    return category;
+}
+
+// The Trash folder relative to the home folder, written either way (as $HOME gives it or
+// resolved); none when it is not below the home folder or climbs out of it.
+std::optional<fs::path> relativeToHome()
+{
+    const fs::path trash = TrashLocation::folder().lexically_normal();
+    for (const fs::path &home : {Home::path(), Home::resolved()}) {
+        if (home == home.root_path() || trash == home || !Home::contains(home, trash))
+            continue;
+        const fs::path relative = trash.lexically_relative(home);
+        for (const fs::path &component : relative) {
+            if (component == "..")
+                return std::nullopt;
+        }
+        return relative;
+    }
+    return std::nullopt;
+}
+
+// One folder below `parent`, made first when asked. A link, a mount point or a file in its
+// place means the Trash would lie elsewhere.
+FileDescriptor step(int parent, const fs::path &name, bool create, std::error_code &error)
+{
+    if (create && ::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = lastSystemError();
+        return FileDescriptor();
+    }
+    FileDescriptor next = OpenBeneath::folder(parent, name, error);
+    if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link ||
+        error == std::errc::not_a_directory)
+        error = TrashFolders::misplaced();
+    return next;
+}
+
+} // namespace
+
+std::error_code TrashFolders::misplaced()
+{
+    return {1, trashErrors()};
+}
+
+std::optional<TrashFolders> TrashFolders::open(bool create, std::error_code &error)
+{
+    error.clear();
+    const auto relative = relativeToHome();
+    if (!relative) {
+        error = misplaced();
+        return std::nullopt;
+    }
+    FileDescriptor current = OpenBeneath::root(Home::resolved(), error);
+    if (error)
+        return std::nullopt;
+    for (const fs::path &component : *relative) {
+        if (component.empty() || component == ".")
+            continue;
+        current = step(current.get(), component, create, error);
+        if (error)
+            return std::nullopt;
+    }
+    TrashFolders folders;
+    folders.files_ = step(current.get(), "files", create, error);
+    if (error)
+        return std::nullopt;
+    folders.info_ = step(current.get(), "info", create, error);
+    if (error)
+        return std::nullopt;
+    return folders;
+}

@@ -1,0 +1,121 @@
+#include "CleanerFixture.h"
+
+#include "platform/TrashLocation.h"
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+using Pair = std::pair<std::string, std::string>;
+
+namespace {
+
+std::size_t entriesIn(const fs::path &folder)
+{
+    std::error_code ignored;
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder, ignored), fs::directory_iterator()));
+}
+
+// Moves `folder` aside and puts a link to `target` in its place, as another program could at
+// any moment.
+void swapForLink(const fs::path &folder, const fs::path &target)
+{
+    fs::rename(folder, folder.native() + ".moved");
+    fs::create_directory_symlink(target, folder);
+}
+
+} // namespace
+
+// The way to the item is checked as text first; the item is then reached and acted on through
+// descriptors only. A folder on the way swapped for a link at the last moment (after the guard
+// approved the path, after the move to the Trash started) makes the item fail and leaves the
+// place the link leads to exactly as it was.
+TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNothingOutside)
+{
+    struct Case {
+        const char *name;
+        bool toTrash;
+        const char *swapped; // the folder swapped, relative to the case's own folder
+    };
+    const Case cases[] = {
+        {"delete, parent swapped", false, "Caches/tool"},
+        {"delete, folder above swapped", false, "Caches"},
+        {"trash, parent swapped", true, "Caches/tool"},
+        {"trash, folder above swapped", true, "Caches"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path base = home / ("case" + std::to_string(++n));
+        const fs::path location = base / "Caches/tool/victim";
+        writeFileAt(location / "data", 10);
+        // The place a link would lead to, with an entry of the same name and another.
+        const fs::path outside = home.root() / ("outside" + std::to_string(n));
+        writeFileAt(outside / "tool/victim/precious", 10);
+        writeFileAt(outside / "victim/precious", 10);
+        writeFileAt(outside / "other.txt", 10);
+        const fs::path swapped = base / c.swapped;
+        const fs::path target = std::string(c.swapped) == "Caches" ? outside : outside / "tool";
+
+        int calls = 0;
+        environment.checkpoint = [&](Cleaner::Checkpoint at, const fs::path &p) {
+            ++calls;
+            EXPECT_EQ(at, c.toTrash ? Cleaner::Checkpoint::beforeTrashMove : Cleaner::Checkpoint::beforeRemoval);
+            EXPECT_EQ(p, location);
+            swapForLink(swapped, target);
+        };
+        const CleanAction action = c.toTrash ? CleanAction::trash({location}) : CleanAction::remove({location});
+        const CleanResult result = run({item("victim", action)});
+
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(result.cleaned.empty());
+        EXPECT_EQ(result.failures,
+                  (std::vector<Pair>{{"Title victim", std::error_code(ELOOP, std::generic_category()).message()}}));
+        EXPECT_TRUE(result.trashed.empty());
+        EXPECT_TRUE(fs::exists(outside / "tool/victim/precious"));
+        EXPECT_TRUE(fs::exists(outside / "victim/precious"));
+        EXPECT_TRUE(fs::exists(outside / "other.txt"));
+        EXPECT_EQ(entriesIn(outside), 3u);
+        // The item itself stays where it was moved with its folder, and the Trash holds nothing.
+        EXPECT_TRUE(fs::exists(fs::path(swapped.native() + ".moved")));
+        EXPECT_EQ(entriesIn(TrashLocation::filesFolder()), 0u);
+        EXPECT_EQ(entriesIn(TrashLocation::infoFolder()), 0u);
+    }
+}
+
+TEST_F(CleanerTest, ThePrivateTemporaryFolderSwappedForALinkMakesItsEntryFail)
+{
+    const fs::path temp = home.root() / "private-tmp";
+    fs::create_directory(temp);
+    fs::permissions(temp, fs::perms::owner_all, fs::perm_options::replace);
+    writeFileAt(temp / "old.part", 10);
+    const fs::path outside = home.root() / "elsewhere";
+    writeFileAt(outside / "old.part", 10);
+    ScopedEnvironment useTemp("TMPDIR", temp.native());
+
+    environment.checkpoint = [&](Cleaner::Checkpoint, const fs::path &) { swapForLink(temp, outside); };
+    const CleanResult result = run({item("t", CleanAction::remove({temp / "old.part"}))});
+    EXPECT_TRUE(result.cleaned.empty());
+    EXPECT_EQ(result.failures.size(), 1u);
+    EXPECT_TRUE(fs::exists(outside / "old.part"));
+    EXPECT_TRUE(fs::exists(temp.native() + ".moved/old.part"));
+}
+
+TEST_F(CleanerTest, TheWayToAnItemNeverCrossesAMountPoint)
+{
+    // A folder of another place mounted inside the home folder: the path reads as the home's,
+    // but the way to the item would leave the home's file system.
+    const fs::path shown = home.root() / "elsewhere";
+    writeFileAt(shown / "cache/blob", 10);
+    const fs::path mountPoint = home.mkdir("Library/Caches/mounted");
+    if (::mount(shown.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not allowed here";
+    const CleanResult result = run({item("inside", CleanAction::remove({mountPoint / "cache"})),
+                                    item("trash", CleanAction::trash({mountPoint / "cache/blob"}))});
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
+    const std::string crossing = std::error_code(EXDEV, std::generic_category()).message();
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title inside", crossing}, {"Title trash", crossing}}));
+    EXPECT_TRUE(fs::exists(shown / "cache/blob"));
+}

@@ -1,0 +1,89 @@
+#include "CleanerFixture.h"
+
+#include "platform/TrashLocation.h"
+
+#include <cerrno>
+#include <sys/mount.h>
+
+namespace fs = std::filesystem;
+
+using Pair = std::pair<std::string, std::string>;
+
+TEST_F(CleanerTest, ALocationThatIsAMountPointIsRefusedBeforeAnythingInsideIsTouched)
+{
+    const fs::path shown = home.root() / "elsewhere";
+    writeFileAt(shown / "a", 10);
+    writeFileAt(shown / "sub/b", 10);
+    const fs::path mountPoint = home.mkdir("Library/Caches/mounted");
+    if (::mount(shown.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not allowed here";
+    const CleanResult result =
+        run({item("delete", CleanAction::remove({mountPoint})), item("trash", CleanAction::trash({mountPoint}))});
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
+
+    const std::string busy = std::error_code(EBUSY, std::generic_category()).message();
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title delete", busy}, {"Title trash", busy}}));
+    EXPECT_TRUE(fs::exists(shown / "a"));
+    EXPECT_TRUE(fs::exists(shown / "sub/b"));
+    EXPECT_TRUE(result.trashed.empty());
+}
+
+TEST_F(CleanerTest, MovingToATrashThatLeadsOutsideTheHomeFolderFailsAndMovesNothing)
+{
+    const fs::path outside = home.root() / "other-trash";
+    fs::create_directories(outside);
+    home.mkdir(".local/share");
+    home.symlink(".local/share/Trash", outside);
+    const fs::path file = home.writeFile("Downloads/a.iso", 10);
+
+    const CleanResult result = run({item("iso", CleanAction::trash({file}))});
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title iso", "The Trash (" + TrashLocation::folder().native() +
+                                                                    ") leads outside your home folder, so nothing "
+                                                                    "was moved to it."}}));
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// "excludedPaths" are never cleaned: not as a location of their own, and not as part of a
+// folder offered around them.
+TEST_F(CleanerTest, ALocationHoldingAnExcludedFolderFailsNamingItAndKeepsEverything)
+{
+    home.writeFile(".cache/keep/model.bin", 10);
+    home.writeFile(".cache/other/blob", 10);
+    home.writeFile("Projects/app/keep/notes.txt", 10);
+    home.writeFile(".cache/ke/blob", 10);
+    home.symlink("linked-cache", home / ".cache");
+    Preferences::set(Preferences::Key::excludedPaths,
+                     std::vector<std::string>{(home / ".cache/keep").native(), "~/Projects/app/keep"});
+
+    const CleanResult result = run({
+        item("cache", CleanAction::remove({home / ".cache/other", home / ".cache"})),
+        item("projects", CleanAction::trash({home / "Projects"})),
+        item("via-link", CleanAction::remove({home / "linked-cache"})),
+        item("inside", CleanAction::remove({home / ".cache/keep/model.bin"})),
+        item("prefix", CleanAction::remove({home / ".cache/ke"})),
+    });
+    const std::string cacheKeep = (home / ".cache/keep").native();
+    const std::string projectKeep = (home / "Projects/app/keep").native();
+    const std::string tail = " is excluded from cleaning, so the folder that holds it was left alone.";
+    EXPECT_EQ(result.failures,
+              (std::vector<Pair>{{"Title cache", cacheKeep + tail}, {"Title projects", projectKeep + tail}}));
+    // A link is removed as a link: the folder it leads to is not touched, so it holds nothing.
+    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"via-link", "inside", "prefix"}));
+    EXPECT_TRUE(fs::exists(home / ".cache/keep/model.bin"));
+    EXPECT_TRUE(fs::exists(home / "Projects/app/keep/notes.txt"));
+    EXPECT_FALSE(fs::exists(home / ".cache/ke"));
+    // The first location of the failing item went before the second failed, as with any failure.
+    EXPECT_FALSE(fs::exists(home / ".cache/other"));
+    EXPECT_TRUE(result.trashed.empty());
+}
+
+TEST_F(CleanerTest, AnAdministratorLocationHoldingAnExcludedFolderFailsWithoutAPrompt)
+{
+    Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{"/Applications/Foo.app/Contents/keep"});
+    const CleanResult result = run({item("foo", CleanAction::adminDelete({"/Applications/Foo.app"}))});
+    EXPECT_TRUE(admin->calls.empty());
+    EXPECT_EQ(result.failures,
+              (std::vector<Pair>{{"Title foo", "/Applications/Foo.app/Contents/keep is excluded from cleaning, so the "
+                                               "folder that holds it was left alone."}}));
+}

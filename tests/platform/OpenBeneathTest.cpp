@@ -1,0 +1,106 @@
+#include "platform/OpenBeneath.h"
+#include "platform/MountPoint.h"
+#include "platform/PlacedEntry.h"
+#include "support/FixtureHome.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+namespace fs = std::filesystem;
+
+TEST(OpenBeneath, OpensOnlyRealFoldersBelowTheRootOnItsFileSystem)
+{
+    FixtureHome home;
+    home.mkdir("a/b/c");
+    home.writeFile("a/file", 10);
+    home.symlink("a/link", home / "a/b");
+    home.symlink("up", home.root());
+    std::error_code error;
+    const FileDescriptor root = OpenBeneath::root(fs::canonical(home.path()), error);
+    ASSERT_TRUE(root.valid()) << error.message();
+
+    const std::pair<const char *, int> cases[] = {
+        {"a/b/c", 0},        {"", 0},       {".", 0},      {"a/b/../b", 0},         {"a/link", ELOOP},
+        {"a/link/c", ELOOP}, {"up", ELOOP}, {"..", EXDEV}, {"a/../../home", EXDEV}, {"a/file", ENOTDIR},
+        {"a/none", ENOENT},
+    };
+    for (const auto &[relative, expected] : cases) {
+        const FileDescriptor fd = OpenBeneath::folder(root.get(), relative, error);
+        EXPECT_EQ(fd.valid(), expected == 0) << relative;
+        EXPECT_EQ(error.value(), expected) << relative << ": " << error.message();
+    }
+    // A link in place of the root itself is refused too.
+    EXPECT_FALSE(OpenBeneath::root(home / "up", error).valid());
+    EXPECT_EQ(error.value(), ELOOP);
+}
+
+TEST(OpenBeneath, NeverCrossesAMountPoint)
+{
+    FixtureHome home;
+    const fs::path shown = home.root() / "elsewhere";
+    fs::create_directories(shown / "inner");
+    const fs::path mountPoint = home.mkdir("mounted");
+    if (::mount(shown.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not allowed here";
+    std::error_code error;
+    const FileDescriptor root = OpenBeneath::root(fs::canonical(home.path()), error);
+    const FileDescriptor inside = OpenBeneath::folder(root.get(), "mounted/inner", error);
+    const int home_ = ::open(home.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool listed = MountPoint::isMountPoint(home_, "mounted");
+    ::close(home_);
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
+    EXPECT_FALSE(inside.valid());
+    EXPECT_EQ(error.value(), EXDEV);
+    EXPECT_TRUE(listed);
+}
+
+TEST(MountPoint, FindsEscapedMountPointsInTheMountTable)
+{
+    const std::string table = "22 1 0:21 / /proc rw,nosuid - proc proc rw\n"
+                              "36 35 98:0 /mnt1 /home/a/my\\040disk rw,noatime master:1 - ext3 /dev/root rw\n"
+                              "37 35 98:0 / /home/a/back\\134slash rw - ext4 /dev/sda rw\n"
+                              "malformed\n";
+    EXPECT_TRUE(MountPoint::listedIn(table, "/proc"));
+    EXPECT_TRUE(MountPoint::listedIn(table, "/home/a/my disk"));
+    EXPECT_TRUE(MountPoint::listedIn(table, "/home/a/back\\slash"));
+    EXPECT_FALSE(MountPoint::listedIn(table, "/home/a/my\\040disk"));
+    EXPECT_FALSE(MountPoint::listedIn(table, "/home/a"));
+    EXPECT_FALSE(MountPoint::listedIn(table, "/mnt1"));
+}
+
+TEST(PlacedEntry, KnowsWhenTheWayToItsFolderChanged)
+{
+    FixtureHome home;
+    home.writeFile("a/b/file", 10);
+    const fs::path root = fs::canonical(home.path());
+    std::error_code error;
+    EXPECT_FALSE(PlacedEntry::open(root, root, error));
+    EXPECT_EQ(error.value(), EXDEV);
+    EXPECT_FALSE(PlacedEntry::open(root, root.parent_path() / "elsewhere/x", error));
+    EXPECT_EQ(error.value(), EXDEV);
+
+    auto entry = PlacedEntry::open(root, root / "a/b/file", error);
+    ASSERT_TRUE(entry) << error.message();
+    EXPECT_EQ(entry->name(), "file");
+    EXPECT_FALSE(entry->stillInPlace());
+
+    // Moved aside with another folder of the same name in its place.
+    fs::rename(home / "a/b", home / "a/b.moved");
+    fs::create_directory(home / "a/b");
+    EXPECT_EQ(entry->stillInPlace().value(), ENOENT);
+    // A link in its place.
+    fs::remove(home / "a/b");
+    fs::create_directory_symlink(home / "a/b.moved", home / "a/b");
+    EXPECT_EQ(entry->stillInPlace().value(), ELOOP);
+    fs::remove(home / "a/b");
+    fs::rename(home / "a/b.moved", home / "a/b");
+    EXPECT_FALSE(entry->stillInPlace());
+    // The root moved away and a link to it put in its place.
+    fs::rename(home.path(), home.root() / "home.moved");
+    fs::create_directory_symlink(home.root() / "home.moved", home.path());
+    EXPECT_EQ(entry->stillInPlace().value(), ELOOP);
+    fs::remove(home.path());
+    fs::rename(home.root() / "home.moved", home.path());
+}

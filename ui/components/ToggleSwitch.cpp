@@ -1,0 +1,73 @@
+#include "ui/components/ToggleSwitch.h"
+
+#include "ui/style/Motion.h"
+#include "ui/style/Palette.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+ToggleSwitch::ToggleSwitch(QWidget *parent)
+    : QAbstractButton(parent)
+    , slide_(new QVariantAnimation(this))
+{
+    setCheckable(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    slide_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        position_ = value.toReal();
+        update();
+    });
+}
+
+void ToggleSwitch::checkStateSet()
+{
+    QAbstractButton::checkStateSet();
+    slideTo(isChecked());
+}
+
+void ToggleSwitch::nextCheckState()
+{
+    QAbstractButton::nextCheckState();
+    slideTo(isChecked());
+}
+
+void ToggleSwitch::slideTo(bool on)
+{
+    slide_->stop();
+    slide_->setStartValue(position_);
+    slide_->setEndValue(on ? 1.0 : 0.0);
+    Motion::start(slide_, 150);
+}
+
+void ToggleSwitch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const qreal radius = track.height() / 2;
+
+    const QColor off = Palette::withOpacity(Palette::primary(palette()), 0.16);
+    const QColor on = Palette::accent(palette());
+    QColor fill = off;
+    fill.setRedF(off.redF() + (on.redF() - off.redF()) * position_);
+    fill.setGreenF(off.greenF() + (on.greenF() - off.greenF()) * position_);
+    fill.setBlueF(off.blueF() + (on.blueF() - off.blueF()) * position_);
+    fill.setAlphaF(off.alphaF() + (on.alphaF() - off.alphaF()) * position_);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(track, radius, radius);
+
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Palette::withOpacity(on, 0.5), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius + 0.5, radius + 0.5);
+    }
+
+    const qreal knob = track.height() - 4;
+    const qreal x = track.left() + 2 + (track.width() - knob - 4) * position_;
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
+    painter.setBrush(QColor(Qt::white));
+    painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+}

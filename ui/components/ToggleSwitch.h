@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractButton>
+
+class QVariantAnimation;
+
+// A switch-style toggle: a capsule track with a round knob that slides to the trailing end
+// and fills the track with the accent colour while on. Checkable; Space toggles it.
+class ToggleSwitch : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ToggleSwitch(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return {38, 22}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void checkStateSet() override;
+    void nextCheckState() override;
+
+private:
+    void slideTo(bool on);
+
+    QVariantAnimation *slide_;
+    qreal position_ = 0; // 0 off, 1 on
+};
