@@ -178,6 +178,8 @@ int main(int argc, char *argv[])
         {
             if (event->type() != QEvent::Paint || inside)
                 return false;
+            // Delivered again through every filter, so the list view's own viewport filter paints
+            // it; this one lets it pass then, and stops the first delivery.
             inside = true;
             QCoreApplication::sendEvent(watched, event);
             inside = false;
