@@ -119,8 +119,15 @@ void CategoryView::itemsChanged()
         return;
     }
     page_.items = pageItemsAt(all, page_.order);
+    // Items of this page arrived: shown on the next turn of the event loop. Other categories'
+    // arrivals only change the header's figures and wait for the next frame.
+    const bool ours = std::any_of(all.begin() + std::ptrdiff_t(knownCount_), all.end(),
+                                  [this](const CleanupItem &item) { return item.category == page_.category; });
     knownCount_ = all.size();
-    scheduleRebuild();
+    if (ours)
+        rebuildTimer_.start(0);
+    else
+        scheduleRebuild();
 }
 
 void CategoryView::scheduleRebuild()
