@@ -20,7 +20,6 @@ TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     confirm_->setObjectName(QStringLiteral("spaceMap.trash.confirm"));
     cancel_->setFont(Type::font(TextStyle::body));
 
-
     auto *title =
         new TextLabel(TrashAlert::title(node), Type::font(TextStyle::title3, Weight::bold), Tones::primary(), this);
     title->setObjectName(QStringLiteral("spaceMap.trash.title"));
