@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
             if (event->type() != QEvent::Paint || inside)
                 return false;
             inside = true;
-            const bool handled = static_cast<QWidget *>(watched)->event(event);
+            const bool handled = watched->event(event); // QObject::event is public; QWidget::event is not
             inside = false;
             painted();
             return handled;

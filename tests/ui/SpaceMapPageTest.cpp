@@ -115,3 +115,28 @@ TEST_F(SpaceMapPageTest, OpensAFolderAndComesBackByBackAndByCrumb)
     EXPECT_TRUE(view->path().empty());
     EXPECT_FALSE(view->findChild<QAbstractButton *>("spaceMap.back")->isEnabled());
 }
+
+TEST_F(SpaceMapPageTest, TheTreemapNamesItsTilesAndOpensAFolderTile)
+{
+    for (const MapNode &node : model->map().at("")) {
+        if (node.url && *node.url == home.path())
+            view->open(node);
+    }
+    settle();
+    auto *treemap = view->findChild<TreemapView *>();
+    ASSERT_TRUE(treemap);
+    const TreemapTiles::Tile *projects = nullptr;
+    for (const TreemapTiles::Tile &tile : treemap->tiles()) {
+        if (tile.node && tile.node->name == "Projects")
+            projects = &tile;
+    }
+    ASSERT_TRUE(projects);
+    const QPoint centre = projects->inset.center().toPoint();
+    QTest::mouseMove(treemap, centre);
+    EXPECT_EQ(treemap->hovered(), projects->key());
+    EXPECT_EQ(treemap->helpAt(centre).toStdString().rfind("Projects \u00B7 ", 0), 0u);
+    QTest::mouseClick(treemap, Qt::LeftButton, {}, centre);
+    settle();
+    ASSERT_EQ(view->path().size(), 2u);
+    EXPECT_EQ(view->path().back(), home / "Projects");
+}

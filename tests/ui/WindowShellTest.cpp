@@ -46,6 +46,7 @@ TEST_F(WindowShellTest, EachSidebarRowShowsItsPageAndTitle)
         click(QStringLiteral("sidebar.") + QString::fromUtf8(rawValue(category)));
         EXPECT_EQ(model->route(), category);
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(title(category)));
+        EXPECT_EQ(inWindow<QLabel>("toolbar.title")->text(), QString::fromUtf8(title(category)));
         EXPECT_EQ(page()->objectName(), QStringLiteral("page.") + QString::fromUtf8(rawValue(category)));
         EXPECT_TRUE(page()->isVisible());
         switch (category) {
@@ -76,6 +77,25 @@ TEST_F(WindowShellTest, EachSidebarRowShowsItsPageAndTitle)
         if (SidebarRow *row = window->content()->sidebar()->row(other))
             EXPECT_FALSE(row->isHighlighted()) << rawValue(other);
     }
+}
+
+TEST_F(WindowShellTest, ArrowKeysMoveThroughTheSidebarRows)
+{
+    openWindow();
+    click("sidebar.overview");
+    press(Qt::Key_Up); // already the first row
+    EXPECT_EQ(model->route(), Category::overview);
+    press(Qt::Key_Down);
+    EXPECT_EQ(model->route(), Category::spaceMap);
+    press(Qt::Key_Down);
+    EXPECT_EQ(model->route(), Category::caches);
+    click("sidebar.largeFiles");
+    press(Qt::Key_Down); // Settings sits under the last row
+    EXPECT_EQ(model->route(), Category::settings);
+    press(Qt::Key_Down);
+    EXPECT_EQ(model->route(), Category::settings);
+    press(Qt::Key_Up);
+    EXPECT_EQ(model->route(), Category::largeFiles);
 }
 
 TEST_F(WindowShellTest, NoRouteShowsTheOverviewWithNothingHighlighted)
@@ -141,7 +161,7 @@ TEST_F(WindowShellTest, ReturnOnAnEnabledCleanButtonConfirmsExactlyAsAClick)
     openWindow();
     model->replaceSelection({"cache:a", "project:a"});
     ASSERT_TRUE(cleanBar()->cleanButton()->isEnabled());
-    EXPECT_EQ(inWindow<QLabel>("cleanBar.status")->text(), "2 items selected across 2 categories");
+    EXPECT_EQ(inWindow<QLabel>("cleanBar.selected")->text(), "2 items selected across 2 categories");
 
     // The sidebar has the focus after a click on a row; Return still reaches the clean bar.
     click("sidebar.caches");

@@ -11,7 +11,8 @@
 //
 // The gallery builds each scene once, lays it out at its size, renders it light at 1x and
 // 2x, switches the application to dark (as a user would) and renders it again, into
-// <out>/<name>-light@1x.png, -light@2x.png, -dark@1x.png, -dark@2x.png.
+// <out>/<name>-light@1x.png, -light@2x.png, -dark@1x.png, -dark@2x.png (a scene may ask for
+// fewer pixel ratios).
 //
 // The environment: an in-memory settings store with the defaults, HOME in a fresh temporary
 // folder, motion off, RecordingDesktopServices installed, and one AppModel whose scans find
@@ -44,6 +45,7 @@ struct Scene {
     std::string name;
     QSize size; // (0, 0): the widget's size hint (height for width when it has one)
     Builder build;
+    std::vector<int> pixelRatios{1, 2}; // the device pixel ratios rendered
 };
 
 // Registers a scene; returns true so it can initialise a static.

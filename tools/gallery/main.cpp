@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
             // Switched live, as the settings page does, so stale colours would show here.
             Preferences::set(Preferences::Key::appearance, std::string(appearance));
             settle();
-            for (int dpr : {1, 2}) {
+            for (int dpr : scene.pixelRatios) {
                 const QString file = QStringLiteral("%1/%2-%3@%4x.png").arg(out, name, appearance).arg(dpr);
                 if (save(widget, file, dpr)) {
                     ++written;

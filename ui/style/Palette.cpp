@@ -125,6 +125,27 @@ QColor Palette::separator(const QPalette &palette)
     return withOpacity(primary(palette), Tokens::tintFillOpacity);
 }
 
+namespace {
+// `over` laid at `opacity` on the opaque `under`.
+QColor blend(const QColor &under, const QColor &over, qreal opacity)
+{
+    const auto mix = [opacity](float a, float b) { return a + (b - a) * float(opacity); };
+    return QColor::fromRgbF(mix(under.redF(), over.redF()), mix(under.greenF(), over.greenF()),
+                            mix(under.blueF(), over.blueF()));
+}
+} // namespace
+
+QColor Palette::sidebarBackground(const QPalette &palette)
+{
+    // A shade towards the text colour: darker in light, lighter in dark, as a sidebar is.
+    return blend(windowBackground(palette), primary(palette), 0.04);
+}
+
+QColor Palette::barBackground(const QPalette &palette)
+{
+    return blend(windowBackground(palette), controlBackground(palette), 0.5);
+}
+
 QColor Palette::accent(const QPalette &palette)
 {
     return palette.color(QPalette::Active, QPalette::Highlight);

@@ -32,6 +32,8 @@ QColor tertiaryOf(QColor color);
 QColor windowBackground(const QPalette &palette);  // page backgrounds
 QColor controlBackground(const QPalette &palette); // neutral cards, list backgrounds
 QColor separator(const QPalette &palette);         // hairlines (primary at 12 %)
+QColor sidebarBackground(const QPalette &palette); // the navigation column, a shade off the page
+QColor barBackground(const QPalette &palette);     // bars along a page's edge (the clean bar, toolbar)
 QColor accent(const QPalette &palette);            // the system accent (selection, links)
 
 // The platform's named colours for the current appearance.

@@ -116,6 +116,19 @@ inline constexpr qreal brandShadowOpacity = 0.12;
 inline constexpr qreal brandShadowBlurRatio = 0.05;
 inline constexpr qreal brandShadowOffsetRatio = 0.03;
 
+// The window shell: the sidebar's warm disk bar (nearly full), the fills of its rows, and the
+// sheets' dimmed backdrop and panel.
+inline constexpr Gradient warm{hex(0xF7971E), hex(0xFF4E50)};
+inline constexpr qreal selectedFillOpacity = 0.18; // accent behind the shown sidebar row
+inline constexpr qreal neutralFillOpacity = 0.06;  // primary behind the Settings row otherwise
+inline constexpr qreal sidebarRowRadius = 6;
+inline constexpr qreal settingsRowRadius = 8;
+inline constexpr qreal sheetBackdropOpacity = 0.35; // black over the window
+inline constexpr qreal sheetRadius = 12;
+inline constexpr qreal sheetShadowOpacity = 0.30;
+inline constexpr qreal sheetShadowBlur = 24;
+inline constexpr qreal sheetShadowOffset = 8;
+
 // Category pages: the opacities of the header card, the banner, the selection bar and the item
 // rows over their colours.
 inline constexpr qreal categoryHeaderShadowOpacity = 0.30;

@@ -1,16 +1,21 @@
 #include "ui/window/CleanBar.h"
 
 #include "app/AppModel.h"
+#include "ui/components/GradientButton.h"
+#include "ui/components/Spinner.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/cleanbar/CleanBarStatus.h"
 #include "ui/logic/cleanbar/CleanButtonState.h"
+#include "ui/style/Palette.h"
+#include "ui/style/TypeScale.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int spinnerDiameter = 16; // the small control size
+} // namespace
 
 CleanBar::CleanBar(AppModel &model, QWidget *parent)
     : QWidget(parent)
@@ -18,33 +23,36 @@ CleanBar::CleanBar(AppModel &model, QWidget *parent)
 {
     setObjectName(QStringLiteral("cleanBar"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 12, 20, 12);
+    // The button keeps room for its shadow; the bar's padding is measured to the capsule.
+    const QMargins shadow = GradientButton::shadowMargins();
+    row->setContentsMargins(20, std::max(0, 12 - shadow.top()), std::max(0, 20 - shadow.right()),
+                            std::max(0, 12 - shadow.bottom()));
     row->setSpacing(14);
 
-    auto *busy = new QProgressBar(this);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setFixedSize(24, 8);
-    spinner_ = busy;
+    spinner_ = new Spinner(spinnerDiameter, this);
     spinner_->setObjectName(QStringLiteral("cleanBar.spinner"));
     row->addWidget(spinner_);
+    busy_ = new TextLabel(QString(), Type::font(TextStyle::body), Tones::secondary(), this);
+    busy_->setObjectName(QStringLiteral("cleanBar.status"));
+    row->addWidget(busy_);
 
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("cleanBar.status"));
-    after_ = new QLabel(this);
+    summary_ = new QWidget(this);
+    auto *lines = new QVBoxLayout(summary_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    selected_ = new TextLabel(QString(), Type::font(TextStyle::callout, Weight::medium), Tones::primary(), summary_);
+    selected_->setObjectName(QStringLiteral("cleanBar.selected"));
+    after_ = new TextLabel(QString(), Type::font(TextStyle::caption), Tones::secondary(), summary_);
     after_->setObjectName(QStringLiteral("cleanBar.after"));
-    texts->addWidget(status_);
-    texts->addWidget(after_);
-    row->addLayout(texts);
+    lines->addWidget(selected_);
+    lines->addWidget(after_);
+    row->addWidget(summary_, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
-    clean_ = new QPushButton(this);
+    clean_ = new GradientButton(QString(), this);
     clean_->setObjectName(QStringLiteral("cleanBar.clean"));
+    clean_->setSymbol("sparkles");
     clean_->setFocusPolicy(Qt::NoFocus);
-    opacity_ = new QGraphicsOpacityEffect(clean_);
-    clean_->setGraphicsEffect(opacity_);
     row->addWidget(clean_);
     connect(clean_, &QPushButton::clicked, this, &CleanBar::cleanRequested);
 
@@ -56,31 +64,40 @@ CleanBar::CleanBar(AppModel &model, QWidget *parent)
     refresh();
 }
 
+QPushButton *CleanBar::cleanButton() const
+{
+    return clean_;
+}
+
 double CleanBar::cleanButtonOpacity() const
 {
-    return opacity_->opacity();
+    return clean_->drawOpacity();
 }
 
 void CleanBar::refresh()
 {
     const CleanBarFacts facts = CleanBarFacts::of(model_);
     const CleanBarStatus status = cleanBarStatus(facts);
-    spinner_->setVisible(status.kind != CleanBarStatus::Kind::summary);
-    status_->setText(status.text);
-    after_->setText(status.afterCleaning);
-    after_->setVisible(status.kind == CleanBarStatus::Kind::summary);
+    const bool busy = status.kind != CleanBarStatus::Kind::summary;
+    spinner_->setVisible(busy);
+    busy_->setVisible(busy);
+    summary_->setVisible(!busy);
+    if (busy) {
+        busy_->setFullText(status.text);
+    } else {
+        selected_->setFullText(status.text);
+        after_->setFullText(status.afterCleaning);
+    }
 
     const CleanButtonState button = cleanButtonState(facts);
     clean_->setText(button.label);
     clean_->setEnabled(button.enabled);
-    opacity_->setOpacity(button.opacity);
+    clean_->setDrawOpacity(button.opacity);
 }
 
 void CleanBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    QColor divider = palette().color(QPalette::WindowText);
-    divider.setAlphaF(0.12);
-    painter.fillRect(QRect(0, 0, width(), 1), divider);
+    painter.fillRect(rect(), Palette::barBackground(palette()));
+    painter.fillRect(QRect(0, 0, width(), 1), Palette::separator(palette()));
 }

@@ -3,9 +3,9 @@
 #include <QWidget>
 
 class AppModel;
-class QLabel;
+class GradientButton;
+class TextLabel;
 class QPushButton;
-class QGraphicsOpacityEffect;
 
 // The strip under the overview and the category pages: what the application is doing, or
 // how many items are selected and what would be free after cleaning them; on the right the
@@ -16,7 +16,7 @@ class CleanBar : public QWidget {
 public:
     explicit CleanBar(AppModel &model, QWidget *parent = nullptr);
 
-    QPushButton *cleanButton() const { return clean_; }
+    QPushButton *cleanButton() const;
     double cleanButtonOpacity() const;
 
 signals:
@@ -30,8 +30,9 @@ private:
 
     AppModel &model_;
     QWidget *spinner_ = nullptr;
-    QLabel *status_ = nullptr;
-    QLabel *after_ = nullptr;
-    QPushButton *clean_ = nullptr;
-    QGraphicsOpacityEffect *opacity_ = nullptr;
+    TextLabel *busy_ = nullptr;  // "Cleaning…" or "Scanning <n> areas…"
+    QWidget *summary_ = nullptr; // the two lines shown when idle
+    TextLabel *selected_ = nullptr;
+    TextLabel *after_ = nullptr;
+    GradientButton *clean_ = nullptr;
 };

@@ -1,12 +1,18 @@
 #include "ui/window/DiskStripView.h"
 
 #include "app/AppModel.h"
+#include "ui/components/SizeBar.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/sidebar/DiskStrip.h"
+#include "ui/style/Tokens.h"
+#include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
+
+namespace {
+constexpr qreal barHeight = 7;
+} // namespace
 
 DiskStripView::DiskStripView(AppModel &model, QWidget *parent)
     : QWidget(parent)
@@ -18,19 +24,16 @@ DiskStripView::DiskStripView(AppModel &model, QWidget *parent)
     column->setSpacing(8);
     auto *line = new QHBoxLayout;
     line->setSpacing(0);
-    volume_ = new QLabel(this);
+    volume_ = new TextLabel(QString(), Type::font(TextStyle::caption, Weight::semibold), Tones::primary(), this);
     volume_->setObjectName(QStringLiteral("sidebar.disk.volume"));
-    free_ = new QLabel(this);
+    volume_->setElideMode(Qt::ElideRight);
+    free_ = new TextLabel(QString(), Type::font(TextStyle::caption), Tones::secondary(), this);
     free_->setObjectName(QStringLiteral("sidebar.disk.free"));
-    line->addWidget(volume_);
-    line->addStretch(1);
+    line->addWidget(volume_, 1);
     line->addWidget(free_);
     column->addLayout(line);
-    bar_ = new QProgressBar(this);
+    bar_ = new SizeBar(1, Tokens::warm, barHeight, this);
     bar_->setObjectName(QStringLiteral("sidebar.disk.bar"));
-    bar_->setRange(0, 1000);
-    bar_->setTextVisible(false);
-    bar_->setFixedHeight(7);
     column->addWidget(bar_);
 
     connect(&model_, &AppModel::diskChanged, this, &DiskStripView::refresh);
@@ -41,7 +44,8 @@ DiskStripView::DiskStripView(AppModel &model, QWidget *parent)
 void DiskStripView::refresh()
 {
     const DiskStrip strip = diskStrip(model_.disk(), model_.macInfo());
-    volume_->setText(strip.volume);
-    free_->setText(strip.freeText);
-    bar_->setValue(qRound(std::clamp(strip.fraction, 0.0, 1.0) * 1000));
+    volume_->setFullText(strip.volume);
+    free_->setFullText(strip.freeText);
+    bar_->setFraction(strip.fraction);
+    bar_->setColors(strip.tone == DiskStrip::Tone::warm ? Tokens::warm : Tokens::accent);
 }

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 class AppModel;
-class QLabel;
-class QProgressBar;
+class TextLabel;
+class SizeBar;
 
 // The sidebar's free-space strip: the volume's name, "<free> free" and a bar of the used
 // share, warm when the disk is nearly full.
@@ -17,7 +17,7 @@ private:
     void refresh();
 
     AppModel &model_;
-    QLabel *volume_ = nullptr;
-    QLabel *free_ = nullptr;
-    QProgressBar *bar_ = nullptr;
+    TextLabel *volume_ = nullptr;
+    TextLabel *free_ = nullptr;
+    SizeBar *bar_ = nullptr;
 };

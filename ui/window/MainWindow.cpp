@@ -8,6 +8,7 @@
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/SheetHost.h"
+#include "ui/window/WindowToolbar.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextEdit>
-#include <QToolBar>
 
 namespace {
 constexpr QSize minimumWindowSize(960, 560);
@@ -66,18 +66,10 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
 
 void MainWindow::addToolbar()
 {
-    QToolBar *bar = addToolBar(QStringLiteral("Toolbar"));
-    bar->setObjectName(QStringLiteral("toolbar"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->toggleViewAction()->setVisible(false);
+    toolbar_ = new WindowToolbar(this);
+    addToolBar(toolbar_);
     setContextMenuPolicy(Qt::NoContextMenu);
-    auto *spacer = new QWidget(bar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spacer);
-    rescan_ = bar->addAction(QStringLiteral("Rescan"));
-    rescan_->setToolTip(QStringLiteral("Scan again (Ctrl+R)"));
-    bar->widgetForAction(rescan_)->setObjectName(QStringLiteral("toolbar.rescan"));
+    rescan_ = toolbar_->rescan();
     connect(rescan_, &QAction::triggered, this, [this] { model_.scan(); });
     connect(&model_, &AppModel::scanningChanged, this, &MainWindow::refreshRescan);
     connect(&model_, &AppModel::isCleaningChanged, this, &MainWindow::refreshRescan);
@@ -133,7 +125,9 @@ void MainWindow::refreshRescan()
 
 void MainWindow::refreshTitle()
 {
-    setWindowTitle(Route::windowTitle(model_.route()));
+    const QString title = Route::windowTitle(model_.route());
+    setWindowTitle(title);
+    toolbar_->setTitle(title);
 }
 
 void MainWindow::placeSheetHost()

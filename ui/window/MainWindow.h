@@ -6,6 +6,7 @@ class AppModel;
 class UpdateManager;
 class ContentView;
 class SheetHost;
+class WindowToolbar;
 class QAction;
 
 // One window onto the shared model and update manager. Every window of the process shows
@@ -43,5 +44,6 @@ private:
     bool welcoming_ = false;
     ContentView *content_ = nullptr;
     SheetHost *sheets_ = nullptr;
+    WindowToolbar *toolbar_ = nullptr;
     QAction *rescan_ = nullptr;
 };

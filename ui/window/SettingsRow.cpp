@@ -1,9 +1,18 @@
 #include "ui/window/SettingsRow.h"
 
+#include "ui/components/GradientIcon.h"
+#include "ui/components/TextLabel.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Tokens.h"
+#include "ui/style/TypeScale.h"
+
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+constexpr qreal tileSide = 22;
+} // namespace
 
 SettingsRow::SettingsRow(QWidget *parent)
     : QAbstractButton(parent)
@@ -12,10 +21,12 @@ SettingsRow::SettingsRow(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setText(QStringLiteral("Settings"));
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
-    layout->setSpacing(8);
-    layout->addWidget(new QLabel(text(), this), 1);
-    layout->addWidget(new QLabel(QStringLiteral("Ctrl+,"), this));
+    const int shadow = GradientIcon::shadowMargin(tileSide);
+    layout->setContentsMargins(std::max(0, 8 - shadow), std::max(0, 6 - shadow), 8, std::max(0, 6 - shadow));
+    layout->setSpacing(std::max(0, 8 - shadow));
+    layout->addWidget(new GradientIcon("gearshape.fill", Tokens::gradient(Category::settings), tileSide, this));
+    layout->addWidget(new TextLabel(text(), Type::font(TextStyle::callout, Weight::medium), Tones::primary(), this), 1);
+    layout->addWidget(new TextLabel(QStringLiteral("Ctrl+,"), Type::font(TextStyle::caption), Tones::tertiary(), this));
 }
 
 void SettingsRow::setSelected(bool selected)
@@ -31,8 +42,8 @@ void SettingsRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 8, 8);
-    QColor fill = selected_ ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
-    fill.setAlphaF(selected_ ? 0.18 : 0.06);
+    path.addRoundedRect(QRectF(rect()), Tokens::settingsRowRadius, Tokens::settingsRowRadius);
+    const QColor fill = selected_ ? Palette::withOpacity(Palette::accent(palette()), Tokens::selectedFillOpacity)
+                                  : Palette::withOpacity(Palette::primary(palette()), Tokens::neutralFillOpacity);
     painter.fillPath(path, fill);
 }

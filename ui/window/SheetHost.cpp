@@ -1,6 +1,9 @@
 #include "ui/window/SheetHost.h"
 
 #include "ui/style/Motion.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Shadow.h"
+#include "ui/style/Tokens.h"
 #include "ui/window/Sheet.h"
 
 #include <QAbstractButton>
@@ -157,7 +160,8 @@ void SheetHost::finishHiding()
         return;
     }
     hide();
-    if (focusBefore_)
+    // The widget that had the focus may have gone with its page meanwhile.
+    if (focusBefore_ && focusBefore_->isVisible())
         focusBefore_->setFocus(Qt::OtherFocusReason);
     else if (parentWidget())
         parentWidget()->setFocus(Qt::OtherFocusReason);
@@ -262,25 +266,27 @@ void SheetHost::paintPanel(QPainter &painter, const QRect &rect) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), panelRadius, panelRadius);
-    painter.fillPath(path, palette().color(QPalette::Window));
-    QColor border = palette().color(QPalette::WindowText);
-    border.setAlphaF(0.12);
-    painter.setPen(QPen(border, 1));
+    path.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), Tokens::sheetRadius, Tokens::sheetRadius);
+    painter.fillPath(path, Palette::windowBackground(palette()));
+    painter.setPen(QPen(Palette::separator(palette()), 1));
     painter.drawPath(path);
 }
 
 void SheetHost::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, qRound(255 * backdropAlpha * progress_)));
-    const QRect panel = panelRect();
-    if (!snapshot_.isNull()) {
-        painter.setOpacity(progress_);
-        painter.drawPixmap(panel.topLeft() - QPoint(0, qRound((1 - progress_) * slideDistance)), snapshot_);
+    painter.fillRect(rect(), Palette::withOpacity(Qt::black, Tokens::sheetBackdropOpacity * progress_));
+    if (!current_)
         return;
-    }
-    if (current_ && current_->isVisible())
+    const QRect panel = panelRect();
+    const QRect shown = panel.translated(0, -qRound((1 - progress_) * slideDistance));
+    painter.setOpacity(progress_);
+    Shadow::paintRoundedRect(painter, shown, Tokens::sheetRadius,
+                             Palette::withOpacity(Qt::black, Tokens::sheetShadowOpacity), Tokens::sheetShadowBlur,
+                             QPointF(0, Tokens::sheetShadowOffset));
+    if (!snapshot_.isNull())
+        painter.drawPixmap(shown.topLeft(), snapshot_);
+    else if (current_->isVisible())
         paintPanel(painter, panel);
 }
 

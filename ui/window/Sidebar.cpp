@@ -1,20 +1,24 @@
 #include "ui/window/Sidebar.h"
 
 #include "app/AppModel.h"
+#include "ui/components/BrandHeader.h"
+#include "ui/components/TextLabel.h"
 #include "ui/logic/sidebar/SidebarSections.h"
 #include "ui/logic/sidebar/SidebarTrailing.h"
 #include "ui/logic/window/Route.h"
+#include "ui/style/Palette.h"
+#include "ui/style/TypeScale.h"
 #include "ui/window/DiskStripView.h"
 #include "ui/window/SettingsRow.h"
 #include "ui/window/SidebarRow.h"
 
 #include <QKeyEvent>
-#include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
-Sidebar::Sidebar(AppModel &model, UpdateManager &, QWidget *parent)
+Sidebar::Sidebar(AppModel &model, UpdateManager &updates, QWidget *parent)
     : QWidget(parent)
     , model_(model)
 {
@@ -24,16 +28,15 @@ Sidebar::Sidebar(AppModel &model, UpdateManager &, QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto *brand = new QLabel(QStringLiteral("Sorvane"), this);
-    brand->setContentsMargins(14, 14, 14, 8);
-    outer->addWidget(brand);
+    outer->addWidget(new BrandHeader(updates, this));
 
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(10, 0, 10, 8);
     rows->setSpacing(0);
     for (const SidebarSection &section : sidebarSections()) {
-        auto *header = new QLabel(section.header, list);
+        auto *header =
+            new TextLabel(section.header, Type::font(TextStyle::caption, Weight::semibold), Tones::tertiary(), list);
         header->setContentsMargins(8, 12, 8, 4);
         rows->addWidget(header);
         for (Category category : section.categories) {
@@ -51,6 +54,9 @@ Sidebar::Sidebar(AppModel &model, UpdateManager &, QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(list);
+    // The list and its viewport let the sidebar's own background show through.
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
 
     auto *foot = new QWidget(this);
@@ -69,6 +75,14 @@ Sidebar::Sidebar(AppModel &model, UpdateManager &, QWidget *parent)
     connect(&model_, &AppModel::routeChanged, this, &Sidebar::refreshHighlight);
     refreshTrailing();
     refreshHighlight();
+}
+
+void Sidebar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Palette::sidebarBackground(palette()));
+    // The hairline between the sidebar and the page.
+    painter.fillRect(QRect(width() - 1, 0, 1, height()), Palette::separator(palette()));
 }
 
 SidebarRow *Sidebar::row(Category category) const

@@ -1,10 +1,20 @@
 #include "ui/window/SidebarRow.h"
 
+#include "ui/components/GradientIcon.h"
+#include "ui/components/Spinner.h"
+#include "ui/components/TextLabel.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Tokens.h"
+#include "ui/style/TypeScale.h"
+
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
+
+namespace {
+constexpr qreal tileSide = 24;
+constexpr int spinnerDiameter = 12; // the mini control size
+} // namespace
 
 SidebarRow::SidebarRow(Category category, QWidget *parent)
     : QAbstractButton(parent)
@@ -16,21 +26,23 @@ SidebarRow::SidebarRow(Category category, QWidget *parent)
     setText(QString::fromUtf8(title(category)));
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 2 + 4, 8, 2 + 4);
-    layout->setSpacing(10);
-    auto *titleLabel = new QLabel(text(), this);
+    // The icon reserves room for its shadow; the row's own insets make up the rest.
+    const int shadow = GradientIcon::shadowMargin(tileSide);
+    layout->setContentsMargins(std::max(0, 8 - shadow), 2, 8, 2);
+    layout->setSpacing(std::max(0, 10 - shadow));
+    layout->addWidget(new GradientIcon(::icon(category), Tokens::gradient(category), tileSide, this));
+    auto *titleLabel = new TextLabel(text(), Type::font(TextStyle::body), Tones::primary(), this);
+    titleLabel->setElideMode(Qt::ElideRight);
     layout->addWidget(titleLabel, 1);
+    layout->addSpacing(4);
 
-    auto *busy = new QProgressBar(this);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setFixedSize(24, 8);
-    spinner_ = busy;
+    auto *spinner = new Spinner(spinnerDiameter, this);
+    spinner_ = spinner;
     spinner_->setObjectName(name + QStringLiteral(".spinner"));
     spinner_->hide();
     layout->addWidget(spinner_);
 
-    total_ = new QLabel(this);
+    total_ = new TextLabel(QString(), Type::font(TextStyle::caption), Tones::secondary(), this);
     total_->setObjectName(name + QStringLiteral(".total"));
     total_->hide();
     layout->addWidget(total_);
@@ -40,7 +52,7 @@ void SidebarRow::setTrailing(const SidebarTrailing &trailing)
 {
     spinner_->setVisible(trailing.kind == SidebarTrailing::Kind::spinner);
     total_->setVisible(trailing.kind == SidebarTrailing::Kind::total);
-    total_->setText(trailing.text);
+    total_->setFullText(trailing.text);
 }
 
 void SidebarRow::setHighlighted(bool highlighted)
@@ -58,8 +70,6 @@ void SidebarRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0, 1, 0, -1), 6, 6);
-    QColor fill = palette().color(QPalette::Highlight);
-    fill.setAlphaF(0.18);
-    painter.fillPath(path, fill);
+    path.addRoundedRect(QRectF(rect()), Tokens::sidebarRowRadius, Tokens::sidebarRowRadius);
+    painter.fillPath(path, Palette::withOpacity(Palette::accent(palette()), Tokens::selectedFillOpacity));
 }

@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 
-class QLabel;
+class TextLabel;
 class QWidget;
 
 // One navigation row of the sidebar: the category's icon and title, then a spinner while it
@@ -26,6 +26,6 @@ protected:
 private:
     Category category_;
     bool highlighted_ = false;
-    QLabel *total_ = nullptr;
+    TextLabel *total_ = nullptr;
     QWidget *spinner_ = nullptr;
 };

@@ -76,7 +76,7 @@ TEST(ConfirmTexts, BreakdownRowsLargestFirst)
         i.category = category;
         return i;
     };
-    using Row = BreakdownRows::Row;
+    using Row = CategoryRow;
     // Three caches of 100 MB and one large file of 600 MB: the large file leads.
     const std::vector<CleanupItem> items{of("a", Category::caches, 100'000'000), of("b", Category::caches, 100'000'000),
                                          of("big", Category::largeFiles, 600'000'000),

@@ -43,7 +43,7 @@ TEST(OverviewIdentity, SubtitleLeavesOutEmptyParts)
     EXPECT_EQ(macSubtitle(info), "");
 }
 
-TEST(OverviewIdentity, SpecChipsInOrder)
+TEST(OverviewIdentity, FactChipsInOrder)
 {
     MacInfo info = sample();
     std::vector<MacSpec> specs = macSpecs(info);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/model/Category.h"
 #include "core/model/CleanupItem.h"
+#include "ui/logic/breakdown/CategoryRows.h"
 
-#include <cstdint>
 #include <vector>
 
 // The chips above the confirm page's cards: one row per category of the items, with how many
@@ -11,13 +10,6 @@
 // chips never swap places between two redraws.
 namespace BreakdownRows {
 
-struct Row {
-    Category category = Category::caches;
-    int count = 0;
-    std::int64_t size = 0;
-    bool operator==(const Row &) const = default;
-};
-
-std::vector<Row> of(const std::vector<CleanupItem> &items);
+std::vector<CategoryRow> of(const std::vector<CleanupItem> &items);
 
 } // namespace BreakdownRows

@@ -4,7 +4,7 @@
 #include "ui/components/TextLabel.h"
 #include "ui/logic/overview/MacIdentityText.h"
 #include "ui/pages/overview/ComputerPicture.h"
-#include "ui/pages/overview/SpecChip.h"
+#include "ui/pages/overview/FactChip.h"
 #include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
@@ -59,5 +59,5 @@ void MacIdentity::rebuildChips(const MacInfo &info)
         delete item;
     }
     for (const Overview::MacSpec &spec : Overview::macSpecs(info))
-        layout->addWidget(new SpecChip(spec.symbol, spec.text));
+        layout->addWidget(new FactChip(spec.symbol, spec.text));
 }

@@ -13,7 +13,7 @@ CategoryBreakdown::CategoryBreakdown(const std::vector<CleanupItem> &items, QWid
     : QWidget(parent)
 {
     setObjectName("confirm.breakdown");
-    const std::vector<BreakdownRows::Row> rows = BreakdownRows::of(items);
+    const std::vector<CategoryRow> rows = BreakdownRows::of(items);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -28,7 +28,7 @@ CategoryBreakdown::CategoryBreakdown(const std::vector<CleanupItem> &items, QWid
     auto *chipArea = new QWidget;
     auto *flow = new FlowLayout(6, chipArea);
     flow->setContentsMargins(0, 0, 0, 0);
-    for (const BreakdownRows::Row &row : rows) {
+    for (const CategoryRow &row : rows) {
         auto *chip = new BreakdownChip(row.category, row.count, row.size);
         connect(chip, &QAbstractButton::clicked, this, [this, category = row.category] { emit open(category); });
         flow->addWidget(chip);

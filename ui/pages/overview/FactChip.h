@@ -6,10 +6,10 @@
 
 // One fact about the computer (memory, cores, volume, uptime): its symbol and
 // text on a capsule of the brand cyan at 12 %, always at its ideal size.
-class SpecChip : public QWidget {
+class FactChip : public QWidget {
     Q_OBJECT
 public:
-    SpecChip(const QString &symbol, const QString &text, QWidget *parent = nullptr);
+    FactChip(const QString &symbol, const QString &text, QWidget *parent = nullptr);
 
     QString text() const { return text_; }
 

@@ -1,4 +1,4 @@
-#include "ui/pages/overview/SpecChip.h"
+#include "ui/pages/overview/FactChip.h"
 
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
@@ -20,7 +20,7 @@ QFont chipFont()
 }
 } // namespace
 
-SpecChip::SpecChip(const QString &symbol, const QString &text, QWidget *parent)
+FactChip::FactChip(const QString &symbol, const QString &text, QWidget *parent)
     : QWidget(parent)
     , symbol_(symbol.toStdString())
     , text_(text)
@@ -29,7 +29,7 @@ SpecChip::SpecChip(const QString &symbol, const QString &text, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QSize SpecChip::sizeHint() const
+QSize FactChip::sizeHint() const
 {
     const QFontMetricsF metrics(chipFont());
     const qreal symbol = Symbols::sizeForFont(chipFont().pixelSize());
@@ -37,7 +37,7 @@ QSize SpecChip::sizeHint() const
             static_cast<int>(std::ceil(paddingV * 2 + std::max(metrics.height(), symbol)))};
 }
 
-void SpecChip::paintEvent(QPaintEvent *)
+void FactChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

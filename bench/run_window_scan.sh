@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The window during a full scan of the generated home of bench/make_home.py (shown on the
+# Overview, then on the Duplicates page) against the same scan through the model alone, in
+# alternating runs; then the time from launch to the first painted window with a warm Space
+# Map cache. bench/run_window_scan.sh [DATA_DIR] [ENTRIES] [ROUNDS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+data=${1:-/work/benchdata/report-home}
+entries=${2:-300000}
+rounds=${3:-3}
+source "$root/bench/lib.sh"
+bench_build
+[ -d "$data" ] || python3 "$root/bench/make_home.py" "$data" "$entries"
+bin="$root/build-bench/bench/window_scan"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+# Warm the file system's cache with one untimed scan.
+HOME=$data XDG_CONFIG_HOME=$scratch/scan-config XDG_CACHE_HOME=$scratch/scan-cache "$bin" model >/dev/null
+for ((r = 0; r < rounds; r++)); do
+  for mode in model overview duplicates; do
+    rm -rf "$scratch/scan-cache"
+    HOME=$data XDG_CONFIG_HOME=$scratch/scan-config XDG_CACHE_HOME=$scratch/scan-cache "$bin" "$mode"
+  done
+done
+
+# A returning user: the welcome seen, the Space Map's sizes cached by an earlier run.
+HOME=$data XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache "$bin" warm
+for ((r = 0; r < 5; r++)); do
+  HOME=$data XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache BENCH_LAUNCH_NS=$(date +%s%N) \
+    "$bin" first-paint
+done

@@ -1,0 +1,165 @@
+// The whole window: the overview, a category page and Settings after a scan, the window while
+// a scan runs, the confirmation and welcome sheets over it, and the smallest window. Every
+// scene has a model of its own, so what other scenes scan or clean never shows here.
+
+#include "app/AppModel.h"
+#include "core/model/Preferences.h"
+#include "tools/gallery/Gallery.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/MainWindow.h"
+
+#include <QVBoxLayout>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace {
+
+CleanupItem find(std::string id, Category category, std::string title, Safety safety, std::int64_t size,
+                 bool stale = false)
+{
+    CleanupItem item;
+    item.id = std::move(id);
+    item.category = category;
+    item.title = std::move(title);
+    item.path = "~/" + item.title;
+    item.safety = safety;
+    item.size = size;
+    item.isStale = stale;
+    item.action = CleanAction::remove({"/nonexistent/" + item.id});
+    return item;
+}
+
+// What a developer's home folder typically gives, per category.
+std::vector<CleanupItem> sample(Category category)
+{
+    using C = Category;
+    using S = Safety;
+    switch (category) {
+    case C::caches:
+        return {find("cache:gradle", C::caches, "Gradle caches", S::safe, 6'200'000'000),
+                find("cache:npm", C::caches, "npm cache", S::safe, 3'100'000'000),
+                find("cache:pip", C::caches, "pip cache", S::safe, 850'000'000),
+                find("cache:cargo", C::caches, "Cargo registry", S::caution, 2'300'000'000)};
+    case C::projects:
+        return {find("project:web", C::projects, "website/node_modules", S::safe, 2'400'000'000, true),
+                find("project:api", C::projects, "api/target", S::safe, 1'100'000'000, true)};
+    case C::simulators:
+        return {find("android:ndk", C::simulators, "Android NDK 25.1", S::caution, 3'900'000'000)};
+    case C::systemJunk:
+        return {find("trash", C::systemJunk, "Trash", S::safe, 900'000'000),
+                find("logs", C::systemJunk, "Old logs", S::safe, 120'000'000)};
+    case C::apps:
+        return {find("app:editor", C::apps, "Old Editor", S::review, 1'300'000'000, true)};
+    case C::duplicates:
+        return {find("dup:mov", C::duplicates, "IMG_2041.mov", S::review, 2'200'000'000)};
+    case C::largeFiles:
+        return {find("large:iso", C::largeFiles, "ubuntu-24.04-desktop-amd64.iso", S::review, 6'100'000'000)};
+    default:
+        return {};
+    }
+}
+
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+};
+
+// A window on a model of its own, scanned with the sample. Categories in `held` stay scanning
+// until the scene goes away.
+class WindowScene : public QWidget {
+public:
+    explicit WindowScene(GalleryEnv &env, std::optional<Category> route, std::set<Category> held = {},
+                         bool welcome = false)
+        : model_(std::make_unique<AppModel>())
+        , gate_(std::make_shared<Gate>())
+    {
+        model_->setSizeWalker([](const std::filesystem::path &) { return Scanner::SizeBreakdown{}; });
+        model_->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
+        model_->setCategoryScanner([gate = gate_, held](Category category) {
+            if (held.count(category)) {
+                std::unique_lock lock(gate->mutex);
+                gate->opened.wait(lock, [&] { return gate->open; });
+            }
+            return sample(category);
+        });
+        model_->scan();
+        Gallery::waitUntil([&] { return model_->scanning().size() == held.size(); });
+        model_->setRoute(route);
+
+        // The welcome is due only for the scene that shows it; the setting is put back after.
+        const auto seen = Preferences::d().value(Preferences::Key::welcomeSeen);
+        if (welcome)
+            Preferences::d().remove(Preferences::Key::welcomeSeen);
+        else
+            Preferences::set(Preferences::Key::welcomeSeen, true);
+        window_ = new MainWindow(*model_, env.updates, this);
+        window_->setWindowFlags(Qt::Widget);
+        if (seen)
+            Preferences::d().setValue(Preferences::Key::welcomeSeen, *seen);
+        else
+            Preferences::d().remove(Preferences::Key::welcomeSeen);
+
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(window_);
+    }
+    ~WindowScene() override
+    {
+        delete window_;
+        {
+            std::lock_guard lock(gate_->mutex);
+            gate_->open = true;
+        }
+        gate_->opened.notify_all();
+        Gallery::waitUntil([&] { return model_->scanning().empty(); });
+    }
+
+    MainWindow &window() { return *window_; }
+
+private:
+    std::unique_ptr<AppModel> model_;
+    std::shared_ptr<Gate> gate_;
+    MainWindow *window_ = nullptr;
+};
+
+} // namespace
+
+GALLERY_SCENE(window_overview, 1180, 760)
+{
+    return new WindowScene(env, Category::overview);
+}
+
+GALLERY_SCENE(window_category, 1180, 760)
+{
+    return new WindowScene(env, Category::caches);
+}
+
+GALLERY_SCENE(window_settings, 1180, 760)
+{
+    return new WindowScene(env, Category::settings);
+}
+
+GALLERY_SCENE(window_scanning, 1180, 760)
+{
+    return new WindowScene(env, Category::projects, {Category::projects, Category::apps, Category::largeFiles});
+}
+
+GALLERY_SCENE(window_confirm, 1180, 760)
+{
+    auto *scene = new WindowScene(env, Category::caches);
+    scene->window().content()->presentConfirmation();
+    return scene;
+}
+
+GALLERY_SCENE(window_welcome, 1180, 760)
+{
+    return new WindowScene(env, std::nullopt, {}, true);
+}
+
+GALLERY_SCENE(window_smallest, 960, 560)
+{
+    return new WindowScene(env, Category::largeFiles);
+}
