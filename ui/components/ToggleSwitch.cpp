@@ -1,9 +1,11 @@
 #include "ui/components/ToggleSwitch.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QVariantAnimation>
 
 ToggleSwitch::ToggleSwitch(QWidget *parent)
@@ -19,6 +21,17 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
         position_ = value.toReal();
         update();
     });
+}
+
+void ToggleSwitch::setCheckedSilently(bool on)
+{
+    {
+        const QSignalBlocker block(this);
+        setChecked(on);
+    }
+    slide_->stop();
+    position_ = on ? 1.0 : 0.0;
+    update();
 }
 
 void ToggleSwitch::checkStateSet()
@@ -47,6 +60,8 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const qreal radius = track.height() / 2;
+    if (!isEnabled())
+        painter.setOpacity(0.45);
 
     const QColor off = Palette::withOpacity(Palette::primary(palette()), 0.16);
     const QColor on = Palette::accent(palette());
@@ -59,7 +74,8 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     painter.setBrush(fill);
     painter.drawRoundedRect(track, radius, radius);
 
-    if (hasFocus()) {
+    // Only for keyboard focus: a click on the switch draws no ring.
+    if (showsFocusRing(this)) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Palette::withOpacity(on, 0.5), 2));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius + 0.5, radius + 0.5);

@@ -11,6 +11,9 @@ class ToggleSwitch : public QAbstractButton {
 public:
     explicit ToggleSwitch(QWidget *parent = nullptr);
 
+    // Shows a state stored elsewhere: no toggled/clicked signal, no slide.
+    void setCheckedSilently(bool on);
+
     QSize sizeHint() const override { return {38, 22}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -28,6 +28,14 @@ inline Tone orange()
 {
     return [](const QPalette &p) { return Palette::systemOrange(p); };
 }
+inline Tone green()
+{
+    return [](const QPalette &p) { return Palette::systemGreen(p); };
+}
+inline Tone accent()
+{
+    return [](const QPalette &p) { return Palette::accent(p); };
+}
 // One colour in both appearances.
 inline Tone fixed(QColor color)
 {

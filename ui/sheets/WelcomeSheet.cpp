@@ -1,34 +1,199 @@
 #include "ui/sheets/WelcomeSheet.h"
 
 #include "app/AppModel.h"
+#include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
+#include "ui/components/BrandMark.h"
+#include "ui/components/GradientButton.h"
+#include "ui/components/GradientIcon.h"
+#include "ui/components/SymbolView.h"
+#include "ui/components/TextLabel.h"
+#include "ui/components/ToggleSwitch.h"
 #include "ui/logic/welcome/StartScan.h"
+#include "ui/services/AccessSettings.h"
+#include "ui/sheets/WelcomeCard.h"
+#include "ui/style/Symbols.h"
+#include "ui/style/Tokens.h"
 
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr qreal brandSize = 76;
+constexpr qreal pointIconSize = 34;
+// Room the start button's label gets on each side beyond the button's own padding.
+constexpr int startLabelPadding = 22;
+
+struct Point {
+    const char *symbol;
+    Category colors;
+    const char *title;
+    const char *text;
+};
+
+constexpr Point points[] = {
+    {"magnifyingglass", Category::caches, "Finds the junk",
+     "Xcode and simulator data, node_modules and build folders, package caches, old installers and unused apps, "
+     "each with its size and what it is."},
+    {"hand.raised.fill", Category::projects, "You decide what goes",
+     "Every item is marked Safe, Review or Caution. Nothing is removed until you review the list and press Clean, "
+     "and your own files go to the Trash first."},
+    {"lock.fill", Category::overview, "Stays on your Mac",
+     "Scanning happens on this Mac. File names, paths and contents are never sent anywhere."},
+};
+
+TextLabel *wrapping(const QString &text, QFont font, Tone tone, QWidget *parent)
+{
+    auto *label = new TextLabel(text, std::move(font), std::move(tone), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// One feature row: the gradient tile beside its title and text.
+QWidget *point(const Point &p, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    const int shadow = GradientIcon::shadowMargin(pointIconSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(std::max(0, 14 - shadow));
+    auto *icon = new GradientIcon(p.symbol, Tokens::gradient(p.colors), pointIconSize, row);
+    // The tile's top meets the title's top; its shadow room lies above it.
+    icon->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, shadow, 0, 0);
+    texts->setSpacing(2);
+    texts->addWidget(wrapping(QString::fromUtf8(p.title), Type::font(TextStyle::headline), Tones::primary(), row));
+    texts->addWidget(wrapping(QString::fromUtf8(p.text), Type::font(TextStyle::callout), Tones::secondary(), row));
+    layout->addLayout(texts, 1);
+    return row;
+}
+
+} // namespace
+
 WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     : Sheet(parent)
+    , model_(model)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(new QLabel(QStringLiteral("Welcome to Sorvane"), this));
-    start_ = new QPushButton(QStringLiteral("Start Scan"), this);
-    start_->setObjectName(QStringLiteral("welcome.startScan"));
-    layout->addWidget(start_, 0, Qt::AlignCenter);
-    connect(start_, &QPushButton::clicked, this, [this, &model] {
-        runStartScan({
-            [] { Preferences::set(Preferences::Key::welcomeSeen, true); },
-            [this] { emit dismissRequested(); },
-            [&model] { return model.hasScanned(); },
-            [&model] { return !model.scanning().empty(); },
-            [&model] { model.scan(); },
-        });
+    setObjectName(QStringLiteral("welcome"));
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+
+    // Header.
+    auto *header = new QVBoxLayout;
+    const int brandShadow = BrandMark::shadowMargin(brandSize);
+    header->setContentsMargins(30, std::max(0, 30 - brandShadow), 30, 22);
+    header->setSpacing(10);
+    header->addWidget(new BrandMark(brandSize, this), 0, Qt::AlignHCenter);
+    auto *title =
+        new TextLabel(QStringLiteral("Welcome to Sorvane"), Type::system(26, Weight::bold), Tones::primary(), this);
+    title->setAlignment(Qt::AlignHCenter);
+    header->addWidget(title);
+    auto *subtitle = wrapping(QStringLiteral("Find and clear the gigabytes your developer tools leave behind."),
+                              Type::font(TextStyle::body), Tones::secondary(), this);
+    subtitle->setAlignment(Qt::AlignHCenter);
+    header->addWidget(subtitle);
+    stack->addLayout(header);
+
+    // The three points.
+    auto *pointList = new QVBoxLayout;
+    const int iconShadow = GradientIcon::shadowMargin(pointIconSize);
+    pointList->setContentsMargins(34 - iconShadow, 0, 34, 0);
+    pointList->setSpacing(std::max(0, 16 - 2 * iconShadow));
+    for (const Point &p : points)
+        pointList->addWidget(point(p, this));
+    stack->addLayout(pointList);
+
+    // The access card.
+    auto *card = new WelcomeCard(this);
+    auto *access = new QWidget(card);
+    auto *accessRow = new QHBoxLayout(access);
+    accessRow->setContentsMargins(0, 0, 0, 0);
+    accessRow->setSpacing(10);
+    const int driveSide = Symbols::sizeForFont(Type::pixelSize(TextStyle::title3));
+    accessRow->addWidget(
+        new SymbolView("externaldrive.badge.checkmark", driveSide, Tones::fixed(Tokens::brandCyan), access), 0,
+        Qt::AlignTop);
+    auto *accessTexts = new QVBoxLayout;
+    accessTexts->setSpacing(3);
+    accessTexts->addWidget(wrapping(QStringLiteral("For a complete scan, allow Full Disk Access"),
+                                    Type::font(TextStyle::callout, Weight::semibold), Tones::primary(), access));
+    accessTexts->addWidget(
+        wrapping(QStringLiteral("Optional. Without it the system hides a few folders (like the Trash and Mail) and "
+                                "Sorvane tells you what it couldn't see. You can allow it later in Settings \u2192 "
+                                "Permissions."),
+                 Type::font(TextStyle::caption), Tones::secondary(), access));
+    accessTexts->addSpacing(3);
+    auto *openAccess = new QPushButton(QStringLiteral("Open Full Disk Access Settings\u2026"), access);
+    openAccess->setObjectName(QStringLiteral("welcome.openFullDiskAccess"));
+    openAccess->setFont(Type::font(TextStyle::caption));
+    openAccess->setAutoDefault(false);
+    connect(openAccess, &QPushButton::clicked, this,
+            [this] { Access::openSettings(FolderAccess::Permission::fullDiskAccess, window()); });
+    accessTexts->addWidget(openAccess, 0, Qt::AlignLeft);
+    accessRow->addLayout(accessTexts, 1);
+    card->addWidget(access);
+    card->addDivider();
+
+    auto *usage = new QWidget(card);
+    auto *usageRow = new QHBoxLayout(usage);
+    usageRow->setContentsMargins(0, 0, 0, 0);
+    usageRow->setSpacing(12);
+    auto *usageTexts = new QVBoxLayout;
+    usageTexts->setSpacing(2);
+    usageTexts->addWidget(wrapping(QStringLiteral("Share anonymous usage statistics"), Type::font(TextStyle::callout),
+                                   Tones::primary(), usage));
+    usageTexts->addWidget(wrapping(QStringLiteral("Counts and sizes only, never file names. Helps us see what to "
+                                                  "improve. Off unless you turn it on."),
+                                   Type::font(TextStyle::caption), Tones::secondary(), usage));
+    usageRow->addLayout(usageTexts, 1);
+    auto *share = new ToggleSwitch(usage);
+    share->setObjectName(QStringLiteral("welcome.shareAnonymousUsage"));
+    share->setAccessibleName(QStringLiteral("Share anonymous usage statistics"));
+    share->setCheckedSilently(Preferences::boolean(Preferences::Key::shareAnonymousUsage));
+    connect(share, &ToggleSwitch::toggled, this,
+            [](bool on) { Preferences::set(Preferences::Key::shareAnonymousUsage, on); });
+    connect(&ObservedSettings::instance(), &ObservedSettings::changed, share, [share](const QString &key) {
+        if (key == QLatin1String(Preferences::Key::shareAnonymousUsage))
+            share->setCheckedSilently(Preferences::boolean(Preferences::Key::shareAnonymousUsage));
     });
+    usageRow->addWidget(share, 0, Qt::AlignVCenter);
+    card->addWidget(usage);
+
+    auto *cardRow = new QHBoxLayout;
+    cardRow->setContentsMargins(30, 22, 30, 0);
+    cardRow->addWidget(card);
+    stack->addLayout(cardRow);
+
+    // The start button.
+    start_ = new GradientButton(QStringLiteral("Start Scan"), this);
+    start_->setSymbol("sparkles");
+    start_->setObjectName(QStringLiteral("welcome.startScan"));
+    start_->setMinimumWidth(start_->sizeHint().width() + 2 * startLabelPadding);
+    const QMargins shadow = GradientButton::shadowMargins();
+    auto *startRow = new QHBoxLayout;
+    startRow->setContentsMargins(0, std::max(0, 24 - shadow.top()), 0, std::max(0, 24 - shadow.bottom()));
+    startRow->addWidget(start_, 0, Qt::AlignHCenter);
+    stack->addLayout(startRow);
+    connect(start_, &GradientButton::clicked, this, &WelcomeSheet::startScan);
 }
 
 QAbstractButton *WelcomeSheet::defaultButton() const
 {
     return start_;
+}
+
+void WelcomeSheet::startScan()
+{
+    runStartScan({
+        .markWelcomeSeen = [] { Preferences::set(Preferences::Key::welcomeSeen, true); },
+        .dismiss = [this] { emit dismissRequested(); },
+        .hasScanned = [this] { return model_.hasScanned(); },
+        .isScanning = [this] { return !model_.scanning().empty(); },
+        .scan = [this] { model_.scan(); },
+    });
 }

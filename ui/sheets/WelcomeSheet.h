@@ -3,17 +3,24 @@
 #include "ui/window/Sheet.h"
 
 class AppModel;
-class QPushButton;
+class GradientButton;
 
-// The first-run sheet. It cannot be dismissed; "Start Scan" is the only way out.
+// The first-run sheet: what Sorvane does in three points, the way to Full Disk Access, the
+// usage-statistics switch, and "Start Scan", the only way out (Escape and clicks outside do
+// nothing). Start Scan records the welcome as seen, closes the sheet and starts the first
+// scan unless one has completed or runs.
 class WelcomeSheet : public Sheet {
     Q_OBJECT
 public:
     explicit WelcomeSheet(AppModel &model, QWidget *parent = nullptr);
 
+    int sheetWidth() const override { return 560; }
     bool isDismissable() const override { return false; }
     QAbstractButton *defaultButton() const override;
 
 private:
-    QPushButton *start_ = nullptr;
+    void startScan();
+
+    AppModel &model_;
+    GradientButton *start_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "ui/logic/window/Route.h"
+#include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/SheetHost.h"
@@ -100,10 +101,8 @@ void MainWindow::addCommands()
     QAction *check = application->addAction(QStringLiteral("Check for Updates\u2026"));
     check->setEnabled(updates_.canCheck());
     connect(&updates_, &UpdateManager::canCheckChanged, check, &QAction::setEnabled);
-    connect(check, &QAction::triggered, this, [this] {
-        if (updates_.isAvailable())
-            updates_.controller()->checkForUpdates();
-    });
+    // The user's check always ends in a sheet that says how it went.
+    connect(check, &QAction::triggered, this, [this] { InteractiveUpdateCheck::start(updates_, *sheets_); });
     QAction *settings = application->addAction(QStringLiteral("Settings\u2026"));
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settings->setMenuRole(QAction::PreferencesRole);

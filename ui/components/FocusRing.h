@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+// Whether a painted control shows its focus ring: only while it has the focus and the user
+// has moved the focus with the keyboard in this window (as stock controls do), so a click,
+// or the first focus a window hands out, draws no ring.
+inline bool showsFocusRing(const QWidget *widget)
+{
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}

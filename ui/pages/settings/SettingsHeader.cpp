@@ -1,0 +1,46 @@
+#include "ui/pages/settings/SettingsHeader.h"
+
+#include "ui/components/GradientIcon.h"
+#include "ui/components/TextLabel.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+constexpr qreal iconSize = 36;
+constexpr int iconSpacing = 12;
+constexpr int verticalPadding = 4;
+} // namespace
+
+SettingsHeader::SettingsHeader(const QString &title, const QString &subtitle, std::string_view symbol,
+                               Tokens::Gradient colors, QWidget *parent)
+    : QWidget(parent)
+{
+    // The tile's widget keeps room for its shadow on every side; the header is laid out by
+    // the tile itself, so that room is taken back from the margins and the spacing.
+    const int shadow = GradientIcon::shadowMargin(iconSize);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(-shadow, verticalPadding - shadow, 0, verticalPadding - shadow);
+    row->setSpacing(std::max(0, iconSpacing - shadow));
+    row->addWidget(new GradientIcon(symbol, colors, iconSize, this), 0, Qt::AlignVCenter);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addStretch(1);
+    texts->addWidget(new TextLabel(title, Type::font(TextStyle::headline), Tones::primary(), this));
+    subtitle_ = new TextLabel(subtitle, Type::font(TextStyle::caption), Tones::secondary(), this);
+    subtitle_->setWordWrap(true);
+    texts->addWidget(subtitle_);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+}
+
+void SettingsHeader::setSubtitle(const QString &subtitle)
+{
+    subtitle_->setFullText(subtitle);
+}
+
+QString SettingsHeader::subtitle() const
+{
+    return subtitle_->fullText();
+}
