@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Renders the gallery (every registered scene, light and dark, 1x and 2x) to PNG files for
-# people to look at: screenshots.sh [NAME_FILTER]. Output: build-screenshots/screenshots/.
-# Runs under Xvfb when there is no display and xvfb-run is installed, else offscreen.
+# Renders the gallery to PNG files for people to look at: every screen and sheet of the window
+# at its default size (1180x760) and its smallest (960x560), light and dark (scenes "screen_*"),
+# and the pages and components on their own, also at 2x. screenshots.sh [NAME_FILTER], e.g.
+# screenshots.sh screen_ for the whole window only. Output: build-screenshots/screenshots/.
+# Runs under Xvfb when there is no display and xvfb-run is installed, else offscreen; the
+# fonts are embedded in the program, so the pictures look alike everywhere.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-screenshots"

@@ -10,6 +10,7 @@
 #include "ui/pages/category/SafetyHeader.h"
 #include "ui/pages/category/SelectionBar.h"
 #include "ui/services/RecordingDesktopServices.h"
+#include "ui/sheets/ConfirmSheet.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Style.h"
 #include "ui/window/Sheet.h"
@@ -212,6 +213,12 @@ TEST_F(CategoryPageTest, QuickPicksAndCtrlAReplaceOnlyThisCategorysSelection)
 
     clickPart("selectionBar.selectAll");
     EXPECT_EQ(model->selection().size(), 5u);
+
+    // With the confirmation sheet over the window, Ctrl+A is not the page's.
+    sheets().present(new ConfirmSheet(*model));
+    QApplication::processEvents();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(model->selection().size(), 5u);
 }
 
 TEST_F(CategoryPageTest, SafetyHeaderButtonsAddAndRemoveOnlyTheirGroup)
@@ -374,4 +381,34 @@ TEST_F(CategoryPageTest, RowsFollowTheWidthAndThePinnedBarTakesTheClicksUnderIt)
     EXPECT_EQ(selectionChanges([&] { click(underBar); }), 0);
     clickPart("selectionBar.selectAll");
     EXPECT_EQ(model->selection().size(), 40u);
+}
+
+TEST_F(CategoryPageTest, ThePageFollowsTheModelsListAsItGrowsAndIsReplaced)
+{
+    scan({item("a", Category::caches, 300), item("b", Category::caches, 200), item("x", Category::apps, 5)});
+    CategoryView &view = show(Category::caches);
+    ASSERT_TRUE(view.revealItem("a").card.isValid());
+
+    // A new scan empties the model's list: the page lets go of its items at once.
+    found.clear();
+    found[Category::apps] = {item("y", Category::apps, 7)};
+    found[Category::caches] = {item("c", Category::caches, 900), item("d", Category::caches, 100)};
+    holdScans();
+    model->scan();
+    EXPECT_TRUE(view.page().items.empty());
+    view.flush();
+    EXPECT_TRUE(view.scanningView()->isVisible());
+    releaseScans();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    view.flush();
+    ASSERT_EQ(view.page().items.size(), 2u);
+    EXPECT_EQ(view.page().items[0]->id, "c");
+    EXPECT_FALSE(view.revealItem("a").card.isValid());
+    const ItemRowRects c = view.revealItem("c");
+    ASSERT_TRUE(c.card.isValid());
+    EXPECT_EQ(view.page().items[0], &model->items()[view.page().order[0]]);
+    // Painted from the model's own items.
+    EXPECT_FALSE(viewport()->grab().isNull());
+    EXPECT_EQ(selectionChanges([&] { click(c.explanation.center()); }), 1);
+    EXPECT_TRUE(selected("c"));
 }

@@ -30,8 +30,8 @@ TEST(CategorySelection, GroupButtonIsUnionThenDifferenceAndTouchesNothingElse)
 {
     const std::vector<CleanupItem> page{pageItem("s1", 9), pageItem("c1", 8, Safety::caution), pageItem("s2", 7),
                                         pageItem("r1", 6, Safety::review)};
-    const auto groups = safetyGroups(page);
-    const auto safeIds = groups[0].ids(page);
+    const auto groups = safetyGroups(pageItemsOf(page));
+    const auto safeIds = groups[0].ids(pageItemsOf(page));
     // Another category's item and a caution item are selected before; s2 already is.
     const auto before = set({"apps:x", "c1", "s2"});
 
@@ -92,25 +92,26 @@ TEST(CategorySelection, QuickPickResultsInPageOrder)
                                         pageItem("r-stale", 7, Safety::review, true),
                                         pageItem("s-stale", 6, Safety::safe, true)};
     using V = std::vector<std::string>;
-    EXPECT_EQ(idsOf(quickPickItems(QuickPickKind::safeOnly, page)), (V{"s", "s-stale"}));
+    EXPECT_EQ(idsOf(quickPickItems(QuickPickKind::safeOnly, pageItemsOf(page))), (V{"s", "s-stale"}));
     // The stale pick takes stale items of every level.
-    EXPECT_EQ(idsOf(quickPickItems(QuickPickKind::notUsedRecently, page)), (V{"c-stale", "r-stale", "s-stale"}));
-    EXPECT_TRUE(quickPickItems(QuickPickKind::clear, page).empty());
+    EXPECT_EQ(idsOf(quickPickItems(QuickPickKind::notUsedRecently, pageItemsOf(page))),
+              (V{"c-stale", "r-stale", "s-stale"}));
+    EXPECT_TRUE(quickPickItems(QuickPickKind::clear, pageItemsOf(page)).empty());
     // A page without safe items: "Safe only" empties the category's selection.
-    EXPECT_TRUE(quickPickItems(QuickPickKind::safeOnly, {pageItem("r", 1, Safety::review)}).empty());
+    EXPECT_TRUE(quickPickItems(QuickPickKind::safeOnly, pageItemsOf({pageItem("r", 1, Safety::review)})).empty());
 }
 
 TEST(CategorySelection, FiguresAndTheirWording)
 {
     const std::vector<CleanupItem> page{pageItem("a", 1'500'000, Safety::safe, true), pageItem("b", 500'000),
                                         pageItem("c", 2'000'000'000)};
-    const auto figures = selectionFigures(page, set({"a", "b", "other:z"}));
+    const auto figures = selectionFigures(pageItemsOf(page), set({"a", "b", "other:z"}));
     EXPECT_EQ(figures, (SelectionFigures{3, 2, 2'000'000, 1}));
     EXPECT_EQ(headerFiguresLine(figures), QString::fromUtf8("3 items \u00B7 2 MB selected"));
     EXPECT_EQ(selectionSummary(figures), QString::fromUtf8("**2** of 3 selected \u00B7 **2 MB**"));
 
     // One item and nothing selected: the wording stays "1 items" and the zero byte count.
-    const auto one = selectionFigures({pageItem("a", 5)}, {});
+    const auto one = selectionFigures(pageItemsOf({pageItem("a", 5)}), {});
     EXPECT_EQ(headerFiguresLine(one), QString::fromUtf8("1 items \u00B7 Zero KB selected"));
     EXPECT_EQ(selectionSummary(one), QString::fromUtf8("**0** of 1 selected \u00B7 **Zero KB**"));
     EXPECT_EQ(headerFiguresLine(selectionFigures({}, {})), QString::fromUtf8("0 items \u00B7 Zero KB selected"));

@@ -14,9 +14,9 @@ QString scanningLabel(Category category)
            QChar(0x2026);
 }
 
-double pageMaxSize(const std::vector<CleanupItem> &itemsLargestFirst)
+double pageMaxSize(const PageItems &itemsLargestFirst)
 {
     if (itemsLargestFirst.empty())
         return 1.0;
-    return static_cast<double>(itemsLargestFirst.front().size);
+    return static_cast<double>(itemsLargestFirst.front()->size);
 }

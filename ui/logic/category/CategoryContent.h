@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/Category.h"
-#include "core/model/CleanupItem.h"
+#include "ui/logic/category/PageItems.h"
 
 #include <QString>
 #include <vector>
@@ -20,4 +20,4 @@ QString scanningLabel(Category category);
 
 // The size every row scales its bar by: the largest item's size (the page lists largest first),
 // or 1 when the page has no items. A largest size of 0 stays 0; the rows guard against it.
-double pageMaxSize(const std::vector<CleanupItem> &itemsLargestFirst);
+double pageMaxSize(const PageItems &itemsLargestFirst);

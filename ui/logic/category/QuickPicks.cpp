@@ -13,10 +13,11 @@ std::vector<QuickPick> visibleQuickPicks(CheckState state, std::size_t staleCoun
     return picks;
 }
 
-std::vector<CleanupItem> quickPickItems(QuickPickKind kind, const std::vector<CleanupItem> &pageItems)
+std::vector<CleanupItem> quickPickItems(QuickPickKind kind, const PageItems &pageItems)
 {
     std::vector<CleanupItem> picked;
-    for (const CleanupItem &item : pageItems) {
+    for (const CleanupItem *pointer : pageItems) {
+        const CleanupItem &item = *pointer;
         const bool take = (kind == QuickPickKind::safeOnly && item.safety == Safety::safe) ||
                           (kind == QuickPickKind::notUsedRecently && item.isStale);
         if (take)

@@ -2,6 +2,7 @@
 
 #include "core/model/CleanupItem.h"
 #include "ui/logic/category/CheckState.h"
+#include "ui/logic/category/PageItems.h"
 
 #include <QString>
 #include <cstddef>
@@ -21,4 +22,4 @@ struct QuickPick {
 std::vector<QuickPick> visibleQuickPicks(CheckState state, std::size_t staleCount);
 
 // The items a pick makes the category's whole selection, in page order.
-std::vector<CleanupItem> quickPickItems(QuickPickKind kind, const std::vector<CleanupItem> &pageItems);
+std::vector<CleanupItem> quickPickItems(QuickPickKind kind, const PageItems &pageItems);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/CleanupItem.h"
 #include "core/model/Safety.h"
+#include "ui/logic/category/PageItems.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@ struct SafetyGroup {
     std::vector<std::size_t> members; // indices into the page's items
     std::int64_t bytes = 0;
 
-    std::vector<std::string> ids(const std::vector<CleanupItem> &pageItems) const;
+    std::vector<std::string> ids(const PageItems &pageItems) const;
 };
 
 // The page's groups in the order Safe, Caution, Review; a level without items has no group.
-std::vector<SafetyGroup> safetyGroups(const std::vector<CleanupItem> &pageItems);
+std::vector<SafetyGroup> safetyGroups(const PageItems &pageItems);

@@ -1,11 +1,12 @@
 #include "ui/logic/category/SelectionFigures.h"
 #include "platform/ByteFormat.h"
 
-SelectionFigures selectionFigures(const std::vector<CleanupItem> &pageItems, const std::set<std::string> &selection)
+SelectionFigures selectionFigures(const PageItems &pageItems, const std::set<std::string> &selection)
 {
     SelectionFigures figures;
     figures.itemCount = pageItems.size();
-    for (const CleanupItem &item : pageItems) {
+    for (const CleanupItem *pointer : pageItems) {
+        const CleanupItem &item = *pointer;
         if (item.isStale)
             ++figures.staleCount;
         if (selection.count(item.id) > 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/CleanupItem.h"
+#include "ui/logic/category/PageItems.h"
 
 #include <QString>
 #include <cstddef>
@@ -19,7 +19,7 @@ struct SelectionFigures {
     bool operator==(const SelectionFigures &) const = default;
 };
 
-SelectionFigures selectionFigures(const std::vector<CleanupItem> &pageItems, const std::set<std::string> &selection);
+SelectionFigures selectionFigures(const PageItems &pageItems, const std::set<std::string> &selection);
 
 // The header card's second figure: "<n> items · <bytes> selected" (also "1 items").
 QString headerFiguresLine(const SelectionFigures &figures);

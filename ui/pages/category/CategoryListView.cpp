@@ -31,6 +31,19 @@ CategoryListView::CategoryListView(QWidget *parent)
 
 void CategoryListView::relayoutNow()
 {
+    // At the top there is no position to keep: the rows are laid out in batches again, the
+    // first screen at once. Scrolled down, one pass over the cached heights keeps the place (a
+    // batched layout would cut the scroll range to its first batch).
+    if (verticalScrollBar()->value() == 0) {
+        doItemsLayout();
+        emit rowsMoved();
+    } else {
+        layOutAll();
+    }
+}
+
+void CategoryListView::layOutAll()
+{
     const int offset = verticalScrollBar()->value();
     setLayoutMode(QListView::SinglePass);
     doItemsLayout();
@@ -42,12 +55,25 @@ void CategoryListView::relayoutNow()
 void CategoryListView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
+    noteViewportWidth();
+    emit rowsMoved();
+}
+
+bool CategoryListView::viewportEvent(QEvent *event)
+{
+    // The viewport also narrows without the list changing size, when the scroll bar appears.
+    if (event->type() == QEvent::Resize)
+        noteViewportWidth();
+    return QListView::viewportEvent(event);
+}
+
+void CategoryListView::noteViewportWidth()
+{
     const int width = viewport()->width();
     if (width != lastWidth_) {
         lastWidth_ = width;
         emit viewportWidthChanged(width);
     }
-    emit rowsMoved();
 }
 
 void CategoryListView::scrollContentsBy(int dx, int dy)

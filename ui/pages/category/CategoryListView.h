@@ -10,8 +10,10 @@ class CategoryListView : public QListView {
 public:
     explicit CategoryListView(QWidget *parent = nullptr);
 
-    // Lays every row out again now, keeping the scroll position.
+    // Lays the rows out again after their heights changed, keeping the scroll position.
     void relayoutNow();
+    // Lays every row out now, in one pass, keeping the scroll position.
+    void layOutAll();
 
 signals:
     // The viewport's width changed: cached row heights are stale.
@@ -22,11 +24,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void timerEvent(QTimerEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void noteViewportWidth();
+
     int lastWidth_ = -1;
 };

@@ -29,7 +29,7 @@ QVariant CategoryRowsModel::data(const QModelIndex &index, int role) const
     const PageRow &row = page_.rows[static_cast<std::size_t>(index.row())];
     if (row.kind != PageRowKind::item)
         return {};
-    return QString::fromStdString(page_.items[row.item].title);
+    return QString::fromStdString(page_.items[row.item]->title);
 }
 
 Qt::ItemFlags CategoryRowsModel::flags(const QModelIndex &index) const

@@ -91,7 +91,7 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
     relayoutTimer_.setInterval(0);
     connect(&relayoutTimer_, &QTimer::timeout, this, &CategoryView::relayout);
 
-    connect(&model_, &AppModel::itemsChanged, this, &CategoryView::scheduleRebuild);
+    connect(&model_, &AppModel::itemsChanged, this, &CategoryView::itemsChanged);
     connect(&model_, &AppModel::scanningChanged, this, &CategoryView::scheduleRebuild);
     connect(&model_, &AppModel::accessChanged, this, &CategoryView::scheduleRebuild);
     connect(&model_, &AppModel::selectionChanged, this, &CategoryView::refreshSelection);
@@ -106,19 +106,43 @@ SafetyHeader *CategoryView::safetyHeader(Safety safety) const
     return safetyHeaders_[static_cast<std::size_t>(safety)];
 }
 
+void CategoryView::itemsChanged()
+{
+    // Another category arriving only appends to the model's list: every position the page holds
+    // still names the same item, and only the pointers move with the list. Anything else (a new
+    // scan, a clean) leaves the positions meaningless, so the page is rebuilt at once instead of
+    // ever reading an item that is gone.
+    const std::vector<CleanupItem> &all = model_.items();
+    const bool appended = all.size() > knownCount_ && (page_.order.empty() || all[page_.order.front()].id == firstId_);
+    if (!appended) {
+        rebuild();
+        return;
+    }
+    page_.items = pageItemsAt(all, page_.order);
+    // Items of this page arrived: shown on the next turn of the event loop. Other categories'
+    // arrivals only change the header's figures and wait for the next frame.
+    const bool ours = std::any_of(all.begin() + std::ptrdiff_t(knownCount_), all.end(),
+                                  [this](const CleanupItem &item) { return item.category == page_.category; });
+    knownCount_ = all.size();
+    if (ours)
+        rebuildTimer_.start(0);
+    else
+        scheduleRebuild();
+}
+
 void CategoryView::scheduleRebuild()
 {
     if (rebuildTimer_.isActive())
         return;
-    rebuildTimer_.start(built_ ? frameMs : 0);
+    // At once after a quiet spell, else at most once per frame.
+    const qint64 since = sinceRebuild_.isValid() ? sinceRebuild_.elapsed() : frameMs;
+    rebuildTimer_.start(int(std::max<qint64>(0, frameMs - since)));
 }
 
 void CategoryView::flush()
 {
-    if (rebuildTimer_.isActive()) {
-        rebuildTimer_.stop();
+    if (rebuildTimer_.isActive())
         rebuild();
-    }
     if (relayoutTimer_.isActive()) {
         relayoutTimer_.stop();
         relayout();
@@ -127,31 +151,43 @@ void CategoryView::flush()
 
 void CategoryView::rebuild()
 {
-    if (!isVisible() && built_) {
-        // Hidden pages catch up when shown.
-        built_ = false;
-        return;
-    }
-    std::vector<CleanupItem> items = model_.items(page_.category);
+    rebuildTimer_.stop();
+    sinceRebuild_.start();
+    const std::vector<CleanupItem> &all = model_.items();
+    std::vector<std::size_t> order = pageOrder(all, page_.category);
     std::vector<FolderAccess> blocked = model_.blockedFolders(page_.category);
     const bool scanning = model_.scanning().count(page_.category) > 0;
-    const CategoryContent content = categoryContent(!items.empty(), scanning);
-    const bool changed = !built_ || content != page_.content || blocked != page_.blocked || items != page_.items;
+    const CategoryContent content = categoryContent(!order.empty(), scanning);
+    // Positions are compared: since the last rebuild the list only grew at its end (anything else
+    // rebuilt at once), so the same positions hold the same items.
+    const bool changed = !built_ || content != page_.content || blocked != page_.blocked || order != page_.order;
     built_ = true;
-    if (changed) {
-        closeLocationEditor();
-        rows_->beginRebuild();
-        page_.items = std::move(items);
-        page_.blocked = std::move(blocked);
-        page_.content = content;
-        page_.groups = safetyGroups(page_.items);
-        page_.rows = pageRows(content, !page_.blocked.empty(), page_.groups);
-        page_.maxSize = pageMaxSize(page_.items);
-        delegate_->setWidth(list_->viewport()->width());
-        delegate_->resetRows();
-        banner_->setBlocked(page_.blocked);
-        rows_->endRebuild();
+    knownCount_ = all.size();
+    if (!changed) {
+        page_.items = pageItemsAt(all, page_.order);
+        refreshSelection();
+        return;
     }
+    closeLocationEditor();
+    rows_->beginRebuild();
+    page_.order = std::move(order);
+    page_.items = pageItemsAt(all, page_.order);
+    firstId_ = page_.items.empty() ? std::string() : page_.items.front()->id;
+    page_.blocked = std::move(blocked);
+    page_.content = content;
+    page_.groups = safetyGroups(page_.items);
+    page_.rows = pageRows(content, !page_.blocked.empty(), page_.groups);
+    page_.maxSize = pageMaxSize(page_.items);
+    // A list sure to be taller than the view shows its scroll bar from the start, so its rows are
+    // measured once, at their final width, and not again when the bar appears.
+    const bool overflows = page_.groups.empty() ? false
+                                                : std::int64_t(page_.items.size()) * delegate_->minimumItemRowHeight() >
+                                                      list_->viewport()->height();
+    list_->setVerticalScrollBarPolicy(overflows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    delegate_->setWidth(list_->viewport()->width());
+    delegate_->resetRows();
+    banner_->setBlocked(page_.blocked);
+    rows_->endRebuild();
     refreshSelection();
 }
 
@@ -163,7 +199,7 @@ void CategoryView::refreshSelection()
     bar_->setFigures(figures);
     for (const SafetyGroup &group : page_.groups) {
         const bool all = std::all_of(group.members.begin(), group.members.end(),
-                                     [&](std::size_t index) { return selection.count(page_.items[index].id) > 0; });
+                                     [&](std::size_t index) { return selection.count(page_.items[index]->id) > 0; });
         safetyHeader(group.safety)->setGroup(group.members.size(), group.bytes, all);
     }
     list_->viewport()->update();
@@ -306,14 +342,14 @@ void CategoryView::selectAllPressed()
     if (checkState(figures.selectedCount, figures.itemCount) == CheckState::all)
         model_.setSelection(page_.category, {});
     else
-        model_.setSelection(page_.category, page_.items);
+        model_.setSelection(page_.category, model_.items(page_.category));
 }
 
 QMenu *CategoryView::contextMenu(const std::string &id, QWidget *parent) const
 {
-    for (const CleanupItem &item : page_.items) {
-        if (item.id == id)
-            return ItemContextMenu::make(item, parent);
+    for (const CleanupItem *item : page_.items) {
+        if (item->id == id)
+            return ItemContextMenu::make(*item, parent);
     }
     return nullptr;
 }
@@ -322,7 +358,7 @@ void CategoryView::openContextMenu(int row, const QPoint &globalPos)
 {
     if (row < 0 || std::size_t(row) >= page_.rows.size() || page_.rows[std::size_t(row)].kind != PageRowKind::item)
         return;
-    QMenu *menu = ItemContextMenu::make(page_.items[page_.rows[std::size_t(row)].item], this);
+    QMenu *menu = ItemContextMenu::make(*page_.items[page_.rows[std::size_t(row)].item], this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPos);
 }
@@ -330,7 +366,7 @@ void CategoryView::openContextMenu(int row, const QPoint &globalPos)
 void CategoryView::openLocationEditor(int row, const QRect &rect)
 {
     closeLocationEditor();
-    const CleanupItem &item = page_.items[page_.rows[std::size_t(row)].item];
+    const CleanupItem &item = *page_.items[page_.rows[std::size_t(row)].item];
     locationEditor_ = new LocationEditor(QString::fromStdString(item.path), list_->viewport());
     connect(locationEditor_, &QObject::destroyed, this, [this] { locationEditor_ = nullptr; });
     locationEditor_->setGeometry(rect.adjusted(-2, -2, 2, 2));
@@ -353,12 +389,12 @@ ItemRowRects CategoryView::revealItem(const std::string &id)
     flush();
     for (std::size_t r = 0; r < page_.rows.size(); ++r) {
         const PageRow &row = page_.rows[r];
-        if (row.kind != PageRowKind::item || page_.items[row.item].id != id)
+        if (row.kind != PageRowKind::item || page_.items[row.item]->id != id)
             continue;
         // Rows far down exist once the batched layout has reached them.
         const QModelIndex index = rows_->index(int(r));
         if (!list_->visualRect(index).isValid())
-            list_->relayoutNow();
+            list_->layOutAll();
         list_->scrollTo(index, QAbstractItemView::PositionAtCenter);
         placeOverlays();
         return delegate_->itemRects(r, list_->visualRect(index));
@@ -369,13 +405,6 @@ ItemRowRects CategoryView::revealItem(const std::string &id)
 bool CategoryView::isExpanded(const std::string &id) const
 {
     return delegate_->isExpanded(id);
-}
-
-void CategoryView::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!built_)
-        rebuild();
 }
 
 void CategoryView::changeEvent(QEvent *event)

@@ -5,6 +5,7 @@
 #include "ui/logic/category/ItemRowLayout.h"
 #include "ui/pages/category/CategoryPageData.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -55,10 +56,10 @@ public:
     QMenu *contextMenu(const std::string &id, QWidget *parent = nullptr) const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void itemsChanged();
     void scheduleRebuild();
     void rebuild();
     void refreshSelection();
@@ -84,6 +85,9 @@ private:
     std::array<SafetyHeader *, 3> safetyHeaders_{};
     QLineEdit *locationEditor_ = nullptr;
     QTimer rebuildTimer_;
+    QElapsedTimer sinceRebuild_;
+    std::size_t knownCount_ = 0; // the model's item count when the pointers were last set
+    std::string firstId_;        // the page's first item then
     QTimer relayoutTimer_;
     bool built_ = false;
 };

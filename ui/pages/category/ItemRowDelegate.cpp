@@ -3,7 +3,6 @@
 #include "app/AppModel.h"
 #include "platform/ByteFormat.h"
 #include "ui/components/FileIcon.h"
-#include "ui/components/GradientIcon.h"
 #include "ui/components/SizeBar.h"
 #include "ui/components/Tag.h"
 #include "ui/logic/SafetyPresentation.h"
@@ -24,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionButton>
 #include <cmath>
 
 namespace {
@@ -47,6 +45,36 @@ QString qstring(const std::string &text)
 QString view(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QStaticText shaped(const QString &text, const QFont &font)
+{
+    QStaticText staticText(text);
+    staticText.setTextFormat(Qt::PlainText);
+    staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+    staticText.prepare(QTransform(), font);
+    return staticText;
+}
+
+// `top` composited over the opaque `below`.
+QColor over(const QColor &top, const QColor &below)
+{
+    const qreal a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a), top.greenF() * a + below.greenF() * (1 - a),
+                            top.blueF() * a + below.blueF() * (1 - a));
+}
+
+int shapedWidth(const QStaticText &text)
+{
+    return int(std::ceil(text.size().width()));
+}
+
+// Draws shaped text in `rect`, centred vertically; right-aligned when asked.
+void drawLine(QPainter &painter, const QRect &rect, const QStaticText &text, bool right = false)
+{
+    const QSizeF size = text.size();
+    const qreal x = right ? rect.right() + 1 - size.width() : rect.left();
+    painter.drawStaticText(QPointF(x, rect.top() + (rect.height() - size.height()) / 2), text);
 }
 
 QTextLayout *layoutText(const QString &text, const QFont &font, int width)
@@ -103,9 +131,9 @@ void ItemRowDelegate::resetRows()
     pressed_ = QPersistentModelIndex();
     // Rows keep their expanded state only while their item is still listed.
     std::unordered_set<std::string> kept;
-    for (const CleanupItem &item : page_.items) {
-        if (expanded_.count(item.id) > 0)
-            kept.insert(item.id);
+    for (const CleanupItem *item : page_.items) {
+        if (expanded_.count(item->id) > 0)
+            kept.insert(item->id);
     }
     expanded_ = std::move(kept);
 }
@@ -118,6 +146,7 @@ void ItemRowDelegate::resetStyle(const QStyle *style)
     explanationLayouts_.clear();
     rowTexts_.clear();
     tagWidths_.clear();
+    pixmaps_.clear();
 }
 
 int ItemRowDelegate::explanationHeight(const QString &text) const
@@ -179,11 +208,14 @@ const ItemRowDelegate::RowTexts &ItemRowDelegate::texts(std::size_t row) const
 {
     if (RowTexts *cached = rowTexts_.object(int(row)))
         return *cached;
-    const CleanupItem &item = page_.items[page_.rows[row].item];
+    const CleanupItem &item = *page_.items[page_.rows[row].item];
     auto t = std::make_unique<RowTexts>();
 
+    // Each text is shaped once; its natural width comes from that, and only a text that does
+    // not fit is shaped again, elided.
     const QString title = qstring(item.title);
-    t->content.titleWidth = advance(style_.title, title);
+    t->title = shaped(title, style_.title);
+    t->content.titleWidth = shapedWidth(t->title);
     if (item.isStale) {
         t->tagTexts.push_back(staleTagText(item.category));
         t->tagColors.push_back(Tokens::stale);
@@ -202,32 +234,47 @@ const ItemRowDelegate::RowTexts &ItemRowDelegate::texts(std::size_t row) const
     t->content.explanationHeight = explanationHeight(qstring(item.explanation));
     const DetailsShown shown = detailsShown(item.details.size(), isExpanded(item.id));
     t->content.detailLines = shown.lines;
-    t->detailsButton = shown.button;
     t->content.detailsButtonWidth = shown.button.isEmpty() ? 0 : advance(style_.detail, shown.button);
 
     const QString path = qstring(item.path);
-    t->content.pathWidth = advance(style_.path, path);
+    t->path = shaped(path, style_.path);
+    t->content.pathWidth = shapedWidth(t->path);
     if (item.lastUsed) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(item.lastUsed->time_since_epoch());
-        t->lastUsed = lastUsedSuffix(relativeDate(QDateTime::fromMSecsSinceEpoch(ms.count(), Qt::UTC)));
-        t->content.lastUsedWidth = advance(style_.detail, t->lastUsed);
+        t->lastUsed =
+            shaped(lastUsedSuffix(relativeDate(QDateTime::fromMSecsSinceEpoch(ms.count(), Qt::UTC))), style_.detail);
+        t->content.lastUsedWidth = shapedWidth(t->lastUsed);
     }
-    t->size = qstring(formatBytes(item.size));
-    t->content.sizeTextWidth = advance(style_.size, t->size);
+    t->size = shaped(qstring(formatBytes(item.size)), style_.size);
+    t->content.sizeTextWidth = shapedWidth(t->size);
+    if (!shown.button.isEmpty())
+        t->detailsButton = shaped(shown.button, style_.detail);
 
-    // Elide for the widths the layout gives at the current width.
+    // Elide what the layout at the current width cuts short.
     const ItemRowRects rects =
         itemRowLayout(style_.metrics, t->content, QRect(0, 0, width_ - 2 * pageSidePadding, 1000));
-    t->title = QFontMetrics(style_.title).elidedText(title, Qt::ElideRight, rects.title.width());
-    t->path = QFontMetrics(style_.path).elidedText(path, Qt::ElideMiddle, rects.path.width());
-    const QFontMetrics detailMetrics(style_.detail);
+    if (t->content.titleWidth > rects.title.width())
+        t->title =
+            shaped(QFontMetrics(style_.title).elidedText(title, Qt::ElideRight, rects.title.width()), style_.title);
+    if (t->content.pathWidth > rects.path.width())
+        t->path = shaped(QFontMetrics(style_.path).elidedText(path, Qt::ElideMiddle, rects.path.width()), style_.path);
     const int detailWidth = rects.text.width() - bulletSide - bulletGap;
-    for (std::size_t line = 0; line < shown.lines; ++line)
-        t->details.push_back(detailMetrics.elidedText(qstring(item.details[line]), Qt::ElideMiddle, detailWidth));
+    for (std::size_t line = 0; line < shown.lines; ++line) {
+        const QString detail = qstring(item.details[line]);
+        QStaticText text = shaped(detail, style_.detail);
+        if (shapedWidth(text) > detailWidth)
+            text = shaped(QFontMetrics(style_.detail).elidedText(detail, Qt::ElideMiddle, detailWidth), style_.detail);
+        t->details.push_back(std::move(text));
+    }
 
     const RowTexts &result = *t;
     rowTexts_.insert(int(row), t.release());
     return result;
+}
+
+int ItemRowDelegate::minimumItemRowHeight() const
+{
+    return itemRowHeight(style_.metrics, ItemRowContent{});
 }
 
 ItemRowRects ItemRowDelegate::itemRects(std::size_t row, const QRect &rowRect) const
@@ -249,7 +296,7 @@ QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex 
     const RowInsets insets = pageRowInsets(page_.rows, row);
     int content = 0;
     if (pageRow.kind == PageRowKind::item) {
-        const CleanupItem &item = page_.items[pageRow.item];
+        const CleanupItem &item = *page_.items[pageRow.item];
         ItemRowContent measured;
         measured.explanationHeight = explanationHeight(qstring(item.explanation));
         const DetailsShown shown = detailsShown(item.details.size(), isExpanded(item.id));
@@ -273,7 +320,7 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
 void ItemRowDelegate::paintItem(QPainter &painter, const QStyleOptionViewItem &option, std::size_t row) const
 {
-    const CleanupItem &item = page_.items[page_.rows[row].item];
+    const CleanupItem &item = *page_.items[page_.rows[row].item];
     const RowTexts &t = texts(row);
     const ItemRowRects r = itemRowLayout(style_.metrics, t.content, cardRect(row, option.rect));
     const QPalette &palette = option.palette;
@@ -284,44 +331,55 @@ void ItemRowDelegate::paintItem(QPainter &painter, const QStyleOptionViewItem &o
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // Card: filled, then a 1-pixel outline inside its edge.
-    const QRectF card = QRectF(r.card).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setBrush(selected ? Palette::withOpacity(accent, Tokens::rowSelectedFillOpacity)
-                              : Palette::controlBackground(palette));
-    painter.setPen(QPen(selected ? Palette::withOpacity(accent, Tokens::rowSelectedBorderOpacity)
-                                 : Palette::withOpacity(Palette::primary(palette), Tokens::rowBorderOpacity),
-                        1));
-    painter.drawRoundedRect(card, ItemRowGeometry::radius - 0.5, ItemRowGeometry::radius - 0.5);
+    // Card: filled, with a 1-pixel outline inside its edge. Cards lie on the window background,
+    // so both colours are made opaque over it and the card is two plain fills (the outline's
+    // rounded rectangle, then the inside's one pixel in): far cheaper than stroking an outline.
+    const QColor background = Palette::windowBackground(palette);
+    const QColor fill = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedFillOpacity)
+                                      : Palette::controlBackground(palette),
+                             background);
+    const QColor border = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedBorderOpacity)
+                                        : Palette::withOpacity(Palette::primary(palette), Tokens::rowBorderOpacity),
+                               fill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(border);
+    painter.drawRoundedRect(QRectF(r.card), ItemRowGeometry::radius, ItemRowGeometry::radius);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(r.card).adjusted(1, 1, -1, -1), ItemRowGeometry::radius - 1,
+                            ItemRowGeometry::radius - 1);
+    // The lighter text levels, made opaque over the card too: glyphs in an opaque colour are
+    // blended several times faster than in a translucent one.
+    const QColor secondaryText = over(Palette::secondary(palette), fill);
+    const QColor tertiaryText = over(Palette::tertiary(palette), fill);
 
-    // Checkbox, drawn by the platform style.
-    QStyleOptionButton check;
-    check.rect = r.checkbox;
-    check.palette = palette;
-    check.state = QStyle::State_Enabled | (selected ? QStyle::State_On : QStyle::State_Off);
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QWidget *widget = option.widget;
-    (widget ? widget->style() : QApplication::style())
-        ->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &painter, widget);
-
-    // Icon.
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    // Checkbox (the platform style's), icon and tags: drawn once per look, then copied.
+    painter.drawPixmap(r.checkbox.topLeft(),
+                       pixmaps_.checkbox(selected, r.checkbox.size(), palette, style, widget, dpr));
     if (item.iconPath) {
         FileIcon::paint(painter, QRectF(r.icon), fileIcon(*item.iconPath));
     } else {
-        GradientIcon::paint(painter, QRectF(r.icon), icon(item.category), gradient);
+        int margin = 0;
+        const QPixmap tile = pixmaps_.gradientIcon(item.category, r.icon.width(), dpr, &margin);
+        painter.drawPixmap(r.icon.topLeft() - QPoint(margin, margin), tile);
     }
 
     // Title line.
     painter.setPen(Palette::primary(palette));
     painter.setFont(style_.title);
-    painter.drawText(r.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.title);
+    drawLine(painter, r.title, t.title);
     for (std::size_t i = 0; i < r.tags.size(); ++i) {
         const QColor color = t.tagColors[i].isValid() ? t.tagColors[i] : Palette::secondary(palette);
-        Tag::paint(painter, r.tags[i].topLeft(), t.tagTexts[i], color,
-                   t.tagIcons[i] ? std::string_view(t.tagIcons[i]) : std::string_view());
+        painter.drawPixmap(r.tags[i].topLeft(),
+                           pixmaps_.tag(t.tagTexts[i], color,
+                                        t.tagIcons[i] ? std::string_view(t.tagIcons[i]) : std::string_view(), dpr));
     }
 
     // Explanation, wrapped.
     if (r.explanation.height() > 0) {
-        painter.setPen(Palette::secondary(palette));
+        painter.setPen(secondaryText);
         explanationLayout(qstring(item.explanation)).draw(&painter, r.explanation.topLeft());
     }
 
@@ -333,28 +391,27 @@ void ItemRowDelegate::paintItem(QPainter &painter, const QStyleOptionViewItem &o
         painter.setPen(Qt::NoPen);
         painter.setBrush(accent);
         painter.drawEllipse(bullet);
-        painter.setPen(Palette::secondary(palette));
-        painter.drawText(lineRect.adjusted(bulletSide + bulletGap, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.details[line]);
+        painter.setPen(secondaryText);
+        drawLine(painter, lineRect.adjusted(bulletSide + bulletGap, 0, 0, 0), t.details[line]);
     }
     if (r.detailsButton.isValid()) {
         painter.setPen(palette.color(QPalette::Link));
-        painter.drawText(r.detailsButton, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.detailsButton);
+        drawLine(painter, r.detailsButton, t.detailsButton);
     }
 
     // Location line.
-    painter.setPen(Palette::tertiary(palette));
+    painter.setPen(tertiaryText);
     painter.setFont(style_.path);
-    painter.drawText(r.path, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.path);
+    drawLine(painter, r.path, t.path);
     if (r.lastUsed.isValid()) {
         painter.setFont(style_.detail);
-        painter.drawText(r.lastUsed, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t.lastUsed);
+        drawLine(painter, r.lastUsed, t.lastUsed);
     }
 
     // Size and its bar.
     painter.setPen(Palette::primary(palette));
     painter.setFont(style_.size);
-    painter.drawText(r.sizeText, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, t.size);
+    drawLine(painter, r.sizeText, t.size, true);
     SizeBar::paint(painter, QRectF(r.sizeBar), barFraction(item.size, page_.maxSize), gradient, palette);
 
     painter.restore();
@@ -399,7 +456,7 @@ bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QSt
     pressed_ = QPersistentModelIndex();
     if (!clicked)
         return true;
-    const CleanupItem &item = page_.items[page_.rows[row].item];
+    const CleanupItem &item = *page_.items[page_.rows[row].item];
     if (rects.detailsButton.isValid() && rects.detailsButton.contains(pos)) {
         if (!expanded_.erase(item.id))
             expanded_.insert(item.id);

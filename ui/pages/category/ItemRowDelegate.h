@@ -2,12 +2,14 @@
 
 #include "ui/logic/category/ItemRowLayout.h"
 #include "ui/pages/category/ItemRowStyle.h"
+#include "ui/pages/category/RowPixmaps.h"
 
 #include <QAbstractItemDelegate>
 #include <QCache>
 #include <QHash>
 #include <QIcon>
 #include <QPersistentModelIndex>
+#include <QStaticText>
 #include <QTextLayout>
 #include <functional>
 #include <memory>
@@ -42,6 +44,8 @@ public:
     void resetStyle(const QStyle *style);
 
     bool isExpanded(const std::string &id) const { return expanded_.count(id) > 0; }
+    // The least height an item row takes, its spacing included.
+    int minimumItemRowHeight() const;
 
     // The rectangles of an item row placed at `rowRect` (the list's visual rect of the row).
     ItemRowRects itemRects(std::size_t row, const QRect &rowRect) const;
@@ -58,14 +62,15 @@ signals:
     void locationActivated(int row, const QRect &rect);
 
 private:
+    // A row's texts, shaped once for the current width (elided where they must be).
     struct RowTexts {
         ItemRowContent content;
-        QString title;
-        QString path;
-        QString lastUsed;
-        QString size;
-        QString detailsButton;
-        std::vector<QString> details;
+        QStaticText title;
+        QStaticText path;
+        QStaticText lastUsed;
+        QStaticText size;
+        QStaticText detailsButton;
+        std::vector<QStaticText> details;
         std::vector<QString> tagTexts;
         std::vector<QColor> tagColors;
         std::vector<const char *> tagIcons;
@@ -92,6 +97,7 @@ private:
     mutable QCache<int, RowTexts> rowTexts_;
     mutable QHash<QString, int> tagWidths_;
     mutable QHash<QString, QIcon> icons_;
+    mutable RowPixmaps pixmaps_;
 
     QPersistentModelIndex pressed_;
 };

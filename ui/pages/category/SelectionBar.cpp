@@ -8,7 +8,9 @@
 #include "ui/style/Shadow.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
+#include "ui/window/Sheet.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QShortcut>
@@ -75,9 +77,16 @@ SelectionBar::SelectionBar(Category category, QWidget *parent)
     connect(stale_, &QAbstractButton::clicked, this, [this] { emit quickPicked(QuickPickKind::notUsedRecently); });
     connect(clear_, &QAbstractButton::clicked, this, [this] { emit quickPicked(QuickPickKind::clear); });
 
-    // Ctrl+A anywhere in the window while this bar is shown.
+    // Ctrl+A anywhere in the window while this bar is shown, except while a sheet over the window
+    // holds the keyboard: the key is not meant for the page under it then.
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
-    connect(shortcut, &QShortcut::activated, this, &SelectionBar::selectAllPressed);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        for (QWidget *focus = QApplication::focusWidget(); focus; focus = focus->parentWidget()) {
+            if (qobject_cast<Sheet *>(focus))
+                return;
+        }
+        emit selectAllPressed();
+    });
 
     setFigures({});
 }
