@@ -10,6 +10,8 @@
 // launch. Run it with QT_QPA_PLATFORM=offscreen.
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
+#include "ui/spacemap/SpaceMapView.h"
+#include "ui/style/Style.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,10 +22,6 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-
-#ifdef SORVANE_BENCH_PAGE
-#include "ui/spacemap/SpaceMapView.h"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -45,6 +43,8 @@ int main(int argc, char **argv)
         return 1;
     setenv("XDG_CACHE_HOME", caches.path().toLocal8Bit().constData(), 1);
     Preferences::registerDefaults();
+    if (page)
+        Style::install();
 
     AppModel model;
     const std::string key = folder ? folder->native() : std::string();
@@ -56,8 +56,6 @@ int main(int argc, char **argv)
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (now - last > 30'000'000)
-            std::fprintf(stderr, "gap %.1f ms at %.3f s\n", (now - last) / 1e6, now / 1e9);
         longest = std::max(longest, now - last);
         last = now;
     });
@@ -71,9 +69,7 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &app, &QApplication::quit);
     };
 
-#ifdef SORVANE_BENCH_PAGE
     std::unique_ptr<SpaceMapView> view;
-#endif
     QTimer::singleShot(0, [&] {
         clock.start();
         last = 0;
@@ -91,7 +87,6 @@ int main(int argc, char **argv)
             model.loadMap(folder);
             return;
         }
-#ifdef SORVANE_BENCH_PAGE
         view = std::make_unique<SpaceMapView>(model);
         QObject::connect(view.get(), &SpaceMapView::levelShown, [&] {
             if (view->shownLevelComplete() && !model.mapProgress().contains(key))
@@ -106,10 +101,6 @@ int main(int argc, char **argv)
         }
         view->resize(1100, 800);
         view->show();
-#else
-        std::fprintf(stderr, "this build has no page\n");
-        app.exit(2);
-#endif
     });
     const int status = app.exec();
     if (status != 0)

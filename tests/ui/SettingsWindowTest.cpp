@@ -11,7 +11,7 @@
 #include "ui/window/ContentView.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -204,7 +204,7 @@ TEST_F(SettingsWindowTest, TheHiddenFoldersSwitchAndTheSpaceMapsOwnChangeEachOth
     // same route, so the two pages are never on screen together otherwise).
     SpaceMapView map(*model);
     map.show();
-    auto *mapSwitch = map.findChild<QCheckBox *>("spaceMap.hidden");
+    auto *mapSwitch = map.findChild<QAbstractButton *>("spaceMap.hidden");
     ASSERT_NE(mapSwitch, nullptr);
     EXPECT_TRUE(mapSwitch->isChecked());
 

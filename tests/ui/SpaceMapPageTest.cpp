@@ -6,8 +6,8 @@
 #include "ui/spacemap/TreemapView.h"
 #include "ui/style/Motion.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
-#include <QCheckBox>
 #include <QListView>
 #include <QTest>
 #include <QToolButton>
@@ -58,7 +58,15 @@ protected:
     }
     void clickRow(const std::string &name)
     {
-        const auto names = rowNames();
+        auto names = rowNames();
+        // Entries that are small beside the whole disk wait behind the smaller items toggle.
+        const auto toggle = std::find(names.begin(), names.end(), "toggle");
+        if (std::find(names.begin(), names.end(), name) == names.end() && toggle != names.end()) {
+            const QModelIndex index = list()->model()->index(static_cast<int>(toggle - names.begin()), 0);
+            list()->scrollTo(index);
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
+            names = rowNames();
+        }
         const auto found = std::find(names.begin(), names.end(), name);
         ASSERT_NE(found, names.end()) << name;
         const QModelIndex index = list()->model()->index(static_cast<int>(found - names.begin()), 0);
@@ -89,7 +97,7 @@ TEST_F(SpaceMapPageTest, OpensAFolderAndComesBackByBackAndByCrumb)
     EXPECT_NE(std::find(rowNames().begin(), rowNames().end(), ".hidden"), rowNames().end());
 
     // The hidden switch leaves out names that begin with ".".
-    view->findChild<QCheckBox *>("spaceMap.hidden")->click();
+    view->findChild<QAbstractButton *>("spaceMap.hidden")->click();
     QTest::qWait(40);
     const auto shown = rowNames();
     EXPECT_EQ(std::find(shown.begin(), shown.end(), ".hidden"), shown.end());
@@ -99,13 +107,13 @@ TEST_F(SpaceMapPageTest, OpensAFolderAndComesBackByBackAndByCrumb)
     clickRow("Projects");
     settle();
     ASSERT_EQ(view->path().size(), 2u);
-    QTest::mouseClick(view->findChild<QToolButton *>("spaceMap.back"), Qt::LeftButton);
+    QTest::mouseClick(view->findChild<QAbstractButton *>("spaceMap.back"), Qt::LeftButton);
     EXPECT_EQ(view->path().size(), 1u);
     clickRow("Projects");
     settle();
-    QTest::mouseClick(view->findChild<QToolButton *>("spaceMap.crumb.0"), Qt::LeftButton);
+    QTest::mouseClick(view->findChild<QAbstractButton *>("spaceMap.crumb.0"), Qt::LeftButton);
     EXPECT_TRUE(view->path().empty());
-    EXPECT_FALSE(view->findChild<QToolButton *>("spaceMap.back")->isEnabled());
+    EXPECT_FALSE(view->findChild<QAbstractButton *>("spaceMap.back")->isEnabled());
 }
 
 TEST_F(SpaceMapPageTest, TheTreemapNamesItsTilesAndOpensAFolderTile)

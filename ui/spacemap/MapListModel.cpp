@@ -1,29 +1,25 @@
 #include "ui/spacemap/MapListModel.h"
 
-namespace {
-bool sameEntries(const std::vector<MapListModel::Row> &a, const std::vector<MapListModel::Row> &b)
+#include "ui/logic/spacemap/LevelSnapshot.h"
+#include "ui/logic/spacemap/RowPresentation.h"
+
+MapListModel::MapListModel(const LevelSnapshot &level, QObject *parent)
+    : QAbstractListModel(parent)
+    , level_(level)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].node.id() != b[i].node.id())
-            return false;
-    }
-    return true;
 }
-} // namespace
 
 void MapListModel::setRows(std::vector<Row> rows)
 {
-    if (sameEntries(rows, rows_)) {
+    if (rows.size() != rows_.size()) {
+        beginResetModel();
         rows_ = std::move(rows);
-        if (!rows_.empty())
-            emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+        endResetModel();
         return;
     }
-    beginResetModel();
     rows_ = std::move(rows);
-    endResetModel();
+    if (!rows_.empty())
+        emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
 }
 
 int MapListModel::rowCount(const QModelIndex &parent) const
@@ -33,12 +29,16 @@ int MapListModel::rowCount(const QModelIndex &parent) const
 
 QVariant MapListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    const Row &r = rows_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(r.node.name);
-    if (role == Qt::ToolTipRole && r.node.note)
-        return QString::fromStdString(*r.node.note);
+    const Row &r = row(index.row());
+    switch (r.kind) {
+    case Kind::entry:
+        return r.position < level_.count() ? QString::fromStdString(level_.entry(r.position).name) : QString();
+    case Kind::toggle:
+        return QStringLiteral("toggle");
+    case Kind::empty:
+        return RowPresentation::emptyFolderText;
+    }
     return {};
 }

@@ -1,31 +1,41 @@
 #pragma once
 
-#include "app/MapNode.h"
-
 #include <QAbstractListModel>
+#include <cstddef>
 #include <vector>
 
-// The Space Map list's rows: the shown entries biggest first, with what each row paints.
+class LevelSnapshot;
+
+// The rows of the Space Map's folder list: the main entries, the smaller items toggle, the
+// small entries while that group is open, or the empty-folder text. Rows point at positions of
+// the page's shown entries; the delegate paints them from there.
 class MapListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    struct Row {
-        MapNode node;
-        int color = 0;          // index into the Space Map palette
-        double barFraction = 0; // of the largest row
-        QString percent;        // of the level
+    enum class Kind {
+        entry,
+        toggle,
+        empty,
     };
-    enum Role { RowRole = Qt::UserRole + 1 };
+    struct Row {
+        Kind kind = Kind::entry;
+        std::size_t position = 0; // into the shown entries, for Kind::entry
+        bool operator==(const Row &) const = default;
+    };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit MapListModel(const LevelSnapshot &level, QObject *parent = nullptr);
 
-    // Replaces the rows; a list of the same entries only repaints.
+    // Takes the new rows: a list of the same length is only repainted, so a level of a hundred
+    // thousand entries is not laid out again for every size that arrives.
     void setRows(std::vector<Row> rows);
     const Row &row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+    const std::vector<Row> &rows() const { return rows_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    // The entry's name (display role), for accessibility and tests.
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
+    const LevelSnapshot &level_;
     std::vector<Row> rows_;
 };

@@ -1,84 +1,268 @@
 #include "ui/spacemap/MapRowDelegate.h"
 
+#include "app/MapNode.h"
+#include "platform/ByteFormat.h"
+#include "ui/components/GradientIcon.h"
 #include "ui/components/SizeBar.h"
+#include "ui/components/Tag.h"
+#include "ui/logic/spacemap/LevelSnapshot.h"
+#include "ui/logic/spacemap/RowFigures.h"
 #include "ui/logic/spacemap/RowPresentation.h"
+#include "ui/logic/spacemap/SmallEntries.h"
+#include "ui/services/DesktopServices.h"
 #include "ui/spacemap/MapListModel.h"
+#include "ui/spacemap/MapRowContext.h"
+#include "ui/spacemap/Shimmer.h"
+#include "ui/spacemap/SmallButton.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cctype>
 
-void MapRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+const QString MapRowDelegate::allowText = QStringLiteral("Allow…");
+
+namespace {
+QFont nameFont()
 {
-    const auto *model = qobject_cast<const MapListModel *>(index.model());
-    if (!model)
-        return;
-    const MapListModel::Row &row = model->row(index.row());
-    const QPalette &palette = option.palette;
-    const QRectF area = QRectF(option.rect).adjusted(12, 0, -12, 0);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(option.rect, Palette::withOpacity(Palette::primary(palette), 0.04));
+    return Type::font(TextStyle::body, Weight::semibold);
+}
 
-    const Tokens::Gradient colors =
-        Tokens::spaceMapPalette[static_cast<std::size_t>(row.color) % Tokens::spaceMapPalette.size()];
-    const QRectF tile(area.left(), area.center().y() - 14, 28, 28);
-    QLinearGradient fill(tile.topLeft(), tile.bottomRight());
-    fill.setColorAt(0, colors.first);
-    fill.setColorAt(1, colors.second);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->drawRoundedRect(tile, 7, 7);
-    Symbols::paint(*painter, tile.adjusted(7, 7, -7, -7), row.node.isDirectory ? "folder.fill" : "doc.fill", Qt::white);
+int chevronSide()
+{
+    return Symbols::sizeForFont(Type::pixelSize(TextStyle::callout));
+}
 
-    const RowPresentation::SizeColumn size = RowPresentation::sizeColumn(row.node);
-    const QFont sizeFont = Type::font(TextStyle::callout, Weight::semibold);
-    const qreal sizeWidth = 110;
-    const QRectF text(tile.right() + 12, area.top() + 8, area.width() - 40 - sizeWidth - 12, 18);
-    const QFont nameFont = Type::font(TextStyle::body, Weight::medium);
-    const QFont captionFont = Type::font(TextStyle::caption);
-    const QString percent = row.percent;
-    const qreal percentWidth = QFontMetricsF(captionFont).horizontalAdvance(percent) + 8;
-    painter->setFont(nameFont);
-    painter->setPen(Palette::primary(palette));
-    painter->drawText(text.adjusted(0, 0, -percentWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(nameFont).elidedText(QString::fromStdString(row.node.name), Qt::ElideMiddle,
-                                                         text.width() - percentWidth));
-    painter->setFont(captionFont);
-    painter->setPen(Palette::secondary(palette));
-    painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, percent);
-
-    const RowPresentation::SecondLine second = RowPresentation::secondLine(row.node);
-    const QRectF line(text.left(), text.bottom() + 8, text.width(), 8);
-    if (second.kind == RowPresentation::SecondLine::Kind::bar) {
-        SizeBar::paint(*painter, line.adjusted(0, 1, 0, -1), row.barFraction, colors, palette);
-    } else if (second.kind == RowPresentation::SecondLine::Kind::shimmer) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Palette::withOpacity(Palette::primary(palette), 0.06));
-        painter->drawRoundedRect(line.adjusted(0, 1, 0, -1), 3, 3);
-    } else {
-        painter->setFont(captionFont);
-        painter->setPen(Palette::secondary(palette));
-        painter->drawText(QRectF(line.left(), line.top() - 5, line.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(captionFont).elidedText(second.text, Qt::ElideRight, line.width()));
+QColor tagColor(const RowPresentation::Tag &tag, const QPalette &palette)
+{
+    switch (tag.tone) {
+    case RowPresentation::Tone::secondary:
+        return Palette::secondary(palette);
+    case RowPresentation::Tone::orange:
+        return Palette::systemOrange(palette);
+    case RowPresentation::Tone::safety:
+        switch (tag.safety.value_or(Safety::safe)) {
+        case Safety::safe:
+            return Tokens::safe;
+        case Safety::caution:
+            return Tokens::caution;
+        case Safety::review:
+            return Tokens::review;
+        }
     }
+    return Palette::secondary(palette);
+}
+} // namespace
 
-    const QRectF sizeRect(area.right() - sizeWidth, area.top(), sizeWidth, area.height());
-    const bool plain = size.kind == RowPresentation::SizeColumn::Kind::bytes;
-    painter->setFont(plain ? sizeFont : captionFont);
-    painter->setPen(plain ? Palette::primary(palette) : Palette::secondary(palette));
-    painter->drawText(sizeRect, Qt::AlignRight | Qt::AlignVCenter, size.text);
-    painter->setPen(Palette::separator(palette));
-    painter->drawLine(QPointF(text.left(), option.rect.bottom() + 0.5),
-                      QPointF(area.right(), option.rect.bottom() + 0.5));
-    painter->restore();
+MapRowDelegate::MapRowDelegate(const MapRowContext &context, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , context_(context)
+{
+}
+
+RowLayout::Lines MapRowDelegate::lines() const
+{
+    const qreal tag = Tag::sizeFor(QStringLiteral("Cleanable"), true).height();
+    return {std::max(QFontMetricsF(nameFont()).height(), tag), QFontMetricsF(Type::font(TextStyle::caption)).height()};
+}
+
+qreal MapRowDelegate::cellHeight() const
+{
+    return RowLayout::cellHeight(lines());
+}
+
+RowLayout::Row MapRowDelegate::geometry(const QRectF &cell) const
+{
+    const QSizeF allow = SmallButton::sizeFor(allowText, false);
+    return RowLayout::layout(cell, lines(), chevronSide(), allow.width(), allow.height());
 }
 
 QSize MapRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {400, rowHeight};
+    return {1, int(std::ceil(cellHeight()))};
+}
+
+void MapRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const MapListModel *>(index.model());
+    if (!model || !context_.level)
+        return;
+    const MapListModel::Row &row = model->row(index.row());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    switch (row.kind) {
+    case MapListModel::Kind::entry:
+        if (row.position < context_.level->count())
+            paintEntry(*painter, option, row.position);
+        break;
+    case MapListModel::Kind::toggle:
+        paintToggle(*painter, option);
+        break;
+    case MapListModel::Kind::empty:
+        paintEmpty(*painter, option);
+        break;
+    }
+    painter->restore();
+}
+
+QIcon MapRowDelegate::iconFor(const MapNode &node) const
+{
+    // File icons go by kind (the theme's icon for a MIME type), so one lookup serves every
+    // entry of that kind and scrolling asks the desktop nothing.
+    std::string key;
+    const std::filesystem::path &location = *node.url;
+    if (node.isDirectory) {
+        key = location.extension() == ".app" ? "bundle" : "folder";
+    } else {
+        key = "file:" + location.extension().native();
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    auto found = icons_.find(key);
+    if (found == icons_.end())
+        found = icons_.emplace(key, DesktopServices::current().fileIcon(location)).first;
+    return found->second;
+}
+
+void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &option, std::size_t position) const
+{
+    const LevelSnapshot &level = *context_.level;
+    const MapNode &node = level.entry(position);
+    const QPalette &palette = option.palette;
+    const Tokens::Gradient &colors =
+        Tokens::spaceMapPalette[static_cast<std::size_t>(level.colorIndex(position)) % Tokens::spaceMapPalette.size()];
+    const RowLayout::Row row = geometry(QRectF(option.rect));
+    const bool hovering = option.state & QStyle::State_MouseOver;
+
+    // Card.
+    painter.setPen(QPen(Palette::withOpacity(Palette::primary(palette), 0.07), 1));
+    painter.setBrush(hovering ? Palette::withOpacity(colors.first, 0.12) : Palette::controlBackground(palette));
+    painter.drawRoundedRect(row.card.adjusted(0.5, 0.5, -0.5, -0.5), RowLayout::radius, RowLayout::radius);
+
+    // Swatch and icon.
+    QLinearGradient swatch(row.swatch.topLeft(), row.swatch.bottomLeft());
+    swatch.setColorAt(0, colors.first);
+    swatch.setColorAt(1, colors.second);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(swatch);
+    painter.drawRoundedRect(row.swatch, 3, 3);
+    if (node.url) {
+        const QIcon icon = iconFor(node);
+        icon.paint(&painter, row.icon.toAlignedRect());
+    } else {
+        GradientIcon::paint(painter, row.icon, "apple.logo", Tokens::grey);
+    }
+
+    // Name line: the name, its tags, the note's symbol.
+    std::optional<Safety> cleanable;
+    bool partial = false;
+    if (node.url) {
+        if (const auto found = context_.cleanable.find(node.url->native()); found != context_.cleanable.end())
+            cleanable = found->second;
+        partial = RowPresentation::isPartlyMeasured(node, context_.blockedFolders);
+    }
+    const std::vector<RowPresentation::Tag> tags = RowPresentation::tags(node, partial, cleanable);
+    qreal tagsWidth = 0;
+    for (const RowPresentation::Tag &tag : tags)
+        tagsWidth += 6 + Tag::sizeFor(tag.text, !tag.symbol.isEmpty()).width();
+    const int noteSide = Symbols::sizeForFont(Type::pixelSize(TextStyle::body));
+    if (node.note)
+        tagsWidth += 6 + noteSide;
+    const QFontMetricsF nameMetrics(nameFont());
+    const QString name = QString::fromStdString(node.name);
+    const qreal nameRoom = std::max<qreal>(40, row.nameLine.width() - tagsWidth);
+    const QString shown = nameMetrics.elidedText(name, Qt::ElideMiddle, nameRoom);
+    painter.setFont(nameFont());
+    painter.setPen(Palette::primary(palette));
+    painter.drawText(QRectF(row.nameLine.left(), row.nameLine.top(), nameRoom, row.nameLine.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, shown);
+    qreal x = row.nameLine.left() + nameMetrics.horizontalAdvance(shown);
+    painter.save();
+    painter.setClipRect(row.nameLine);
+    for (const RowPresentation::Tag &tag : tags) {
+        const QSize size = Tag::sizeFor(tag.text, !tag.symbol.isEmpty());
+        x += 6;
+        Tag::paint(painter, QPointF(x, row.nameLine.center().y() - size.height() / 2.0), tag.text,
+                   tagColor(tag, palette), tag.symbol.toStdString());
+        x += size.width();
+    }
+    if (node.note) {
+        x += 6;
+        Symbols::paint(painter, QRectF(x, row.nameLine.center().y() - noteSide / 2.0, noteSide, noteSide),
+                       "info.circle", Palette::secondary(palette));
+    }
+    painter.restore();
+
+    // Second line.
+    const RowPresentation::SecondLine second = RowPresentation::secondLine(node);
+    switch (second.kind) {
+    case RowPresentation::SecondLine::Kind::text: {
+        painter.setFont(Type::font(TextStyle::caption));
+        painter.setPen(Palette::secondary(palette));
+        const QString text =
+            QFontMetricsF(painter.font()).elidedText(second.text, Qt::ElideRight, row.secondLine.width());
+        painter.drawText(row.secondLine, Qt::AlignLeft | Qt::AlignVCenter, text);
+        break;
+    }
+    case RowPresentation::SecondLine::Kind::shimmer: {
+        QPainterPath capsule;
+        capsule.addRoundedRect(row.bar, row.bar.height() / 2, row.bar.height() / 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::withOpacity(Palette::primary(palette), 0.07));
+        painter.drawPath(capsule);
+        painter.save();
+        painter.setClipPath(capsule);
+        Shimmer::paint(painter, row.bar, context_.shimmerPhase);
+        painter.restore();
+        break;
+    }
+    case RowPresentation::SecondLine::Kind::bar:
+        SizeBar::paint(painter, row.bar, RowFigures::barFraction(*node.size, level.maxSize()), colors, palette);
+        break;
+    }
+
+    // Share, size, chevron.
+    painter.setFont(Type::font(TextStyle::callout));
+    painter.setPen(Palette::secondary(palette));
+    painter.drawText(row.percent, Qt::AlignRight | Qt::AlignVCenter,
+                     RowFigures::percentText(node.size, level.denominator()));
+    const RowPresentation::SizeColumn size = RowPresentation::sizeColumn(node);
+    if (size.kind == RowPresentation::SizeColumn::Kind::allow) {
+        SmallButton::paint(painter, row.allowButton, size.text, {}, palette, false);
+    } else {
+        const bool bytes = size.kind == RowPresentation::SizeColumn::Kind::bytes;
+        painter.setFont(Type::font(TextStyle::callout, bytes ? Weight::bold : Weight::regular));
+        painter.setPen(bytes ? Palette::primary(palette) : Palette::secondary(palette));
+        painter.drawText(row.size, Qt::AlignRight | Qt::AlignVCenter, size.text);
+    }
+    if (node.canOpen())
+        Symbols::paint(painter, row.chevron, "chevron.right", Palette::secondary(palette));
+}
+
+void MapRowDelegate::paintToggle(QPainter &painter, const QStyleOptionViewItem &option) const
+{
+    const QRectF area =
+        QRectF(option.rect).adjusted(RowLayout::pageInset + 14, 0, -RowLayout::pageInset - 14, -RowLayout::rowGap);
+    const SmallEntries::Split &split = context_.level->split();
+    const QColor color = Palette::secondary(option.palette);
+    const int side = chevronSide();
+    Symbols::paint(painter, QRectF(area.left(), area.center().y() - side / 2.0, side, side),
+                   context_.showSmall ? "chevron.down" : "chevron.right", color);
+    painter.setFont(Type::font(TextStyle::callout));
+    painter.setPen(color);
+    painter.drawText(area.adjusted(side + Tokens::defaultSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     SmallEntries::toggleText(split.small.size(), split.smallBytes));
+}
+
+void MapRowDelegate::paintEmpty(QPainter &painter, const QStyleOptionViewItem &option) const
+{
+    painter.setFont(Type::font(TextStyle::body));
+    painter.setPen(Palette::secondary(option.palette));
+    painter.drawText(QRectF(option.rect).adjusted(RowLayout::pageInset + 30, 0, -RowLayout::pageInset - 30, 0),
+                     Qt::AlignCenter | Qt::TextWordWrap, RowPresentation::emptyFolderText);
 }

@@ -3,172 +3,216 @@
 #include "app/AppModel.h"
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
-#include "platform/Home.h"
-#include "ui/components/SizeBar.h"
-#include "ui/logic/spacemap/ColorMap.h"
+#include "core/scan/Rules.h"
+#include "core/scan/Size.h"
+#include "platform/Trash.h"
+#include "ui/logic/spacemap/CleanableItems.h"
 #include "ui/logic/spacemap/Crumbs.h"
 #include "ui/logic/spacemap/HeaderText.h"
 #include "ui/logic/spacemap/LevelEntries.h"
-#include "ui/logic/spacemap/RowFigures.h"
 #include "ui/logic/spacemap/RowPresentation.h"
-#include "ui/logic/spacemap/ScanBannerText.h"
+#include "ui/logic/spacemap/SmallEntries.h"
 #include "ui/logic/spacemap/SystemParts.h"
+#include "ui/logic/treemap/TreemapTiles.h"
 #include "ui/services/DesktopServices.h"
+#include "ui/spacemap/MapHeader.h"
 #include "ui/spacemap/MapListModel.h"
-#include "ui/spacemap/MapRowDelegate.h"
-#include "ui/spacemap/TreemapView.h"
-#include "ui/style/Palette.h"
-#include "ui/style/Symbols.h"
-#include "ui/style/Tokens.h"
-#include "ui/style/TypeScale.h"
+#include "ui/spacemap/MapListView.h"
+#include "ui/spacemap/MapNavigation.h"
+#include "ui/spacemap/ScanBanner.h"
+#include "ui/spacemap/SystemDataStrip.h"
+#include "ui/spacemap/TrashSheet.h"
+#include "ui/style/Motion.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/SheetHost.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListView>
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
 #include <QMenu>
-#include <QPushButton>
+#include <QMetaObject>
+#include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTimer>
-#include <QToolButton>
+#include <QThreadPool>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace fs = std::filesystem;
 
 namespace {
+constexpr int treemapHeight = 320;
+constexpr qint64 treemapInterval = 250; // milliseconds between treemap pictures while measuring
 
-// Redraws wait for the next frame: the model announces every measured entry on its own.
-constexpr int coalesceMilliseconds = 16;
+// A picture of the page as it was, fading out over the new level: the drill-in transition.
+class FadingSnapshot : public QWidget {
+public:
+    FadingSnapshot(QPixmap picture, QWidget *parent)
+        : QWidget(parent)
+        , picture_(std::move(picture))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(parent->rect());
+        auto *fade = new QVariantAnimation(this);
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        fade->setEasingCurve(QEasingCurve::InOutQuad);
+        connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            opacity_ = value.toReal();
+            update();
+        });
+        connect(fade, &QVariantAnimation::finished, this, &QObject::deleteLater);
+        show();
+        raise();
+        Motion::start(fade, 200);
+    }
 
-QLabel *label(const QFont &font, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setFont(font);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    return l;
-}
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(opacity_);
+        painter.drawPixmap(0, 0, picture_);
+    }
 
+private:
+    QPixmap picture_;
+    qreal opacity_ = 1;
+};
 } // namespace
 
 SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , model_(model)
     , showHidden_(Preferences::boolean(Preferences::Key::mapShowsHidden))
+    , rows_(new MapListModel(level_, this))
+    , list_(new MapListView(*rows_, context_, this))
+    , top_(new QWidget)
+    , header_(new MapHeader(top_))
+    , navigation_(new MapNavigation(top_))
+    , banner_(new ScanBanner(top_))
+    , bannerMotion_(new QVariantAnimation(this))
+    , strip_(new SystemDataStrip(top_))
+    , treemapSlot_(new QWidget(top_))
+    , treemap_(new TreemapView(model, treemapSlot_))
 {
     setObjectName(QStringLiteral("page.spaceMap"));
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(coalesceMilliseconds);
-    connect(refreshTimer_, &QTimer::timeout, this, &SpaceMapView::refresh);
+    context_.level = &level_;
+    clock_.start();
 
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding, 0);
-    page->setSpacing(12);
+    treemapSlot_->setObjectName(QStringLiteral("spaceMap.treemapSlot"));
+    treemapSlot_->setFixedHeight(treemapHeight);
+    auto *slotLayout = new QVBoxLayout(treemapSlot_);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    slotLayout->addWidget(treemap_);
+    treemap_->setObjectName(QStringLiteral("spaceMap.treemap"));
 
-    // Header: Back, the level's title and subtitle, its status, the hidden switch.
-    auto *header = new QHBoxLayout;
-    header->setSpacing(12);
-    back_ = new QToolButton(this);
-    back_->setObjectName(QStringLiteral("spaceMap.back"));
-    back_->setAutoRaise(true);
-    back_->setIconSize(QSize(18, 18));
-    back_->setToolTip(
-        QStringLiteral("Back (%1)").arg(QKeySequence(QKeySequence::Back).toString(QKeySequence::NativeText)));
-    connect(back_, &QToolButton::clicked, this, &SpaceMapView::goBack);
-    auto *backKey = new QShortcut(QKeySequence::Back, this);
-    connect(backKey, &QShortcut::activated, this, &SpaceMapView::goBack);
-    header->addWidget(back_, 0, Qt::AlignTop);
+    auto *topLayout = new QVBoxLayout(top_);
+    topLayout->setContentsMargins(24, 24, 24, 18);
+    topLayout->setSpacing(18);
+    topLayout->addWidget(header_);
+    topLayout->addWidget(navigation_);
+    topLayout->addWidget(banner_);
+    topLayout->addWidget(strip_);
+    topLayout->addWidget(treemapSlot_);
+    banner_->hide();
+    strip_->hide();
+    list_->setTopWidget(top_);
 
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    title_ = label(Type::font(TextStyle::title2, Weight::bold), this);
-    title_->setObjectName(QStringLiteral("spaceMap.title"));
-    subtitle_ = label(Type::font(TextStyle::callout), this);
-    titles->addWidget(title_);
-    titles->addWidget(subtitle_);
-    header->addLayout(titles, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list_);
 
-    auto *side = new QVBoxLayout;
-    side->setSpacing(6);
-    status_ = label(Type::font(TextStyle::callout, Weight::semibold), this);
-    status_->setObjectName(QStringLiteral("spaceMap.status"));
-    status_->setAlignment(Qt::AlignRight);
-    hidden_ = new QCheckBox(QStringLiteral("Hidden folders"), this);
-    hidden_->setObjectName(QStringLiteral("spaceMap.hidden"));
-    hidden_->setChecked(showHidden_);
-    connect(hidden_, &QCheckBox::toggled, this,
+    navigation_->setShowHidden(showHidden_);
+    connect(navigation_, &MapNavigation::backRequested, this, &SpaceMapView::back);
+    connect(navigation_, &MapNavigation::crumbRequested, this, &SpaceMapView::cutPath);
+    connect(navigation_, &MapNavigation::showHiddenToggled, this,
             [](bool on) { Preferences::set(Preferences::Key::mapShowsHidden, on); });
+    connect(navigation_, &MapNavigation::showInFileManagerRequested, this, [this] {
+        if (const auto folder = current())
+            DesktopServices::current().revealInFileManager(*folder);
+    });
     connect(&ObservedSettings::instance(), &ObservedSettings::changed, this, [this](const QString &key) {
         if (key != QLatin1String(Preferences::Key::mapShowsHidden))
             return;
         showHidden_ = Preferences::boolean(Preferences::Key::mapShowsHidden);
-        hidden_->setChecked(showHidden_);
-        scheduleRefresh();
+        navigation_->setShowHidden(showHidden_);
+        rebuild();
     });
-    showInFileManager_ = new QPushButton(QStringLiteral("Show in File Manager"), this);
-    showInFileManager_->setObjectName(QStringLiteral("spaceMap.showInFileManager"));
-    connect(showInFileManager_, &QPushButton::clicked, this, [this] {
-        if (const auto folder = current())
-            DesktopServices::current().revealInFileManager(*folder);
+
+    auto *backKey = new QShortcut(QKeySequence::Back, this);
+    backKey->setContext(Qt::WindowShortcut);
+    connect(backKey, &QShortcut::activated, this, [this] {
+        // Keys meant for a sheet over the window never move the page beneath it.
+        if (SheetHost *host = sheetHost(); host && host->isPresenting())
+            return;
+        back();
     });
-    side->addWidget(status_);
-    auto *controls = new QHBoxLayout;
-    controls->addStretch();
-    controls->addWidget(showInFileManager_);
-    controls->addWidget(hidden_);
-    side->addLayout(controls);
-    header->addLayout(side);
-    page->addLayout(header);
 
-    crumbs_ = new QHBoxLayout;
-    crumbs_->setSpacing(2);
-    page->addLayout(crumbs_);
+    connect(list_, &MapListView::entryClicked, this, [this](std::size_t position) {
+        if (position < level_.count())
+            open(level_.entry(position));
+    });
+    connect(list_, &MapListView::toggleClicked, this, [this] { setShowSmall(!showSmall_); });
+    connect(list_, &MapListView::allowClicked, this, [this](std::size_t) {
+        DesktopServices::current().openAccessSettings(FolderAccess::Permission::filesAndFolders, this);
+    });
+    connect(list_, &MapListView::entryMenuRequested, this, &SpaceMapView::showMenu);
+    connect(treemap_, &TreemapView::openRequested, this, [this](const MapNode &node) { open(node); });
 
-    banner_ = label(Type::font(TextStyle::callout), this);
-    banner_->setObjectName(QStringLiteral("spaceMap.banner"));
-    page->addWidget(banner_);
+    bannerMotion_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(bannerMotion_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        const qreal shown = value.toReal();
+        banner_->setMaximumHeight(int(shown * banner_->sizeHint().height()));
+        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(banner_->graphicsEffect()))
+            effect->setOpacity(shown);
+    });
+    connect(bannerMotion_, &QVariantAnimation::finished, this, [this] {
+        banner_->setGraphicsEffect(nullptr);
+        banner_->setMaximumHeight(QWIDGETSIZE_MAX);
+        banner_->setVisible(bannerShown_);
+    });
 
-    treemap_ = new TreemapView(model_, this);
-    connect(treemap_, &TreemapView::openRequested, this, &SpaceMapView::open);
-    page->addWidget(treemap_);
+    treemapTimer_.setSingleShot(true);
+    connect(&treemapTimer_, &QTimer::timeout, this, [this] {
+        lastTreemap_ = clock_.elapsed();
+        treemap_->setLevel(treemapLevel());
+    });
+    rebuildTimer_.setSingleShot(true);
+    connect(&rebuildTimer_, &QTimer::timeout, this, &SpaceMapView::rebuild);
+    connect(&model_, &AppModel::mapChanged, this, &SpaceMapView::onMapChanged);
+    connect(&model_, &AppModel::mapProgressChanged, this, &SpaceMapView::scheduleRebuild);
+    connect(&model_, &AppModel::mapUpdatingChanged, this, &SpaceMapView::scheduleRebuild);
+    connect(&model_, &AppModel::diskChanged, this, &SpaceMapView::scheduleRebuild);
+    connect(&model_, &AppModel::macInfoChanged, this, &SpaceMapView::scheduleRebuild);
+    connect(&model_, &AppModel::accessChanged, this, &SpaceMapView::scheduleRebuild);
+    connect(&model_, &AppModel::itemsChanged, this, [this] {
+        rebuildCleanable();
+        scheduleRebuild();
+    });
 
-    listModel_ = new MapListModel(this);
-    list_ = new QListView(this);
-    list_->setObjectName(QStringLiteral("spaceMap.list"));
-    list_->setModel(listModel_);
-    list_->setItemDelegate(new MapRowDelegate(list_));
-    list_->setUniformItemSizes(true);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setMouseTracking(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setContextMenuPolicy(Qt::CustomContextMenu);
-    list_->viewport()->setAutoFillBackground(false);
-    connect(list_, &QListView::clicked, this,
-            [this](const QModelIndex &index) { open(listModel_->row(index.row()).node); });
-    connect(list_, &QListView::customContextMenuRequested, this, &SpaceMapView::showContextMenu);
-    page->addWidget(list_, 1);
-
-    for (auto signal : {&AppModel::mapChanged, &AppModel::mapProgressChanged, &AppModel::mapUpdatingChanged,
-                        &AppModel::macInfoChanged, &AppModel::diskChanged})
-        connect(&model_, signal, this, &SpaceMapView::scheduleRefresh);
-    rebuildCrumbs();
-    refresh();
+    rebuildCleanable();
+    navigation_->setPath(path_);
+    rebuild();
 }
 
-std::optional<std::filesystem::path> SpaceMapView::current() const
+SpaceMapView::~SpaceMapView() = default;
+
+std::optional<fs::path> SpaceMapView::current() const
 {
     if (path_.empty())
         return std::nullopt;
     return path_.back();
 }
 
+bool SpaceMapView::shownLevelComplete() const
+{
+    return level_.listed() && level_.pendingCount() == 0;
+}
+
 void SpaceMapView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     model_.loadMap(current());
-    refresh();
 }
 
 void SpaceMapView::changeEvent(QEvent *event)
@@ -184,129 +228,273 @@ void SpaceMapView::open(const MapNode &node)
 {
     if (!node.canOpen())
         return;
-    std::vector<std::filesystem::path> deeper = path_;
+    std::vector<fs::path> deeper = path_;
     deeper.push_back(*node.url);
-    setPath(std::move(deeper));
+    setPath(std::move(deeper), true);
 }
 
-void SpaceMapView::goBack()
+void SpaceMapView::back()
 {
     if (path_.empty())
         return;
-    std::vector<std::filesystem::path> shorter = path_;
-    shorter.pop_back();
-    setPath(std::move(shorter));
+    std::vector<fs::path> up = path_;
+    up.pop_back();
+    setPath(std::move(up), true);
 }
 
-void SpaceMapView::setPath(std::vector<std::filesystem::path> path)
+void SpaceMapView::cutPath(std::size_t keep)
 {
+    setPath(Crumbs::cut(path_, keep), false);
+}
+
+void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
+{
+    if (path == path_)
+        return;
+    if (animate)
+        crossFade();
     path_ = std::move(path);
-    model_.loadMap(current());
-    rebuildCrumbs();
+    treemapLevelChanged_ = true;
+    showSmall_ = false;
+    context_.showSmall = false;
+    navigation_->setPath(path_);
     list_->verticalScrollBar()->setValue(0);
-    refresh();
+    model_.loadMap(current());
+    rebuild();
 }
 
-void SpaceMapView::scheduleRefresh()
+void SpaceMapView::crossFade()
 {
-    if (!refreshTimer_->isActive())
-        refreshTimer_->start();
+    if (!Motion::enabled() || !isVisible())
+        return;
+    new FadingSnapshot(list_->viewport()->grab(), list_->viewport());
 }
 
-void SpaceMapView::rebuildCrumbs()
+void SpaceMapView::setShowSmall(bool on)
 {
-    while (QLayoutItem *item = crumbs_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const std::vector<Crumbs::Crumb> trail = Crumbs::crumbs(path_);
-    for (std::size_t i = 0; i < trail.size(); ++i) {
-        if (i > 0) {
-            auto *chevron = label(Type::font(TextStyle::caption), this);
-            chevron->setText(QStringLiteral("\u203A"));
-            crumbs_->addWidget(chevron);
-        }
-        auto *crumb = new QToolButton(this);
-        crumb->setObjectName(QStringLiteral("spaceMap.crumb.%1").arg(i));
-        crumb->setAutoRaise(true);
-        crumb->setText(trail[i].title);
-        crumb->setFont(Type::font(TextStyle::callout, trail[i].active ? Weight::semibold : Weight::regular));
-        crumb->setEnabled(!trail[i].active);
-        const std::size_t keep = trail[i].keep;
-        connect(crumb, &QToolButton::clicked, this, [this, keep] { setPath(Crumbs::cut(path_, keep)); });
-        crumbs_->addWidget(crumb);
-    }
-    crumbs_->addStretch();
+    if (on == showSmall_)
+        return;
+    showSmall_ = on;
+    context_.showSmall = on;
+    rebuild();
 }
 
-void SpaceMapView::refresh()
+void SpaceMapView::onMapChanged()
 {
+    // A listing the page points into that the model replaced or dropped must be let go of
+    // before anything paints; a size filled in can wait for the next frame.
+    const auto found = model_.map().find(LevelEntries::levelKey(current()));
+    const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
+    if (!level_.sameListing(listing))
+        rebuild();
+    else
+        scheduleRebuild();
+}
+
+void SpaceMapView::scheduleRebuild()
+{
+    if (rebuildTimer_.isActive())
+        return;
+    // At most once a frame, and never more than a quarter of the time when a redraw of a huge
+    // level is slow, so the results it shows keep arriving.
+    const qint64 gap = std::max<qint64>(16, 3 * lastCost_);
+    const qint64 since = clock_.elapsed() - lastRebuild_;
+    rebuildTimer_.start(int(std::max<qint64>(0, gap - since)));
+}
+
+void SpaceMapView::rebuildCleanable()
+{
+    context_.cleanable.clear();
+    const std::vector<CleanupItem> &items = model_.items();
+    for (const auto &[path, index] : CleanableItems::cleanableItems(items))
+        context_.cleanable.emplace(path, items[index].safety);
+}
+
+void SpaceMapView::rebuild()
+{
+    QElapsedTimer cost;
+    cost.start();
+    rebuildTimer_.stop();
+
     const bool atTop = path_.empty();
     const std::string key = LevelEntries::levelKey(current());
     const auto found = model_.map().find(key);
-    level_.sync(found == model_.map().end() ? nullptr : &found->second, showHidden_, atTop, model_.disk());
-
-    back_->setEnabled(!atTop);
-    back_->setIcon(QIcon(Symbols::pixmap("chevron.left", 18, Palette::primary(palette()), devicePixelRatioF())));
-    showInFileManager_->setVisible(!atTop);
-    title_->setText(HeaderText::title(current(), model_.macInfo()));
-    subtitle_->setText(HeaderText::subtitle(current(), model_.macInfo()));
-    QPalette secondary = subtitle_->palette();
-    secondary.setColor(QPalette::WindowText, Palette::secondary(palette()));
-    subtitle_->setPalette(secondary);
+    const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
+    level_.sync(listing, showHidden_, atTop, model_.disk());
+    context_.blockedFolders = model_.blockedFolders();
 
     const bool updating = model_.mapUpdating().contains(key);
-    const HeaderText::Status status = HeaderText::status(level_.pendingCount(), static_cast<int>(level_.count()),
-                                                         updating, atTop, model_.disk().total);
-    status_->setText(status.text);
-    status_->setToolTip(status.help);
+    header_->set(atTop, HeaderText::title(current(), model_.macInfo()),
+                 HeaderText::subtitle(current(), model_.macInfo()), level_.headerTotal(),
+                 HeaderText::status(level_.pendingCount(), static_cast<int>(level_.count()), updating, atTop,
+                                    model_.disk().total));
 
     const auto progress = model_.mapProgress().find(key);
-    if (progress != model_.mapProgress().end() && progress->second.total > 0) {
-        banner_->setText(QStringLiteral("<b>%1</b> \u00B7 %2 \u00B7 %3")
-                             .arg(ScanBannerText::title(updating), ScanBannerText::subtitle(updating),
-                                  ScanBannerText::counter(progress->second.done, progress->second.total)));
-        banner_->show();
-    } else {
-        banner_->hide();
-    }
+    if (progress != model_.mapProgress().end())
+        banner_->setProgress(progress->second.done, progress->second.total, updating);
+    showBanner(progress != model_.mapProgress().end());
 
-    const std::vector<MapNode> visible = level_.visibleEntries();
-    TreemapLevel picture;
-    for (std::size_t i = 0; i < level_.count(); ++i) {
-        const MapNode &node = level_.entry(i);
-        picture.colors[node.id()] = level_.colorIndex(i);
-        if (node.size && *node.size >= 1)
-            picture.nodes.push_back(node);
-    }
-    picture.pending = level_.pendingCount();
-    picture.systemParts = SystemParts::systemParts(atTop, model_.macInfo(), visible);
-    treemap_->setLevel(std::move(picture));
+    const bool strip = atTop && model_.macInfo().has_value();
+    if (strip)
+        strip_->setInfo(*model_.macInfo());
+    strip_->setVisible(strip);
+
+    updateTreemap();
 
     std::vector<MapListModel::Row> rows;
-    rows.reserve(level_.count());
-    for (std::size_t i = 0; i < level_.count(); ++i) {
-        const MapNode &node = level_.entry(i);
-        rows.push_back({node, level_.colorIndex(i), RowFigures::barFraction(node.size.value_or(0), level_.maxSize()),
-                        RowFigures::percentText(node.size, level_.denominator())});
+    const SmallEntries::Split &split = level_.split();
+    rows.reserve(split.main.size() + 2 + (showSmall_ ? std::min(split.small.size(), SmallEntries::rowCap) : 0));
+    for (std::size_t position : split.main)
+        rows.push_back({MapListModel::Kind::entry, position});
+    if (!split.small.empty()) {
+        rows.push_back({MapListModel::Kind::toggle, 0});
+        if (showSmall_) {
+            for (std::size_t i = 0; i < split.small.size() && i < SmallEntries::rowCap; ++i)
+                rows.push_back({MapListModel::Kind::entry, split.small[i]});
+        }
     }
-    listModel_->setRows(std::move(rows));
+    if (level_.listed() && level_.count() == 0)
+        rows.push_back({MapListModel::Kind::empty, 0});
+    rows_->setRows(std::move(rows));
+
+    lastRebuild_ = clock_.elapsed();
+    lastCost_ = cost.elapsed();
+    emit levelShown();
 }
 
-void SpaceMapView::showContextMenu(const QPoint &at)
+TreemapLevel SpaceMapView::treemapLevel() const
 {
-    const QModelIndex index = list_->indexAt(at);
-    if (!index.isValid())
+    TreemapLevel level;
+    for (std::size_t position = 0; position < level_.count(); ++position) {
+        const MapNode &node = level_.entry(position);
+        // Unmeasured entries come last in the shown order, so the sized ones are all before them.
+        if (!node.size)
+            break;
+        if (*node.size < 1)
+            continue;
+        if (level.nodes.size() < TreemapTiles::maximumNamed) {
+            level.nodes.push_back(node);
+            level.colors.emplace(node.id(), level_.colorIndex(position));
+        } else {
+            ++level.restCount;
+            level.restSize += *node.size;
+        }
+    }
+    level.pending = level_.pendingCount();
+    if (path_.empty())
+        level.systemParts = SystemParts::systemParts(true, model_.macInfo(), level_.visibleEntries());
+    return level;
+}
+
+void SpaceMapView::updateTreemap()
+{
+    // The treemap repaints its whole picture for a new level, so while sizes pour in it gets
+    // them a few times a second; a new folder, and the settled level, it gets at once.
+    const bool settled =
+        level_.pendingCount() == 0 && !model_.mapProgress().contains(LevelEntries::levelKey(current()));
+    const qint64 since = clock_.elapsed() - lastTreemap_;
+    if (treemapLevelChanged_ || settled || since >= treemapInterval) {
+        treemapTimer_.stop();
+        treemapLevelChanged_ = false;
+        lastTreemap_ = clock_.elapsed();
+        treemap_->setLevel(treemapLevel());
+    } else if (!treemapTimer_.isActive()) {
+        treemapTimer_.start(int(treemapInterval - since));
+    }
+}
+
+void SpaceMapView::showBanner(bool shown)
+{
+    if (shown == bannerShown_)
         return;
-    const MapNode node = listModel_->row(index.row()).node;
-    if (!node.url)
+    bannerShown_ = shown;
+    // The banner fades in from the top edge and the parts below move with it.
+    bannerMotion_->stop();
+    if (!Motion::enabled() || !isVisible()) {
+        banner_->setGraphicsEffect(nullptr);
+        banner_->setMaximumHeight(QWIDGETSIZE_MAX);
+        banner_->setVisible(shown);
+        return;
+    }
+    auto *effect = new QGraphicsOpacityEffect(banner_);
+    banner_->setGraphicsEffect(effect);
+    banner_->show();
+    bannerMotion_->setStartValue(shown ? 0.0 : 1.0);
+    bannerMotion_->setEndValue(shown ? 1.0 : 0.0);
+    Motion::start(bannerMotion_, 250);
+}
+
+SheetHost *SpaceMapView::sheetHost()
+{
+    if (auto *main = qobject_cast<MainWindow *>(window()))
+        return main->sheetHost();
+    if (!ownSheetHost_)
+        ownSheetHost_ = new SheetHost(window());
+    return ownSheetHost_;
+}
+
+void SpaceMapView::showMenu(std::size_t position, const QPoint &globalPosition)
+{
+    if (position >= level_.count())
+        return;
+    const MapNode node = level_.entry(position);
+    const RowPresentation::Menu entries = RowPresentation::menu(node, Scanner::home(), Rules::protectedPaths());
+    if (!entries.reveal && !entries.copyPath && !entries.moveToTrash)
         return;
     QMenu menu(this);
-    QAction *reveal = menu.addAction(RowPresentation::revealText);
-    QAction *copy = menu.addAction(RowPresentation::copyPathText);
-    QAction *chosen = menu.exec(list_->viewport()->mapToGlobal(at));
-    if (chosen == reveal)
-        DesktopServices::current().revealInFileManager(*node.url);
-    else if (chosen == copy)
-        DesktopServices::current().copyText(QString::fromStdString(node.url->native()));
+    menu.setObjectName(QStringLiteral("spaceMap.menu"));
+    if (entries.reveal) {
+        QAction *reveal = menu.addAction(RowPresentation::revealText);
+        reveal->setObjectName(QStringLiteral("spaceMap.menu.reveal"));
+        connect(reveal, &QAction::triggered, this,
+                [url = *node.url] { DesktopServices::current().revealInFileManager(url); });
+    }
+    if (entries.copyPath) {
+        QAction *copy = menu.addAction(RowPresentation::copyPathText);
+        copy->setObjectName(QStringLiteral("spaceMap.menu.copyPath"));
+        connect(copy, &QAction::triggered, this,
+                [url = *node.url] { DesktopServices::current().copyText(QString::fromStdString(url.native())); });
+    }
+    if (entries.moveToTrash) {
+        menu.addSeparator();
+        QAction *trash = menu.addAction(RowPresentation::moveToTrashText);
+        trash->setObjectName(QStringLiteral("spaceMap.menu.moveToTrash"));
+        connect(trash, &QAction::triggered, this, [this, node] { requestTrash(node); });
+    }
+    menu.exec(globalPosition);
+}
+
+void SpaceMapView::requestTrash(const MapNode &node)
+{
+    if (!node.url || !RowPresentation::canMoveToTrash(*node.url, Scanner::home(), Rules::protectedPaths()))
+        return;
+    pendingTrash_ = node;
+    auto *sheet = new TrashSheet(node);
+    connect(sheet, &TrashSheet::confirmed, this, [this] {
+        if (pendingTrash_)
+            moveToTrash(*pendingTrash_);
+        pendingTrash_.reset();
+    });
+    connect(sheet, &QObject::destroyed, this, [this] { pendingTrash_.reset(); });
+    sheetHost()->present(sheet);
+}
+
+void SpaceMapView::moveToTrash(const MapNode &node)
+{
+    // The move runs off the main thread; the listings are emptied and the shown level listed
+    // again once it is done, whether it worked or not (a failure is reported nowhere).
+    AppModel *model = &model_;
+    QPointer<SpaceMapView> page(this);
+    QThreadPool::globalInstance()->start([model, page, location = *node.url] {
+        std::error_code error;
+        Trash::moveToTrash(location, error);
+        QMetaObject::invokeMethod(
+            model,
+            [model, page] {
+                model->setMap({});
+                if (page)
+                    model->loadMap(page->current());
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -1,64 +1,113 @@
 #pragma once
 
+#include "app/MapNode.h"
 #include "ui/logic/spacemap/LevelSnapshot.h"
+#include "ui/spacemap/MapRowContext.h"
+#include "ui/spacemap/TreemapView.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 class AppModel;
+class MapHeader;
 class MapListModel;
-class QLabel;
-class QListView;
-class QCheckBox;
-class QHBoxLayout;
-class QPushButton;
-class QTimer;
-class QToolButton;
-class TreemapView;
+class MapListView;
+class MapNavigation;
+class QVariantAnimation;
+class ScanBanner;
+class SheetHost;
+class SystemDataStrip;
 
-// The Space Map page: where the space of the disk goes, level by level, as a treemap and a
-// list biggest first, with sizes filled in as the model measures them. The page keeps only
-// its view state (the folder path, the hidden-entries switch); everything shown is derived
-// from the model's listing of the shown level, at most once per frame.
+// The Space Map page: one level of the disk at a time, biggest first, as a treemap and a list,
+// with the header, the breadcrumbs and the measuring banner above them. It keeps only its view
+// state (the opened folders, whether hidden entries and the smaller items show, the entry
+// waiting for the Trash) and derives everything it draws from the model. The model publishes
+// a change for every measured entry; the page redraws for them at most once a frame, and less
+// often when a redraw of a huge level takes longer.
 class SpaceMapView : public QWidget {
     Q_OBJECT
 public:
     explicit SpaceMapView(AppModel &model, QWidget *parent = nullptr);
+    ~SpaceMapView() override;
 
-    // The folders opened from the top level, in order (empty: the top level).
     const std::vector<std::filesystem::path> &path() const { return path_; }
-    // Opens an entry when it can be opened; anything else is left alone.
+    // The shown folder; none at the top level.
+    std::optional<std::filesystem::path> current() const;
+    bool showHidden() const { return showHidden_; }
+    bool showSmall() const { return showSmall_; }
+    const std::optional<MapNode> &pendingTrash() const { return pendingTrash_; }
+    const LevelSnapshot &level() const { return level_; }
+    MapListView *list() const { return list_; }
+    // Every entry the page lists has its size (or can never get one), and the level is listed.
+    bool shownLevelComplete() const;
+
+    // Drills into an entry that can be opened (with the 0.2 s transition); nothing otherwise.
     void open(const MapNode &node);
-    void goBack();
+    // One folder up (with the transition); nothing at the top level.
+    void back();
+    // Cuts the opened folders to their first `keep` (a breadcrumb).
+    void cutPath(std::size_t keep);
+    void setShowSmall(bool on);
+    // Asks whether `node` should go to the Trash; only where the rules allow it.
+    void requestTrash(const MapNode &node);
+
+    // What the treemap gets for the shown level: the entries it can name in full, the rest
+    // only counted.
+    TreemapLevel treemapLevel() const;
+
+signals:
+    // The page has redrawn the shown level from the model.
+    void levelShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    std::optional<std::filesystem::path> current() const;
-    void setPath(std::vector<std::filesystem::path> path);
-    void scheduleRefresh();
-    void refresh();
-    void rebuildCrumbs();
-    void showContextMenu(const QPoint &at);
+    void setPath(std::vector<std::filesystem::path> path, bool animate);
+    void onMapChanged();
+    void scheduleRebuild();
+    void rebuild();
+    void rebuildCleanable();
+    void updateTreemap();
+    void showBanner(bool shown);
+    void crossFade();
+    void showMenu(std::size_t position, const QPoint &globalPosition);
+    void moveToTrash(const MapNode &node);
+    SheetHost *sheetHost();
 
     AppModel &model_;
     std::vector<std::filesystem::path> path_;
     bool showHidden_ = true;
+    bool showSmall_ = false;
+    std::optional<MapNode> pendingTrash_;
+
     LevelSnapshot level_;
-    QTimer *refreshTimer_ = nullptr;
-    QToolButton *back_ = nullptr;
-    QLabel *title_ = nullptr;
-    QLabel *subtitle_ = nullptr;
-    QLabel *status_ = nullptr;
-    QCheckBox *hidden_ = nullptr;
-    QPushButton *showInFileManager_ = nullptr;
-    QHBoxLayout *crumbs_ = nullptr;
-    QLabel *banner_ = nullptr;
-    TreemapView *treemap_ = nullptr;
-    MapListModel *listModel_ = nullptr;
-    QListView *list_ = nullptr;
+    MapRowContext context_;
+    MapListModel *rows_;
+    MapListView *list_;
+    QWidget *top_;
+    MapHeader *header_;
+    MapNavigation *navigation_;
+    ScanBanner *banner_;
+    QVariantAnimation *bannerMotion_;
+    SystemDataStrip *strip_;
+    QWidget *treemapSlot_;
+    TreemapView *treemap_;
+    QPointer<SheetHost> ownSheetHost_; // only when the page is not inside a main window
+
+    QTimer rebuildTimer_;
+    QTimer treemapTimer_;
+    qint64 lastTreemap_ = -1000;
+    bool treemapLevelChanged_ = true;
+    QElapsedTimer clock_;
+    qint64 lastRebuild_ = -1000;
+    qint64 lastCost_ = 0;
+    bool bannerShown_ = false;
 };

@@ -74,7 +74,8 @@ TreemapView::TreemapView(AppModel &model, QWidget *parent)
 void TreemapView::setLevel(TreemapLevel level)
 {
     // Tiles glide to their new places only when the sizes changed, not for every redraw.
-    const bool sizesChanged = sizesOf(level.nodes) != sizesOf(level_.nodes);
+    const bool sizesChanged = sizesOf(level.nodes) != sizesOf(level_.nodes) || level.restCount != level_.restCount ||
+                              level.restSize != level_.restSize;
     level_ = std::move(level);
     relayout(sizesChanged);
     updatePlaceholderMotion();
@@ -87,8 +88,8 @@ void TreemapView::relayout(bool animate)
         drawn.push_back(i < from_.size() && progress_ < 1 ? lerp(from_[i], tiles_[i].inset, progress_)
                                                           : tiles_[i].inset);
 
-    selection_ = TreemapTiles::select(level_.nodes);
-    tiles_ = TreemapTiles::tiles(level_.nodes, width(), height());
+    selection_ = TreemapTiles::select(level_.nodes, level_.restCount, level_.restSize);
+    tiles_ = TreemapTiles::tiles(level_.nodes, width(), height(), level_.restCount, level_.restSize);
     pictureDirty_ = true;
     if (hovered_ && tileRect(*hovered_).isEmpty())
         hovered_.reset();

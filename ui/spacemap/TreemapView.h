@@ -21,6 +21,8 @@ struct TreemapLevel {
     std::unordered_map<std::string, int> colors; // entry id -> index into the Space Map palette
     int pending = 0;                             // entries still waiting for a size
     std::vector<SystemPart> systemParts;         // the system estimate (top level only)
+    std::size_t restCount = 0;                   // entries after `nodes`, counted into the others tile
+    std::int64_t restSize = 0;                   // and their bytes
 };
 
 // The treemap of the shown level: up to twelve named tiles and one for the rest, each large

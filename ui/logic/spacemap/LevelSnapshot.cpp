@@ -7,12 +7,6 @@
 #include <unordered_set>
 
 namespace {
-bool sameExceptSize(const MapNode &a, const MapNode &b)
-{
-    return a.url == b.url && a.name == b.name && a.isDirectory == b.isDirectory && a.blocked == b.blocked &&
-           a.managedBy == b.managedBy && a.note == b.note;
-}
-
 bool idsAreUnique(const std::vector<MapNode> &nodes)
 {
     std::unordered_set<std::string_view> seen;
@@ -23,34 +17,34 @@ bool idsAreUnique(const std::vector<MapNode> &nodes)
     }
     return true;
 }
+
+const std::vector<MapNode> &noEntries()
+{
+    static const std::vector<MapNode> none;
+    return none;
+}
 } // namespace
 
-bool LevelSnapshot::sameEntries(const std::vector<MapNode> &listing) const
+bool LevelSnapshot::sameListing(const std::vector<MapNode> *listing) const
 {
-    if (listing.size() != nodes_.size())
+    if (listing != listing_)
         return false;
-    for (std::size_t i = 0; i < listing.size(); ++i) {
-        if (!sameExceptSize(listing[i], nodes_[i]))
-            return false;
-    }
-    return true;
+    return !listing || (listing->data() == storage_ && listing->size() == length_);
 }
 
 void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk)
 {
     listed_ = listing != nullptr;
-    if (!listing) {
-        nodes_.clear();
-        uniqueIds_ = true;
-    } else if (sameEntries(*listing)) {
-        for (std::size_t i = 0; i < listing->size(); ++i)
-            nodes_[i].size = (*listing)[i].size;
-    } else {
-        nodes_ = *listing;
-        uniqueIds_ = idsAreUnique(nodes_);
+    if (!sameListing(listing)) {
+        // Colours repeat only where ids do, which only a listing of its own can change.
+        uniqueIds_ = !listing || idsAreUnique(*listing);
     }
+    listing_ = listing;
+    storage_ = listing ? listing->data() : nullptr;
+    length_ = listing ? listing->size() : 0;
+    const std::vector<MapNode> &nodes = listing ? *listing : noEntries();
 
-    order_ = LevelEntries::visibleOrder(nodes_, showHidden);
+    order_ = LevelEntries::visibleOrder(nodes, showHidden);
     colors_.clear();
     if (!uniqueIds_) {
         const std::vector<MapNode> entries = visibleEntries();
@@ -60,7 +54,7 @@ void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, b
     levelTotal_ = 0;
     pending_ = 0;
     for (std::size_t position : order_) {
-        const MapNode &node = nodes_[position];
+        const MapNode &node = nodes[position];
         levelTotal_ += node.size.value_or(0);
         if (LevelEntries::isPending(node))
             ++pending_;
@@ -86,7 +80,7 @@ std::vector<MapNode> LevelSnapshot::visibleEntries() const
     std::vector<MapNode> entries;
     entries.reserve(order_.size());
     for (std::size_t position : order_)
-        entries.push_back(nodes_[position]);
+        entries.push_back((*listing_)[position]);
     return entries;
 }
 

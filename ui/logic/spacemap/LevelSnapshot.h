@@ -8,23 +8,28 @@
 #include <cstdint>
 #include <vector>
 
-// The Space Map page's copy of one level and what it derives from it: the shown entries in
+// What the Space Map page derives from the model's listing of one level: the shown entries in
 // their order, the figures of the header and the list, the small-entry split and the colours.
 //
 // The model publishes a change for every measured entry, and a level can hold a hundred
-// thousand entries, so the copy is brought up to date in place: when the model's listing
-// holds the same entries it only takes the new sizes over, and the derived values are
-// positions into the copy rather than copies of their own.
+// thousand entries, so nothing here copies an entry: the derived values are positions into
+// the model's own listing, which the model only ever replaces whole and otherwise changes
+// only by filling in sizes. Whoever holds a snapshot syncs it again as soon as the model
+// replaces the listing (see sameListing), before anything reads an entry.
 class LevelSnapshot {
 public:
     // Brings everything up to date with the model's `listing` of the level (none while the
-    // level is not listed).
+    // level is not listed). The listing must stay alive until the next sync.
     void sync(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk);
+
+    // Whether `listing` is the very listing of the last sync (same object, storage and
+    // length): then only sizes can have changed since.
+    bool sameListing(const std::vector<MapNode> *listing) const;
 
     bool listed() const { return listed_; }
     // The shown entries, biggest first (see LevelEntries::visibleOrder).
     std::size_t count() const { return order_.size(); }
-    const MapNode &entry(std::size_t position) const { return nodes_[order_[position]]; }
+    const MapNode &entry(std::size_t position) const { return (*listing_)[order_[position]]; }
     std::vector<MapNode> visibleEntries() const;
     // The palette pair of the entry at `position` (see ColorMap).
     int colorIndex(std::size_t position) const;
@@ -38,11 +43,11 @@ public:
     const SmallEntries::Split &split() const { return split_; }
 
 private:
-    bool sameEntries(const std::vector<MapNode> &listing) const;
-
+    const std::vector<MapNode> *listing_ = nullptr;
+    const MapNode *storage_ = nullptr;
+    std::size_t length_ = 0;
     bool listed_ = false;
-    std::vector<MapNode> nodes_; // the model's listing, in its order
-    bool uniqueIds_ = true;      // no two entries of the copy share an id
+    bool uniqueIds_ = true; // no two entries of the listing share an id
     std::vector<std::size_t> order_;
     std::vector<int> colors_; // filled only when ids repeat
     std::int64_t levelTotal_ = 0;

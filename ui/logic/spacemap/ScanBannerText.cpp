@@ -18,7 +18,7 @@ QString ScanBannerText::counter(int done, int total)
     return QStringLiteral("%1 of %2 folders").arg(done).arg(total);
 }
 
-double ScanBannerText::progressFillWidth(int done, int total, double width)
+double ScanBannerText::progressFillWidth(double done, int total, double width)
 {
-    return std::max(8.0, static_cast<double>(done) * width / static_cast<double>(std::max(1, total)));
+    return std::max(8.0, done * width / static_cast<double>(std::max(1, total)));
 }

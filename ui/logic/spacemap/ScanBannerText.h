@@ -13,6 +13,6 @@ QString counter(int done, int total);
 
 // max(8, done x width / max(1, total)): never narrower than 8 points and not clamped to the
 // bar (its capsule clip cuts off anything past the end).
-double progressFillWidth(int done, int total, double width);
+double progressFillWidth(double done, int total, double width);
 
 } // namespace ScanBannerText

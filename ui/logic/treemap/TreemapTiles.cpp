@@ -12,9 +12,10 @@ std::int64_t sizeOf(const MapNode &node)
 }
 } // namespace
 
-TreemapTiles::Selection TreemapTiles::select(const std::vector<MapNode> &nodes)
+TreemapTiles::Selection TreemapTiles::select(const std::vector<MapNode> &nodes, std::size_t restCount,
+                                             std::int64_t restSize)
 {
-    std::int64_t total = 0;
+    std::int64_t total = restSize;
     for (const MapNode &node : nodes)
         total += sizeOf(node);
     total = std::max<std::int64_t>(total, 1);
@@ -29,7 +30,7 @@ TreemapTiles::Selection TreemapTiles::select(const std::vector<MapNode> &nodes)
             shownSum += sizeOf(nodes[i]);
         }
     }
-    selection.otherCount = nodes.size() - selection.shown.size();
+    selection.otherCount = nodes.size() + restCount - selection.shown.size();
     selection.otherSize = total - shownSum;
     for (const MapNode &node : selection.shown)
         selection.values.push_back(static_cast<double>(sizeOf(node)));
@@ -64,9 +65,10 @@ bool TreemapTiles::smallLabelShowsSize(const QRectF &inset)
     return inset.height() > 40;
 }
 
-std::vector<TreemapTiles::Tile> TreemapTiles::tiles(const std::vector<MapNode> &nodes, double width, double height)
+std::vector<TreemapTiles::Tile> TreemapTiles::tiles(const std::vector<MapNode> &nodes, double width, double height,
+                                                    std::size_t restCount, std::int64_t restSize)
 {
-    const Selection selection = select(nodes);
+    const Selection selection = select(nodes, restCount, restSize);
     const std::vector<QRectF> rects = Squarify::layout(selection.values, QRectF(0, 0, width, height));
     std::vector<Tile> result;
     result.reserve(rects.size());

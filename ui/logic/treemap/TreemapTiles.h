@@ -29,7 +29,10 @@ struct Selection {
     bool hasOthersTile() const { return values.size() > shown.size(); }
 };
 
-Selection select(const std::vector<MapNode> &nodes);
+// `restCount` entries of `restSize` bytes after `nodes` are only counted into the others tile:
+// a level of a hundred thousand entries hands over the entries that can be named and the sum
+// of the rest instead of a copy of every entry.
+Selection select(const std::vector<MapNode> &nodes, std::size_t restCount = 0, std::int64_t restSize = 0);
 
 enum class Label { none, small, large };
 
@@ -43,7 +46,8 @@ struct Tile {
 };
 
 // The selection laid out in (0, 0, width, height), each tile with its geometry and label class.
-std::vector<Tile> tiles(const std::vector<MapNode> &nodes, double width, double height);
+std::vector<Tile> tiles(const std::vector<MapNode> &nodes, double width, double height, std::size_t restCount = 0,
+                        std::int64_t restSize = 0);
 
 // The drawn rectangle: 2.5 points in on every side; empty when the laid-out rectangle is less
 // than 5 points wide or high.

@@ -1,0 +1,304 @@
+// The Space Map page in the real window on a fixture home: sizes filling in, opening folders
+// and coming back, the hidden-entries switch, and moving a folder to the Trash.
+#include "platform/Home.h"
+#include "platform/TrashLocation.h"
+#include "support/WindowFixture.h"
+#include "ui/spacemap/MapListView.h"
+#include "ui/spacemap/SpaceMapView.h"
+#include "ui/window/Sheet.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <atomic>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SpaceMapWindowTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        unsetenv("XDG_DATA_HOME");
+        WindowFixture::SetUp();
+        home.writeFile("Projects/app/big.bin", 3'000'000);
+        home.writeFile("Projects/notes.txt", 20'000);
+        home.writeFile("Old/archive.tar", 2'000'000);
+        home.writeFile("Documents/thesis.odt", 1'000'000);
+        home.writeFile(".cache/tool/blob", 600'000);
+        // The home is measured for real; anything outside it counts a fixed size, so nothing
+        // depends on the machine's own folders. While `hold` is set, walks of the home wait.
+        model->setSizeWalker([this](const fs::path &location) {
+            while (hold.load() && location == home.path())
+                QThread::msleep(2);
+            if (!Home::contains(home.root(), location))
+                return Scanner::SizeBreakdown{4'000'000'000, {}};
+            return Scanner::sizeBreakdown(location);
+        });
+    }
+    void TearDown() override
+    {
+        hold = false;
+        WindowFixture::TearDown();
+    }
+
+    SpaceMapView *page() const { return inWindow<SpaceMapView>("page.spaceMap"); }
+    MapListView *list() const { return inWindow<MapListView>("spaceMap.list"); }
+
+    void openSpaceMap()
+    {
+        openWindow();
+        click("sidebar.spaceMap");
+        ASSERT_NE(page(), nullptr);
+    }
+
+    // Waits until the shown level is listed, measured and drawn.
+    void settle()
+    {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return model->mapProgress().empty() && page()->shownLevelComplete(); }, 20000));
+        QTest::qWait(40); // the page draws on the next frame
+    }
+
+    std::vector<std::string> rowNames() const
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
+            names.push_back(list()->model()->index(row, 0).data().toString().toStdString());
+        return names;
+    }
+    int rowOf(const std::string &name) const
+    {
+        const auto names = rowNames();
+        const auto found = std::find(names.begin(), names.end(), name);
+        return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    }
+    // The middle of a row, in the window's coordinates, scrolled into view first.
+    QPoint rowPoint(int row) const
+    {
+        list()->scrollTo(list()->model()->index(row, 0));
+        return list()->viewport()->mapTo(window.get(), list()->rowRect(row).center());
+    }
+    void clickRow(const std::string &name)
+    {
+        // Entries small beside the whole disk wait behind the smaller items toggle.
+        if (rowOf(name) < 0 && rowOf("toggle") >= 0)
+            clickAt(rowPoint(rowOf("toggle")));
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << name;
+        clickAt(rowPoint(row));
+    }
+    void openHome()
+    {
+        const auto &top = model->map().at("");
+        const auto homeNode =
+            std::find_if(top.begin(), top.end(), [&](const MapNode &n) { return n.url && *n.url == home.path(); });
+        ASSERT_NE(homeNode, top.end());
+        clickRow(homeNode->name);
+        ASSERT_EQ(page()->path(), std::vector<fs::path>{home.path()});
+        settle();
+    }
+
+    // The context menu of a row, as it pops up; `use` runs while it is open and closes it.
+    void withMenu(const std::string &name, const std::function<void(QMenu &)> &use)
+    {
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << name;
+        list()->scrollTo(list()->model()->index(row, 0));
+        const QPoint at = list()->rowRect(row).center();
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *menu = page()->findChild<QMenu *>("spaceMap.menu");
+            if (!menu)
+                return;
+            seen = true;
+            use(*menu);
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list()->viewport(), &event);
+        QApplication::processEvents();
+        EXPECT_TRUE(seen) << "no menu for " << name;
+    }
+    static QAction *action(QMenu &menu, const char *name)
+    {
+        for (QAction *candidate : menu.actions()) {
+            if (candidate->objectName() == QLatin1String(name))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    std::atomic<bool> hold{false};
+};
+
+} // namespace
+
+TEST_F(SpaceMapWindowTest, TheTopLevelListsAtOnceAndItsSizesFillIn)
+{
+    hold = true;
+    openSpaceMap();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page()->level().listed() && page()->level().pendingCount() == 1; }));
+    QTest::qWait(40);
+    // The home waits for its walk: it is listed, unmeasured, counted in the header.
+    const int waiting = rowOf(model->map().at("").front().name);
+    EXPECT_GE(waiting, 0);
+    auto *status = inWindow<QWidget>("spaceMap.status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(inWindow<QLabel>("spaceMap.title")->text(), "Your Mac");
+    EXPECT_TRUE(inWindow<QWidget>("spaceMap.banner")->isVisible());
+    const std::vector<std::string> before = rowNames();
+
+    hold = false;
+    settle();
+    // Every entry has its size now, the home's from its walk, and the system entry is there.
+    const auto &top = model->map().at("");
+    for (std::size_t i = 0; i < page()->level().count(); ++i)
+        EXPECT_TRUE(page()->level().entry(i).size) << page()->level().entry(i).name;
+    const auto homeNode =
+        std::find_if(top.begin(), top.end(), [&](const MapNode &n) { return n.url && *n.url == home.path(); });
+    ASSERT_NE(homeNode, top.end());
+    EXPECT_GT(*homeNode->size, 6'000'000);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [](const MapNode &n) { return !n.url; }));
+    EXPECT_FALSE(inWindow<QWidget>("spaceMap.banner")->isVisible());
+    EXPECT_NE(before, rowNames());
+}
+
+TEST_F(SpaceMapWindowTest, OpensFoldersAndComesBackByTheBackKeyAndByACrumb)
+{
+    openSpaceMap();
+    settle();
+    auto *back = inWindow<QAbstractButton>("spaceMap.back");
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(inWindow<QWidget>("spaceMap.showInFileManager")->isVisible(), false);
+
+    openHome();
+    EXPECT_EQ(rowNames().front(), "Projects"); // biggest first
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_EQ(inWindow<QLabel>("spaceMap.subtitle")->text(), "~");
+    clickRow("Projects");
+    settle();
+    EXPECT_EQ(page()->path().size(), 2u);
+    EXPECT_EQ(inWindow<QLabel>("spaceMap.title")->text(), "Projects");
+    EXPECT_EQ(inWindow<QLabel>("spaceMap.subtitle")->text(), "~/Projects");
+    // A file is not opened.
+    clickRow("notes.txt");
+    EXPECT_EQ(page()->path().size(), 2u);
+    // Show in File Manager reveals the shown folder itself.
+    click("spaceMap.showInFileManager");
+    ASSERT_FALSE(desktop->revealed.empty());
+    EXPECT_EQ(desktop->revealed.back(), home / "Projects");
+
+    // The platform's Back key goes one level up.
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Back));
+    QApplication::processEvents();
+    EXPECT_EQ(page()->path(), std::vector<fs::path>{home.path()});
+    clickRow("Projects");
+    settle();
+    // The first crumb goes back to the top level.
+    click("spaceMap.crumb.0");
+    EXPECT_TRUE(page()->path().empty());
+    EXPECT_FALSE(back->isEnabled());
+    // At the top the Back key does nothing.
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Back));
+    EXPECT_TRUE(page()->path().empty());
+}
+
+TEST_F(SpaceMapWindowTest, TheHiddenSwitchFiltersAtOnceAndFollowsTheSettingWrittenElsewhere)
+{
+    openSpaceMap();
+    settle();
+    openHome();
+    EXPECT_GE(rowOf(".cache"), 0);
+    auto *hidden = inWindow<QAbstractButton>("spaceMap.hidden");
+    EXPECT_TRUE(hidden->isChecked());
+
+    click("spaceMap.hidden");
+    EXPECT_FALSE(Preferences::boolean(Preferences::Key::mapShowsHidden));
+    EXPECT_LT(rowOf(".cache"), 0);
+    EXPECT_FALSE(model->mapProgress().contains(home.path().native())); // filtered, not listed again
+
+    // The General settings tab (or anything else) writes the setting: the page follows.
+    Preferences::set(Preferences::Key::mapShowsHidden, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(hidden->isChecked());
+    EXPECT_GE(rowOf(".cache"), 0);
+}
+
+TEST_F(SpaceMapWindowTest, MoveToTrashAsksFirstAndMovesTheFolderIntoTheTrash)
+{
+    openSpaceMap();
+    settle();
+    openHome();
+    const fs::path old = home / "Old";
+
+    // Cancel leaves everything as it was.
+    withMenu("Old", [&](QMenu &menu) {
+        QAction *trash = action(menu, "spaceMap.menu.moveToTrash");
+        ASSERT_NE(trash, nullptr);
+        EXPECT_EQ(trash->text(), "Move to Trash…");
+        trash->trigger();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
+    ASSERT_TRUE(page()->pendingTrash());
+    EXPECT_EQ(inWindow<QLabel>("spaceMap.trash.title")->text(), "Move “Old” to the Trash?");
+    EXPECT_TRUE(inWindow<QLabel>("spaceMap.trash.message")
+                    ->text()
+                    .endsWith(" · You can restore it from the Trash, or empty the Trash to free the space."));
+    click("spaceMap.trash.cancel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() == nullptr && !page()->pendingTrash(); }));
+    EXPECT_TRUE(fs::exists(old));
+    EXPECT_GE(rowOf("Old"), 0);
+
+    // Confirmed, the folder goes to the desktop's Trash and the level is listed again.
+    withMenu("Old", [&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
+    click("spaceMap.trash.confirm");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(old); }, 10000));
+    EXPECT_TRUE(fs::exists(TrashLocation::filesFolder() / "Old/archive.tar"));
+    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "Old.trashinfo"));
+    EXPECT_TRUE(Home::contains(home.path(), TrashLocation::filesFolder()));
+    settle();
+    EXPECT_LT(rowOf("Old"), 0);
+    EXPECT_GE(rowOf("Projects"), 0);
+    EXPECT_FALSE(page()->pendingTrash());
+    EXPECT_EQ(page()->path(), std::vector<fs::path>{home.path()});
+}
+
+TEST_F(SpaceMapWindowTest, ProtectedFoldersAndTheHomeItselfOfferNoMoveToTrash)
+{
+    openSpaceMap();
+    settle();
+    // The home folder at the top level: reveal and copy, never the Trash.
+    const auto &top = model->map().at("");
+    const auto homeNode =
+        std::find_if(top.begin(), top.end(), [&](const MapNode &n) { return n.url && *n.url == home.path(); });
+    if (rowOf(homeNode->name) < 0)
+        clickAt(rowPoint(rowOf("toggle")));
+    withMenu(homeNode->name, [&](QMenu &menu) {
+        EXPECT_NE(action(menu, "spaceMap.menu.reveal"), nullptr);
+        EXPECT_EQ(action(menu, "spaceMap.menu.moveToTrash"), nullptr);
+    });
+
+    openHome();
+    withMenu("Documents", [&](QMenu &menu) {
+        EXPECT_EQ(action(menu, "spaceMap.menu.moveToTrash"), nullptr);
+        QAction *copy = action(menu, "spaceMap.menu.copyPath");
+        ASSERT_NE(copy, nullptr);
+        copy->trigger();
+    });
+    ASSERT_FALSE(desktop->copied.empty());
+    EXPECT_EQ(desktop->copied.back(), QString::fromStdString((home / "Documents").native()));
+    withMenu("Projects", [&](QMenu &menu) { EXPECT_NE(action(menu, "spaceMap.menu.moveToTrash"), nullptr); });
+    // Asking anyway for a protected folder presents nothing.
+    MapNode documents;
+    documents.name = "Documents";
+    documents.url = home / "Documents";
+    documents.isDirectory = true;
+    page()->requestTrash(documents);
+    EXPECT_EQ(sheets().current(), nullptr);
+}

@@ -1,0 +1,41 @@
+#include "ui/logic/spacemap/RowLayout.h"
+
+#include <algorithm>
+
+namespace {
+qreal contentHeight(const RowLayout::Lines &lines)
+{
+    return std::max(RowLayout::swatchHeight, lines.name + RowLayout::lineSpacing + lines.second);
+}
+} // namespace
+
+qreal RowLayout::cellHeight(const Lines &lines)
+{
+    return contentHeight(lines) + 2 * paddingV + rowGap;
+}
+
+RowLayout::Row RowLayout::layout(const QRectF &cell, const Lines &lines, qreal chevronWidth, qreal allowWidth,
+                                 qreal allowHeight)
+{
+    Row row;
+    row.card = QRectF(cell.left() + pageInset, cell.top(), std::max<qreal>(0, cell.width() - 2 * pageInset),
+                      contentHeight(lines) + 2 * paddingV);
+    const QRectF inner = row.card.adjusted(paddingH, paddingV, -paddingH, -paddingV);
+    const qreal middle = inner.center().y();
+
+    row.swatch = QRectF(inner.left(), middle - swatchHeight / 2, swatchWidth, swatchHeight);
+    row.icon = QRectF(row.swatch.right() + spacing, middle - iconSide / 2, iconSide, iconSide);
+
+    row.chevron = QRectF(inner.right() - chevronWidth, middle - chevronWidth / 2, chevronWidth, chevronWidth);
+    row.size = QRectF(row.chevron.left() - spacing - sizeWidth, inner.top(), sizeWidth, inner.height());
+    row.percent = QRectF(row.size.left() - spacing - percentWidth, inner.top(), percentWidth, inner.height());
+    row.allowButton = QRectF(row.size.right() - allowWidth, middle - allowHeight / 2, allowWidth, allowHeight);
+
+    const qreal textLeft = row.icon.right() + spacing;
+    const qreal textWidth = std::max<qreal>(0, row.percent.left() - spacing - textLeft);
+    const qreal textTop = middle - (lines.name + lineSpacing + lines.second) / 2;
+    row.nameLine = QRectF(textLeft, textTop, textWidth, lines.name);
+    row.secondLine = QRectF(textLeft, row.nameLine.bottom() + lineSpacing, textWidth, lines.second);
+    row.bar = QRectF(textLeft, row.secondLine.center().y() - barHeight / 2, textWidth, barHeight);
+    return row;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/logic/spacemap/SystemFacts.h"
+
+#include <QWidget>
+
+class TextLabel;
+class SymbolView;
+
+// One tile of the system data strip: the symbol on a tinted square, the figure and its label,
+// and an info symbol; the whole tile carries the help text.
+class FactTile : public QWidget {
+    Q_OBJECT
+public:
+    explicit FactTile(QWidget *parent = nullptr);
+    void setFact(const SystemFacts::Fact &fact);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    SystemFacts::Fact fact_;
+    QWidget *iconSquare_;
+    TextLabel *value_;
+    TextLabel *label_;
+    SymbolView *info_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/MapNode.h"
+#include "ui/window/Sheet.h"
+
+class QPushButton;
+
+// The confirmation before a Space Map entry goes to the Trash: "Move “name” to the Trash?",
+// its size and how to get it back, then Cancel or the destructive "Move to Trash". Return
+// presses Cancel, so the destructive answer always takes a deliberate click.
+class TrashSheet : public Sheet {
+    Q_OBJECT
+public:
+    explicit TrashSheet(const MapNode &node, QWidget *parent = nullptr);
+
+    int sheetWidth() const override { return 440; }
+    QAbstractButton *defaultButton() const override;
+
+signals:
+    void confirmed();
+
+private:
+    QPushButton *cancel_;
+    QPushButton *confirm_;
+};
