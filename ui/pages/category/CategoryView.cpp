@@ -368,7 +368,6 @@ void CategoryView::openLocationEditor(int row, const QRect &rect)
     closeLocationEditor();
     const CleanupItem &item = *page_.items[page_.rows[std::size_t(row)].item];
     locationEditor_ = new LocationEditor(QString::fromStdString(item.path), list_->viewport());
-    connect(locationEditor_, &QObject::destroyed, this, [this] { locationEditor_ = nullptr; });
     locationEditor_->setGeometry(rect.adjusted(-2, -2, 2, 2));
     locationEditor_->show();
     locationEditor_->setFocus();

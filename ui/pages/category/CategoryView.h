@@ -6,6 +6,7 @@
 #include "ui/pages/category/CategoryPageData.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -83,7 +84,8 @@ private:
     CategoryStateView *empty_;
     SelectionBar *bar_;
     std::array<SafetyHeader *, 3> safetyHeaders_{};
-    QLineEdit *locationEditor_ = nullptr;
+    // A guarded pointer: the editor may go with the viewport while this view is being torn down.
+    QPointer<QLineEdit> locationEditor_;
     QTimer rebuildTimer_;
     QElapsedTimer sinceRebuild_;
     std::size_t knownCount_ = 0; // the model's item count when the pointers were last set
