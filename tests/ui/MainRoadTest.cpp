@@ -21,6 +21,7 @@
 #include "ui/services/RecordingDesktopServices.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/sheets/WelcomeSheet.h"
+#include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/style/Style.h"
 #include "ui/window/ContentView.h"
@@ -31,7 +32,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
-#include <QListView>
 #include <QTest>
 #include <QWheelEvent>
 #include <fstream>
@@ -205,24 +205,35 @@ protected:
         clickAt(viewport->mapTo(window.get(), rects.checkbox.center()));
     }
 
-    // Clicks the Space Map row named `name` once the list shows it (sizes may still come in).
+    // Clicks the Space Map row named `name` once the list shows it (sizes may still come in),
+    // opening the smaller items group first when the entry waits behind it.
     void clickRow(const std::string &name)
     {
-        auto *list = qobject_cast<QListView *>(waitFor("spaceMap.list"));
+        auto *list = qobject_cast<MapListView *>(waitFor("spaceMap.list"));
         ASSERT_NE(list, nullptr);
-        QModelIndex row;
+        const auto rowOf = [&](const std::string &wanted) {
+            for (int i = 0; i < list->model()->rowCount(); ++i) {
+                if (list->model()->index(i, 0).data().toString().toStdString() == wanted)
+                    return i;
+            }
+            return -1;
+        };
+        const auto clickAtRow = [&](int row) {
+            list->scrollTo(list->model()->index(row, 0));
+            clickAt(list->viewport()->mapTo(window.get(), list->rowRect(row).center()));
+        };
+        int row = -1;
         QTest::qWaitFor(
             [&] {
-                for (int i = 0; i < list->model()->rowCount() && !row.isValid(); ++i) {
-                    if (list->model()->index(i, 0).data().toString().toStdString() == name)
-                        row = list->model()->index(i, 0);
-                }
-                return row.isValid();
+                row = rowOf(name);
+                auto *map = page<SpaceMapView>();
+                if (row < 0 && map && !map->showSmall() && rowOf("toggle") >= 0)
+                    clickAtRow(rowOf("toggle"));
+                return row >= 0;
             },
             patience);
-        ASSERT_TRUE(row.isValid()) << "no row " << name;
-        list->scrollTo(row);
-        clickAt(list->viewport()->mapTo(window.get(), list->visualRect(row).center()));
+        ASSERT_GE(row, 0) << "no row " << name;
+        clickAtRow(row);
     }
 
     bool selected(const std::string &id) const { return model->selection().contains(id); }

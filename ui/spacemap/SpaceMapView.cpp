@@ -215,15 +215,6 @@ void SpaceMapView::showEvent(QShowEvent *event)
     model_.loadMap(current());
 }
 
-void SpaceMapView::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // The Back symbol and the subtitle are coloured from the palette when the page refreshes:
-    // a switch between light and dark colours them again (once the page is built).
-    if (event->type() == QEvent::PaletteChange && list_)
-        refresh();
-}
-
 void SpaceMapView::open(const MapNode &node)
 {
     if (!node.canOpen())

@@ -67,7 +67,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void setPath(std::vector<std::filesystem::path> path, bool animate);
