@@ -17,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,14 +80,23 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     , model_(model)
 {
     setObjectName(QStringLiteral("welcome"));
-    auto *stack = new QVBoxLayout(this);
+    // In a short window the welcome scrolls, and Start Scan stays in reach below it.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("welcome.scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    content_ = new QWidget;
+    content_->setAutoFillBackground(false);
+    auto *stack = new QVBoxLayout(content_);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
 
     // Header.
     auto *header = new QVBoxLayout;
     const int brandShadow = BrandMark::shadowMargin(brandSize);
-    header->setContentsMargins(30, std::max(0, 30 - brandShadow), 30, 22);
+    header->setContentsMargins(30, std::max(0, 30 - brandShadow), 30, 18);
     header->setSpacing(10);
     header->addWidget(new BrandMark(brandSize, this), 0, Qt::AlignHCenter);
     auto *title =
@@ -175,11 +185,35 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     start_->setObjectName(QStringLiteral("welcome.startScan"));
     start_->setMinimumWidth(start_->sizeHint().width() + 2 * startLabelPadding);
     const QMargins shadow = GradientButton::shadowMargins();
-    auto *startRow = new QHBoxLayout;
-    startRow->setContentsMargins(0, std::max(0, 24 - shadow.top()), 0, std::max(0, 24 - shadow.bottom()));
-    startRow->addWidget(start_, 0, Qt::AlignHCenter);
-    stack->addLayout(startRow);
+    startRow_ = new QHBoxLayout;
+    startRow_->setContentsMargins(0, std::max(0, 24 - shadow.top()), 0, std::max(0, 24 - shadow.bottom()));
+    startRow_->addWidget(start_, 0, Qt::AlignHCenter);
+    scroll_->setWidget(content_);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(scroll_, 1);
+    outer->addLayout(startRow_);
     connect(start_, &GradientButton::clicked, this, &WelcomeSheet::startScan);
+}
+
+QSize WelcomeSheet::sizeHint() const
+{
+    // All of the welcome at the sheet's width; the host may give less, and then it scrolls.
+    QLayout *stack = content_->layout();
+    const int height = (stack->hasHeightForWidth() ? stack->heightForWidth(sheetWidth()) : stack->sizeHint().height()) +
+                       startRow_->sizeHint().height();
+    return {sheetWidth(), height};
+}
+
+void WelcomeSheet::resizeEvent(QResizeEvent *event)
+{
+    Sheet::resizeEvent(event);
+    // The scroll area judges by the content's minimum size, which for wrapped text is taller
+    // than the text needs at this width: no scroll bar while everything fits.
+    const bool fits = content_->layout()->heightForWidth(width()) <= height() - startRow_->sizeHint().height();
+    scroll_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 QAbstractButton *WelcomeSheet::defaultButton() const

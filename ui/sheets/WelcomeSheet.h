@@ -4,6 +4,8 @@
 
 class AppModel;
 class GradientButton;
+class QHBoxLayout;
+class QScrollArea;
 
 // The first-run sheet: what Sorvane does in three points, the way to Full Disk Access, the
 // usage-statistics switch, and "Start Scan", the only way out (Escape and clicks outside do
@@ -17,10 +19,17 @@ public:
     int sheetWidth() const override { return 560; }
     bool isDismissable() const override { return false; }
     QAbstractButton *defaultButton() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void startScan();
 
     AppModel &model_;
     GradientButton *start_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
+    QWidget *content_ = nullptr;
+    QHBoxLayout *startRow_ = nullptr;
 };
