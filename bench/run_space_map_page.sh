@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Space Map page on the worst folders: a folder of 100,000 files and the 540,000-entry home
+# of the Space Map benchmark. For each, the page (window headless) against AppModel::loadMap
+# alone, alternating runs, each a first launch (fresh size cache): the longest time the main
+# thread went without turning while measuring, and the time until every size is shown.
+#
+#   bench/run_space_map_page.sh [DEST] [ROUNDS]
+#
+# DEST defaults to /work/benchdata; DEST/space-map-flat and DEST/space-map are generated once
+# by make_flat_folder.py and make_space_map_home.py. The bench binary is built (Release) in
+# build-bench/ when missing.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+dest="${1:-/work/benchdata}"
+rounds="${2:-5}"
+bin="${SPACE_MAP_PAGE_BIN:-$here/../build-bench/bench/space_map_page}"
+
+source "$here/lib.sh"
+[ -n "${SPACE_MAP_PAGE_BIN:-}" ] || bench_build
+[ -d "$dest/space-map-flat/home/flat" ] || python3 "$here/make_flat_folder.py" "$dest/space-map-flat"
+[ -d "$dest/space-map/home" ] || python3 "$here/make_space_map_home.py" "$dest/space-map"
+
+export QT_QPA_PLATFORM=offscreen
+declare -A folder=([flat]="$dest/space-map-flat/home/flat" [home]=/)
+declare -A home=([flat]="$dest/space-map-flat/home" [home]="$dest/space-map/home")
+declare -A label=([flat]="folder of 100,000 files" [home]="home of $(find "${home[home]}" | wc -l) entries, top level")
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+highest() { tr ' ' '\n' | grep -v '^$' | sort -n | tail -1; }
+
+echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), warm cache, $rounds alternating rounds;"
+echo "time: median until every size is shown; stall: median and highest of the rounds' longest gaps."
+echo
+echo "| case | loadMap alone | page | page ÷ loadMap | longest stall, loadMap alone | longest stall, page |"
+echo "|---|---|---|---|---|---|"
+for case in flat home; do
+  declare -A seconds=() stalls=()
+  # Warm the cache: one walk of the tree before timing.
+  "$bin" model "${folder[$case]}" "${home[$case]}" >/dev/null 2>&1
+  for ((r = 0; r < rounds; r++)); do
+    for mode in model page; do
+      line=$("$bin" "$mode" "${folder[$case]}" "${home[$case]}" 2>/dev/null | tail -1)
+      seconds[$mode]+="$(echo "$line" | sed -E 's/.*after ([0-9.]+) s.*/\1/') "
+      stalls[$mode]+="$(echo "$line" | sed -E 's/.*stall ([0-9.]+) ms.*/\1/') "
+    done
+  done
+  m=$(echo "${seconds[model]}" | median)
+  p=$(echo "${seconds[page]}" | median)
+  awk -v c="${label[$case]}" -v m="$m" -v p="$p" \
+    -v sm="$(echo "${stalls[model]}" | median)" -v hm="$(echo "${stalls[model]}" | highest)" \
+    -v sp="$(echo "${stalls[page]}" | median)" -v hp="$(echo "${stalls[page]}" | highest)" \
+    'BEGIN { printf "| %s | %.2f s | %.2f s | %.2f× | %.0f ms (%.0f) | %.0f ms (%.0f) |\n", c, m, p, p / m, sm, hm, sp, hp }'
+  unset seconds stalls
+done
