@@ -10,8 +10,8 @@
 #include "ui/support/WindowFixture.h"
 #include "ui/window/ContentView.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSignalSpy>
