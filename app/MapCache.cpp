@@ -132,17 +132,23 @@ void MapCache::store(const std::string &key, const std::vector<MapNode> &nodes)
 std::string MapCache::encode() const
 {
     // Members keep the order they are written in ("sizes", then "savedAt"); readers do not
-    // depend on it.
+    // depend on it. The tables' keys are sorted and unique, so members are appended as they
+    // come: an ordered object's own insert looks through every member first, which made a
+    // folder of a hundred thousand entries cost billions of comparisons.
     nlohmann::ordered_json sizesObject = nlohmann::ordered_json::object();
+    auto &folders = sizesObject.get_ref<nlohmann::ordered_json::object_t &>();
+    folders.reserve(sizes.size());
     for (const auto &[folder, table] : sizes) {
         if (!isValidUtf8(folder))
             continue;
         nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+        auto &members = entries.get_ref<nlohmann::ordered_json::object_t &>();
+        members.reserve(table.size());
         for (const auto &[id, bytes] : table) {
             if (isValidUtf8(id))
-                entries[id] = bytes;
+                members.emplace_back(id, bytes);
         }
-        sizesObject[folder] = std::move(entries);
+        folders.emplace_back(folder, std::move(entries));
     }
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     root["sizes"] = std::move(sizesObject);

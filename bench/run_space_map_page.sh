@@ -32,10 +32,10 @@ highest() { tr ' ' '\n' | grep -v '^$' | sort -n | tail -1; }
 echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), warm cache, $rounds alternating rounds;"
 echo "time: median until every size is shown; stall: median and highest of the rounds' longest gaps."
 echo
-echo "| case | loadMap alone | page | page ÷ loadMap | longest stall, loadMap alone | longest stall, page |"
-echo "|---|---|---|---|---|---|"
+echo "| case | loadMap alone | page | page ÷ loadMap | longest stall, loadMap alone | longest stall, page | page's first frame |"
+echo "|---|---|---|---|---|---|---|"
 for case in flat home; do
-  declare -A seconds=() stalls=()
+  declare -A seconds=() stalls=() frames=()
   # Warm the cache: one walk of the tree before timing.
   "$bin" model "${folder[$case]}" "${home[$case]}" >/dev/null 2>&1
   for ((r = 0; r < rounds; r++)); do
@@ -43,6 +43,7 @@ for case in flat home; do
       line=$("$bin" "$mode" "${folder[$case]}" "${home[$case]}" 2>/dev/null | tail -1)
       seconds[$mode]+="$(echo "$line" | sed -E 's/.*after ([0-9.]+) s.*/\1/') "
       stalls[$mode]+="$(echo "$line" | sed -E 's/.*stall ([0-9.]+) ms.*/\1/') "
+      frames[$mode]+="$(echo "$line" | sed -E 's/.*first frame ([0-9.]+) ms.*/\1/') "
     done
   done
   m=$(echo "${seconds[model]}" | median)
@@ -50,6 +51,7 @@ for case in flat home; do
   awk -v c="${label[$case]}" -v m="$m" -v p="$p" \
     -v sm="$(echo "${stalls[model]}" | median)" -v hm="$(echo "${stalls[model]}" | highest)" \
     -v sp="$(echo "${stalls[page]}" | median)" -v hp="$(echo "${stalls[page]}" | highest)" \
-    'BEGIN { printf "| %s | %.2f s | %.2f s | %.2f× | %.0f ms (%.0f) | %.0f ms (%.0f) |\n", c, m, p, p / m, sm, hm, sp, hp }'
-  unset seconds stalls
+    -v fp="$(echo "${frames[page]}" | median)" \
+    'BEGIN { printf "| %s | %.2f s | %.2f s | %.2f× | %.0f ms (%.0f) | %.0f ms (%.0f) | %.0f ms |\n", c, m, p, p / m, sm, hm, sp, hp, fp }'
+  unset seconds stalls frames
 done

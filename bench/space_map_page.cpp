@@ -1,5 +1,7 @@
 // Opens one folder on the Space Map, headless, and reports how long it took until every size
-// was shown and the longest time the main thread's event loop went without turning meanwhile.
+// was shown and the longest time the main thread's event loop went without turning meanwhile
+// (for the page: once its first frame is painted; that first frame is reported on its own).
+// BENCH_SLOW_EVENTS=MS prints the events that took longer than MS milliseconds.
 //
 //   space_map_page model|page FOLDER [HOME]
 //
@@ -8,6 +10,7 @@
 // it lists). HOME (default: FOLDER's parent) becomes the home folder; FOLDER "/" stands for
 // the top level. The size cache goes to a fresh temporary folder, so every run is a first
 // launch. Run it with QT_QPA_PLATFORM=offscreen.
+#include "SlowEvents.h"
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "ui/spacemap/SpaceMapView.h"
@@ -15,15 +18,43 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Calls `seen` at the first paint event of the widget it watches.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> seen)
+        : seen_(std::move(seen))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && seen_) {
+            seen_();
+            seen_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> seen_;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -37,7 +68,7 @@ int main(int argc, char **argv)
         folderArgument == "/" ? std::nullopt : std::optional<fs::path>(folderArgument.lexically_normal());
     const fs::path home = argc > 3 ? fs::path(argv[3]) : folder ? folder->parent_path() : fs::path(getenv("HOME"));
     setenv("HOME", home.c_str(), 1);
-    QApplication app(argc, argv);
+    SlowEventsApplication app(argc, argv);
     QTemporaryDir caches;
     if (!caches.isValid())
         return 1;
@@ -52,11 +83,15 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 firstFrame = 0;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
+        // Building and painting the page the first time is its opening, not a stall while
+        // measuring: it is reported on its own.
+        if (!page || firstFrame > 0)
+            longest = std::max(longest, now - last);
         last = now;
     });
 
@@ -70,6 +105,13 @@ int main(int argc, char **argv)
     };
 
     std::unique_ptr<SpaceMapView> view;
+    // The first frame ends with the rest of the paint that the page's first paint event starts.
+    FirstPaint frameWatch([&] {
+        QTimer::singleShot(0, [&] {
+            firstFrame = std::max<qint64>(1, clock.nsecsElapsed());
+            last = firstFrame;
+        });
+    });
     QTimer::singleShot(0, [&] {
         clock.start();
         last = 0;
@@ -100,6 +142,7 @@ int main(int argc, char **argv)
             view->open(node);
         }
         view->resize(1100, 800);
+        view->installEventFilter(&frameWatch);
         view->show();
     });
     const int status = app.exec();
@@ -107,7 +150,8 @@ int main(int argc, char **argv)
         return status;
 
     std::size_t entries = model.map().contains(key) ? model.map().at(key).size() : 0;
-    std::printf("%s %s: %zu entries, all sizes shown after %.3f s, longest main-thread stall %.1f ms\n", argv[1],
-                key.empty() ? "top level" : key.c_str(), entries, seconds, longest / 1e6);
+    std::printf("%s %s: %zu entries, all sizes shown after %.3f s, first frame %.1f ms, longest main-thread stall "
+                "%.1f ms\n",
+                argv[1], key.empty() ? "top level" : key.c_str(), entries, seconds, firstFrame / 1e6, longest / 1e6);
     return 0;
 }

@@ -15,6 +15,7 @@
 // A 1 ms timer on the main thread measures the longest time the event loop went without
 // turning: during the scan (until the last category is in), and until the Space Map's top
 // level, which every scan measures again, is done as well.
+#include "SlowEvents.h"
 #include "app/AppModel.h"
 #include "app/IniSettingsStore.h"
 #include "app/update/UpdateManager.h"
@@ -217,7 +218,7 @@ int main(int argc, char *argv[])
         Preferences::setStore(std::make_shared<IniSettingsStore>());
     else
         Preferences::setStore(std::make_shared<MemorySettingsStore>());
-    QApplication app(argc, argv);
+    SlowEventsApplication app(argc, argv);
     Style::install(Style::Options{false});
     if (std::strcmp(mode, "model") == 0)
         return scan(app, std::nullopt);

@@ -86,6 +86,37 @@ QImage Shadow::blurredSilhouette(const QImage &source, qreal radiusPx, const QCo
     return result;
 }
 
+namespace {
+
+// How one axis of the shadow image is drawn: the image's pixels [source, source + sourceLength)
+// stretched over [target, target + targetLength) logical pixels from the shadow's origin.
+struct Slice {
+    qreal source;
+    qreal sourceLength;
+    qreal target;
+    qreal targetLength;
+};
+
+// A shadow longer than its two ends need is drawn from a stand-in with a short middle: along
+// a straight edge the blur is the same at every point, so that middle is stretched to length.
+// `full` is the shadow's whole logical length, `ends` the logical length at each end that the
+// corners and the blur shape. Returns the stand-in's logical length and how to draw it.
+qreal sliceAxis(qreal full, qreal ends, qreal dpr, std::vector<Slice> &slices)
+{
+    constexpr qreal middle = 2;
+    const qreal standIn = 2 * ends + middle;
+    if (full <= standIn + middle) {
+        slices = {{0, std::ceil(full * dpr), 0, std::ceil(full * dpr) / dpr}};
+        return full;
+    }
+    slices = {{0, ends * dpr, 0, ends},
+              {ends * dpr, middle * dpr, ends, full - 2 * ends},
+              {(ends + middle) * dpr, ends * dpr, full - ends, ends}};
+    return standIn;
+}
+
+} // namespace
+
 void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal cornerRadius, const QColor &color,
                               qreal blurRadius, QPointF offset)
 {
@@ -93,12 +124,19 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
         return;
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const qreal margin = extent(blurRadius, {});
-    const QString key = QString::asprintf("%.2f|%.2f|%.2f|%08x|%.2f|%.2f", rect.width(), rect.height(), cornerRadius,
+    const qreal radius = std::clamp(cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    // From the image's edge: the margin, the corner, and as far again as the blur reaches.
+    const qreal ends = std::ceil(radius + 2 * margin);
+    std::vector<Slice> columns;
+    std::vector<Slice> rows;
+    const QSizeF logical(sliceAxis(rect.width() + 2 * margin, ends, dpr, columns),
+                         sliceAxis(rect.height() + 2 * margin, ends, dpr, rows));
+
+    const QString key = QString::asprintf("%.2f|%.2f|%.2f|%08x|%.2f|%.2f", logical.width(), logical.height(), radius,
                                           color.rgba(), blurRadius, dpr);
     auto &pixmaps = cache();
     QPixmap shadow = pixmaps.value(key);
     if (shadow.isNull()) {
-        const QSizeF logical(rect.width() + 2 * margin, rect.height() + 2 * margin);
         QImage shape(int(std::ceil(logical.width() * dpr)), int(std::ceil(logical.height() * dpr)),
                      QImage::Format_ARGB32_Premultiplied);
         shape.fill(Qt::transparent);
@@ -108,7 +146,8 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
             p.scale(dpr, dpr);
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
-            p.drawRoundedRect(QRectF(margin, margin, rect.width(), rect.height()), cornerRadius, cornerRadius);
+            p.drawRoundedRect(QRectF(margin, margin, logical.width() - 2 * margin, logical.height() - 2 * margin),
+                              radius, radius);
         }
         shadow = QPixmap::fromImage(blurredSilhouette(shape, blurRadius * dpr, color));
         shadow.setDevicePixelRatio(dpr);
@@ -116,7 +155,16 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
             pixmaps.clear();
         pixmaps.insert(key, shadow);
     }
-    painter.drawPixmap(rect.topLeft() + offset - QPointF(margin, margin), shadow);
+    // On whole device pixels, so the stretched pieces meet without a seam.
+    QPointF origin = rect.topLeft() + offset - QPointF(margin, margin);
+    origin = QPointF(std::round(origin.x() * dpr), std::round(origin.y() * dpr)) / dpr;
+    for (const Slice &row : rows) {
+        for (const Slice &column : columns) {
+            painter.drawPixmap(
+                QRectF(origin.x() + column.target, origin.y() + row.target, column.targetLength, row.targetLength),
+                shadow, QRectF(column.source, row.source, column.sourceLength, row.sourceLength));
+        }
+    }
 }
 
 void Shadow::clearCache()

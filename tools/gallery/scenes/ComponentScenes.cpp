@@ -141,7 +141,8 @@ GALLERY_SCENE(components_bars_and_tags, 520, 0)
         auto *label = caption(QString::number(fraction));
         label->setFixedWidth(50);
         row->addWidget(label);
-        row->addWidget(new SizeBar(fraction, Tokens::spaceMapPalette[std::size_t(i++)], i % 2 ? 6 : 4));
+        row->addWidget(new SizeBar(fraction, Tokens::spaceMapPalette[std::size_t(i)], i % 2 ? 4 : 6));
+        ++i;
         column->addLayout(row);
     }
     auto *tags = new QHBoxLayout;

@@ -36,8 +36,11 @@ void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, b
 {
     listed_ = listing != nullptr;
     if (!sameListing(listing)) {
-        // Colours repeat only where ids do, which only a listing of its own can change.
-        uniqueIds_ = !listing || idsAreUnique(*listing);
+        // Colours repeat only where ids do, which only a listing of its own can change. Inside
+        // a folder every entry is a path of that folder, unique by the file system; only the
+        // top level, put together from several places, needs looking at (a hundred thousand
+        // paths take longer to hash than a frame lasts).
+        uniqueIds_ = !listing || !atTop || idsAreUnique(*listing);
     }
     listing_ = listing;
     storage_ = listing ? listing->data() : nullptr;

@@ -1,0 +1,86 @@
+#include "ui/style/Shadow.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShadowCase {
+    const char *what;
+    QRectF rect;
+    qreal cornerRadius;
+    qreal blurRadius;
+    QPointF offset;
+    qreal dpr;
+};
+
+// What a shadow looks like blurred from its whole shape in one piece.
+QImage wholeBlur(const ShadowCase &c, QSize canvas)
+{
+    const qreal margin = Shadow::extent(c.blurRadius, {});
+    const qreal radius = std::min(c.cornerRadius, std::min(c.rect.width(), c.rect.height()) / 2);
+    QImage shape(int(std::ceil((c.rect.width() + 2 * margin) * c.dpr)),
+                 int(std::ceil((c.rect.height() + 2 * margin) * c.dpr)), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(c.dpr, c.dpr);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(margin, margin, c.rect.width(), c.rect.height()), radius, radius);
+    }
+    QImage out(canvas, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(c.dpr);
+    out.fill(Qt::transparent);
+    QPixmap blurred = QPixmap::fromImage(Shadow::blurredSilhouette(shape, c.blurRadius * c.dpr, Qt::black));
+    blurred.setDevicePixelRatio(c.dpr);
+    QPainter p(&out);
+    p.drawPixmap(c.rect.topLeft() + c.offset - QPointF(margin, margin), blurred);
+    return out;
+}
+
+} // namespace
+
+// Large shadows are stretched from a small stand-in; they must match the shadow blurred whole,
+// with no seam where the pieces meet.
+TEST(Shadow, AStretchedShadowMatchesTheShadowBlurredWhole)
+{
+    const ShadowCase cases[] = {
+        {"a wide card", {40, 30, 857, 368}, 18, 12, {0, 4}, 1},
+        {"the same at 2x", {40, 30, 857, 368}, 18, 12, {0, 4}, 2},
+        {"a capsule", {20, 20, 300, 40}, 20, 6, {0, 2}, 1},
+        {"a square corner", {10, 10, 200, 150}, 0, 8, {0, 0}, 1},
+        {"too small to stretch", {10, 10, 40, 30}, 10, 12, {0, 4}, 1},
+    };
+    for (const ShadowCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        Shadow::clearCache();
+        const QSize canvas(int((c.rect.right() + 60) * c.dpr), int((c.rect.bottom() + 60) * c.dpr));
+        QImage drawn(canvas, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(c.dpr);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            Shadow::paintRoundedRect(p, c.rect, c.cornerRadius, Qt::black, c.blurRadius, c.offset);
+        }
+        const QImage expected = wholeBlur(c, canvas);
+        int worst = 0;
+        QPoint where;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const int difference = std::abs(qAlpha(drawn.pixel(x, y)) - qAlpha(expected.pixel(x, y)));
+                if (difference > worst) {
+                    worst = difference;
+                    where = {x, y};
+                }
+            }
+        }
+        EXPECT_LE(worst, 2) << "at " << where.x() << "," << where.y();
+        // The shadow is there at all: dark under the middle of the shape.
+        EXPECT_GT(qAlpha(drawn.pixel(int(c.rect.center().x() * c.dpr), int(c.rect.center().y() * c.dpr))), 200);
+    }
+}
