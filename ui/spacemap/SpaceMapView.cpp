@@ -180,7 +180,14 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     rebuildTimer_.setSingleShot(true);
     connect(&rebuildTimer_, &QTimer::timeout, this, &SpaceMapView::rebuild);
     connect(&model_, &AppModel::mapChanged, this, &SpaceMapView::onMapChanged);
-    connect(&model_, &AppModel::mapProgressChanged, this, &SpaceMapView::scheduleRebuild);
+    connect(&model_, &AppModel::mapProgressChanged, this, [this] {
+        // The level's last size is in: show it now, not after the wait that keeps the redraws
+        // of a huge level apart.
+        if (bannerShown_ && !model_.mapProgress().contains(LevelEntries::levelKey(current())))
+            rebuild();
+        else
+            scheduleRebuild();
+    });
     connect(&model_, &AppModel::mapUpdatingChanged, this, &SpaceMapView::scheduleRebuild);
     connect(&model_, &AppModel::diskChanged, this, &SpaceMapView::scheduleRebuild);
     connect(&model_, &AppModel::macInfoChanged, this, &SpaceMapView::scheduleRebuild);
@@ -195,7 +202,12 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     rebuild();
 }
 
-SpaceMapView::~SpaceMapView() = default;
+SpaceMapView::~SpaceMapView()
+{
+    // A sheet host made for this page goes while the page is whole: its sheet closing on the
+    // way out reaches the page.
+    delete ownSheetHost_.data();
+}
 
 std::optional<fs::path> SpaceMapView::current() const
 {
