@@ -26,6 +26,7 @@
 #include "ui/window/MainWindow.h"
 #include "ui/window/SheetHost.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
@@ -485,18 +486,19 @@ void SpaceMapView::requestTrash(const MapNode &node)
 void SpaceMapView::moveToTrash(const MapNode &node)
 {
     // The move runs off the main thread; the listings are emptied and the shown level listed
-    // again once it is done, whether it worked or not (a failure is reported nowhere).
-    AppModel *model = &model_;
-    QPointer<SpaceMapView> page(this);
-    QThreadPool::globalInstance()->start([model, page, location = *node.url] {
+    // again once it is done, whether it worked or not (a failure is reported nowhere). The
+    // answer goes through the application object, which outlives every page and model, and
+    // reaches the page only while it is still there.
+    QThreadPool::globalInstance()->start([page = QPointer<SpaceMapView>(this), location = *node.url] {
         std::error_code error;
         Trash::moveToTrash(location, error);
         QMetaObject::invokeMethod(
-            model,
-            [model, page] {
-                model->setMap({});
-                if (page)
-                    model->loadMap(page->current());
+            qApp,
+            [page] {
+                if (!page)
+                    return;
+                page->model_.setMap({});
+                page->model_.loadMap(page->current());
             },
             Qt::QueuedConnection);
     });
