@@ -58,11 +58,14 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
-    const qreal radius = track.height() / 2;
     if (!isEnabled())
         painter.setOpacity(0.45);
+    paintSwitch(painter, QRectF(rect()).adjusted(1, 1, -1, -1));
+}
 
+void ToggleSwitch::paintSwitch(QPainter &painter, const QRectF &track) const
+{
+    const qreal radius = track.height() / 2;
     const QColor off = Palette::withOpacity(Palette::primary(palette()), 0.16);
     const QColor on = Palette::accent(palette());
     QColor fill = off;
@@ -78,7 +81,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     if (showsFocusRing(this)) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Palette::withOpacity(on, 0.5), 2));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius + 0.5, radius + 0.5);
+        painter.drawRoundedRect(track.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5, radius + 0.5);
     }
 
     const qreal knob = track.height() - 4;

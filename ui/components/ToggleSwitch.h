@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+class QRectF;
 class QVariantAnimation;
 
 // A switch-style toggle: a capsule track with a round knob that slides to the trailing end
@@ -19,6 +21,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Paints the capsule and the knob into `track`, as far on as the slide has come, with the
+    // keyboard focus ring around it.
+    void paintSwitch(QPainter &painter, const QRectF &track) const;
     void checkStateSet() override;
     void nextCheckState() override;
 
