@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
+#include "ui/components/FadingSnapshot.h"
 #include "ui/components/GradientButton.h"
 #include "ui/logic/confirm/ByteSum.h"
 #include "ui/logic/confirm/ConfirmTexts.h"
@@ -12,12 +13,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace {
 
@@ -32,34 +31,6 @@ QMargins pagePadding(bool footerBelow)
     return {Tokens::pagePadding, Tokens::pagePadding - scrollInsetTop, Tokens::pagePadding - scrollInsetTrailing,
             footerBelow ? 0 : Tokens::pagePadding};
 }
-
-// The page that was shown, fading out over the new one.
-class FadingSnapshot : public QWidget {
-public:
-    FadingSnapshot(const QPixmap &snapshot, QWidget *parent)
-        : QWidget(parent)
-        , snapshot_(snapshot)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void setOpacity(qreal opacity)
-    {
-        opacity_ = opacity;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setOpacity(opacity_);
-        painter.drawPixmap(0, 0, snapshot_);
-    }
-
-private:
-    QPixmap snapshot_;
-    qreal opacity_ = 1;
-};
 
 } // namespace
 
@@ -247,16 +218,5 @@ void ConfirmSheet::showPage(QWidget *page, QWidget *footer)
 
 void ConfirmSheet::fadeFrom(const QPixmap &snapshot)
 {
-    auto *overlay = new FadingSnapshot(snapshot, this);
-    overlay->setGeometry(QRect(QPoint(0, 0), snapshot.deviceIndependentSize().toSize()));
-    overlay->show();
-    overlay->raise();
-    auto *fade = new QVariantAnimation(overlay);
-    fade->setStartValue(1.0);
-    fade->setEndValue(0.0);
-    fade->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(fade, &QVariantAnimation::valueChanged, overlay,
-            [overlay](const QVariant &value) { overlay->setOpacity(value.toReal()); });
-    connect(fade, &QVariantAnimation::finished, overlay, &QObject::deleteLater);
-    Motion::start(fade, pageChangeMs);
+    FadingSnapshot::fadeOut(snapshot, this, pageChangeMs);
 }

@@ -6,6 +6,7 @@
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
 #include "platform/Trash.h"
+#include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/CleanableItems.h"
 #include "ui/logic/spacemap/Crumbs.h"
 #include "ui/logic/spacemap/HeaderText.h"
@@ -31,7 +32,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QMetaObject>
-#include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QThreadPool>
@@ -43,42 +43,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int treemapHeight = 320;
 constexpr qint64 treemapInterval = 250; // milliseconds between treemap pictures while measuring
-
-// A picture of the page as it was, fading out over the new level: the drill-in transition.
-class FadingSnapshot : public QWidget {
-public:
-    FadingSnapshot(QPixmap picture, QWidget *parent)
-        : QWidget(parent)
-        , picture_(std::move(picture))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(parent->rect());
-        auto *fade = new QVariantAnimation(this);
-        fade->setStartValue(1.0);
-        fade->setEndValue(0.0);
-        fade->setEasingCurve(QEasingCurve::InOutQuad);
-        connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            opacity_ = value.toReal();
-            update();
-        });
-        connect(fade, &QVariantAnimation::finished, this, &QObject::deleteLater);
-        show();
-        raise();
-        Motion::start(fade, 200);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setOpacity(opacity_);
-        painter.drawPixmap(0, 0, picture_);
-    }
-
-private:
-    QPixmap picture_;
-    qreal opacity_ = 1;
-};
 } // namespace
 
 SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
@@ -271,7 +235,8 @@ void SpaceMapView::crossFade()
 {
     if (!Motion::enabled() || !isVisible())
         return;
-    new FadingSnapshot(list_->viewport()->grab(), list_->viewport());
+    // The drill-in transition: the level that was, fading out over the new one.
+    FadingSnapshot::fadeOut(list_->viewport()->grab(), list_->viewport(), 200);
 }
 
 void SpaceMapView::setShowSmall(bool on)
