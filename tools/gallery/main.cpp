@@ -54,11 +54,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [NAME_FILTER]\n", argv[0]);
         return 2;
     }
-    // A home of its own, so no scene reads or writes the user's files or settings.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
+    // A home of its own, so no scene reads or writes the user's files or settings; named as a
+    // person's home would be, since pictures of the Space Map show its name.
+    QTemporaryDir scratch;
+    const QString home = scratch.path() + QStringLiteral("/alex");
+    QDir().mkpath(home);
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + "/.cache").toLocal8Bit());
     Preferences::setStore(std::make_shared<MemorySettingsStore>());
     Preferences::registerDefaults();
 
@@ -72,7 +75,7 @@ int main(int argc, char *argv[])
     model.setCategoryScanner([](Category) { return std::vector<CleanupItem>{}; });
     model.setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
     UpdateManager updates(Deployment{.feedURL = "", .publicKey = ""}, std::chrono::hours(24));
-    GalleryEnv env{model, updates, *desktop, std::filesystem::path(home.path().toStdString())};
+    GalleryEnv env{model, updates, *desktop, std::filesystem::path(home.toStdString())};
 
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QString filter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

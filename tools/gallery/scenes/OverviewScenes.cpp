@@ -3,32 +3,16 @@
 
 #include "app/AppModel.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Gate.h"
+#include "tools/gallery/SampleItem.h"
 #include "ui/pages/overview/OverviewView.h"
 
 #include <QVBoxLayout>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 
 namespace {
-
-CleanupItem find(std::string id, Category category, std::string title, Safety safety, std::int64_t size,
-                 bool stale = false, std::string explanation = {})
-{
-    CleanupItem item;
-    item.id = std::move(id);
-    item.category = category;
-    item.title = std::move(title);
-    item.path = "~/" + item.title;
-    item.safety = safety;
-    item.size = size;
-    item.isStale = stale;
-    item.explanation = std::move(explanation);
-    item.action = CleanAction::remove({"/nonexistent/" + item.id});
-    return item;
-}
 
 // What a developer's home folder typically gives, per category.
 std::vector<CleanupItem> sample(Category category)
@@ -37,23 +21,24 @@ std::vector<CleanupItem> sample(Category category)
     using S = Safety;
     switch (category) {
     case C::caches:
-        return {find("cache:deriveddata", C::caches, "Xcode DerivedData", S::safe, 18'400'000'000),
-                find("cache:npm", C::caches, "npm cache", S::safe, 3'100'000'000),
-                find("cache:gradle", C::caches, "Gradle caches", S::caution, 6'200'000'000)};
+        return {Gallery::sampleItem("cache:deriveddata", C::caches, "Xcode DerivedData", S::safe, 18'400'000'000),
+                Gallery::sampleItem("cache:npm", C::caches, "npm cache", S::safe, 3'100'000'000),
+                Gallery::sampleItem("cache:gradle", C::caches, "Gradle caches", S::caution, 6'200'000'000)};
     case C::projects:
-        return {find("project:web", C::projects, "website/node_modules", S::safe, 2'400'000'000, true),
-                find("project:api", C::projects, "api/target", S::safe, 1'100'000'000, true)};
+        return {Gallery::sampleItem("project:web", C::projects, "website/node_modules", S::safe, 2'400'000'000, true),
+                Gallery::sampleItem("project:api", C::projects, "api/target", S::safe, 1'100'000'000, true)};
     case C::simulators:
-        return {find("runtime:ios16", C::simulators, "iOS 16.4 runtime", S::caution, 7'900'000'000, false,
-                     "An older runtime; Xcode can download it again.")};
+        return {Gallery::sampleItem("runtime:ios16", C::simulators, "iOS 16.4 runtime", S::caution, 7'900'000'000,
+                                    false, "An older runtime; Xcode can download it again.")};
     case C::systemJunk:
-        return {find("trash", C::systemJunk, "Trash", S::safe, 900'000'000)};
+        return {Gallery::sampleItem("trash", C::systemJunk, "Trash", S::safe, 900'000'000)};
     case C::apps:
-        return {find("app:editor", C::apps, "Old Editor", S::review, 1'300'000'000, true)};
+        return {Gallery::sampleItem("app:editor", C::apps, "Old Editor", S::review, 1'300'000'000, true)};
     case C::duplicates:
-        return {find("dup:mov", C::duplicates, "IMG_2041.mov", S::review, 2'200'000'000)};
+        return {Gallery::sampleItem("dup:mov", C::duplicates, "IMG_2041.mov", S::review, 2'200'000'000)};
     case C::largeFiles:
-        return {find("large:iso", C::largeFiles, "ubuntu-24.04-desktop-amd64.iso", S::review, 6'100'000'000)};
+        return {Gallery::sampleItem("large:iso", C::largeFiles, "ubuntu-24.04-desktop-amd64.iso", S::review,
+                                    6'100'000'000)};
     default:
         return {};
     }
@@ -70,20 +55,14 @@ public:
         model_->setSizeWalker([](const std::filesystem::path &) { return Scanner::SizeBreakdown{}; });
         model_->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
         model_->setCategoryScanner([gate = gate_, held](Category category) {
-            if (held.count(category)) {
-                std::unique_lock lock(gate->mutex);
-                gate->opened.wait(lock, [&] { return gate->open; });
-            }
+            if (held.count(category))
+                gate->wait();
             return sample(category);
         });
     }
     ~OverviewScene() override
     {
-        {
-            std::lock_guard lock(gate_->mutex);
-            gate_->open = true;
-        }
-        gate_->opened.notify_all();
+        gate_->release();
         // The page reads the model to the end: it goes before the model does.
         delete page_;
         Gallery::waitUntil([&] { return model_->scanning().empty(); });
@@ -101,11 +80,6 @@ public:
     }
 
 private:
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-    };
     std::unique_ptr<AppModel> model_;
     std::shared_ptr<Gate> gate_;
     OverviewView *page_ = nullptr;

@@ -11,6 +11,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Gate.h"
 #include "ui/logic/settings/SettingsTab.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/window/ContentView.h"
@@ -19,12 +20,10 @@
 #include <QAbstractButton>
 #include <QVBoxLayout>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -33,27 +32,6 @@ namespace {
 
 constexpr QSize normalSize(1180, 760);
 constexpr QSize narrowSize(960, 560);
-
-// A door that background work waits at until the scene opens it (at the latest when it goes).
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-
-    void wait()
-    {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [&] { return open; });
-    }
-    void release()
-    {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-};
 
 struct Finds {
     fs::path home;

@@ -6,13 +6,12 @@
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Gate.h"
 #include "ui/spacemap/SpaceMapView.h"
 
 #include <QVBoxLayout>
-#include <condition_variable>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -57,10 +56,8 @@ public:
         model_->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
         model_->setCategoryScanner([](Category) { return std::vector<CleanupItem>{}; });
         model_->setSizeWalker([gate = gate_, held, home = Home::path()](const fs::path &location) {
-            if (held.count(location)) {
-                std::unique_lock lock(gate->mutex);
-                gate->opened.wait(lock, [&] { return gate->open; });
-            }
+            if (held.count(location))
+                gate->wait();
             if (!Home::contains(home, location))
                 return Scanner::SizeBreakdown{2'400'000'000, {}};
             return Scanner::sizeBreakdown(location);
@@ -70,11 +67,7 @@ public:
     {
         // The page reads the model to the end: it goes before the model does.
         delete page_;
-        {
-            std::lock_guard lock(gate_->mutex);
-            gate_->open = true;
-        }
-        gate_->opened.notify_all();
+        gate_->release();
         Gallery::waitUntil([&] { return model_->mapProgress().empty(); });
     }
 
@@ -93,11 +86,6 @@ public:
     }
 
 private:
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-    };
     std::unique_ptr<AppModel> model_;
     std::shared_ptr<Gate> gate_;
     SpaceMapView *page_ = nullptr;

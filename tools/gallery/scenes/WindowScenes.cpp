@@ -5,31 +5,16 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Gate.h"
+#include "tools/gallery/SampleItem.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/MainWindow.h"
 
 #include <QVBoxLayout>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <set>
 
 namespace {
-
-CleanupItem find(std::string id, Category category, std::string title, Safety safety, std::int64_t size,
-                 bool stale = false)
-{
-    CleanupItem item;
-    item.id = std::move(id);
-    item.category = category;
-    item.title = std::move(title);
-    item.path = "~/" + item.title;
-    item.safety = safety;
-    item.size = size;
-    item.isStale = stale;
-    item.action = CleanAction::remove({"/nonexistent/" + item.id});
-    return item;
-}
 
 // What a developer's home folder typically gives, per category.
 std::vector<CleanupItem> sample(Category category)
@@ -38,34 +23,29 @@ std::vector<CleanupItem> sample(Category category)
     using S = Safety;
     switch (category) {
     case C::caches:
-        return {find("cache:gradle", C::caches, "Gradle caches", S::safe, 6'200'000'000),
-                find("cache:npm", C::caches, "npm cache", S::safe, 3'100'000'000),
-                find("cache:pip", C::caches, "pip cache", S::safe, 850'000'000),
-                find("cache:cargo", C::caches, "Cargo registry", S::caution, 2'300'000'000)};
+        return {Gallery::sampleItem("cache:gradle", C::caches, "Gradle caches", S::safe, 6'200'000'000),
+                Gallery::sampleItem("cache:npm", C::caches, "npm cache", S::safe, 3'100'000'000),
+                Gallery::sampleItem("cache:pip", C::caches, "pip cache", S::safe, 850'000'000),
+                Gallery::sampleItem("cache:cargo", C::caches, "Cargo registry", S::caution, 2'300'000'000)};
     case C::projects:
-        return {find("project:web", C::projects, "website/node_modules", S::safe, 2'400'000'000, true),
-                find("project:api", C::projects, "api/target", S::safe, 1'100'000'000, true)};
+        return {Gallery::sampleItem("project:web", C::projects, "website/node_modules", S::safe, 2'400'000'000, true),
+                Gallery::sampleItem("project:api", C::projects, "api/target", S::safe, 1'100'000'000, true)};
     case C::simulators:
-        return {find("android:ndk", C::simulators, "Android NDK 25.1", S::caution, 3'900'000'000)};
+        return {Gallery::sampleItem("android:ndk", C::simulators, "Android NDK 25.1", S::caution, 3'900'000'000)};
     case C::systemJunk:
-        return {find("trash", C::systemJunk, "Trash", S::safe, 900'000'000),
-                find("logs", C::systemJunk, "Old logs", S::safe, 120'000'000)};
+        return {Gallery::sampleItem("trash", C::systemJunk, "Trash", S::safe, 900'000'000),
+                Gallery::sampleItem("logs", C::systemJunk, "Old logs", S::safe, 120'000'000)};
     case C::apps:
-        return {find("app:editor", C::apps, "Old Editor", S::review, 1'300'000'000, true)};
+        return {Gallery::sampleItem("app:editor", C::apps, "Old Editor", S::review, 1'300'000'000, true)};
     case C::duplicates:
-        return {find("dup:mov", C::duplicates, "IMG_2041.mov", S::review, 2'200'000'000)};
+        return {Gallery::sampleItem("dup:mov", C::duplicates, "IMG_2041.mov", S::review, 2'200'000'000)};
     case C::largeFiles:
-        return {find("large:iso", C::largeFiles, "ubuntu-24.04-desktop-amd64.iso", S::review, 6'100'000'000)};
+        return {Gallery::sampleItem("large:iso", C::largeFiles, "ubuntu-24.04-desktop-amd64.iso", S::review,
+                                    6'100'000'000)};
     default:
         return {};
     }
 }
-
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-};
 
 // A window on a model of its own, scanned with the sample. Categories in `held` stay scanning
 // until the scene goes away.
@@ -79,10 +59,8 @@ public:
         model_->setSizeWalker([](const std::filesystem::path &) { return Scanner::SizeBreakdown{}; });
         model_->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
         model_->setCategoryScanner([gate = gate_, held](Category category) {
-            if (held.count(category)) {
-                std::unique_lock lock(gate->mutex);
-                gate->opened.wait(lock, [&] { return gate->open; });
-            }
+            if (held.count(category))
+                gate->wait();
             return sample(category);
         });
         model_->scan();
@@ -109,11 +87,7 @@ public:
     ~WindowScene() override
     {
         delete window_;
-        {
-            std::lock_guard lock(gate_->mutex);
-            gate_->open = true;
-        }
-        gate_->opened.notify_all();
+        gate_->release();
         Gallery::waitUntil([&] { return model_->scanning().empty(); });
     }
 
