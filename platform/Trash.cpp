@@ -117,10 +117,16 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
     }
     // Inside the home folder the way to the item is opened from the home folder down, so a
     // folder swapped for a link on the way cannot send somebody else's files to the Trash.
+    // A path written inside the home folder is taken as written: a link on its way makes it
+    // fail rather than lead somewhere else.
     std::optional<PlacedEntry> entry;
     const fs::path home = Home::resolved();
-    if (const auto folder = resolvedPath(original.parent_path());
-        folder && home != home.root_path() && Home::contains(home, *folder)) {
+    const fs::path plainHome = Home::path();
+    const fs::path parent = original.parent_path();
+    if (home != home.root_path() && plainHome != plainHome.root_path() && Home::contains(plainHome, parent)) {
+        entry = PlacedEntry::open(home, (home / parent.lexically_relative(plainHome) / name).lexically_normal(), error);
+    } else if (const auto folder = resolvedPath(parent);
+               folder && home != home.root_path() && Home::contains(home, *folder)) {
         entry = PlacedEntry::open(home, *folder / name, error);
     } else {
         FileDescriptor parent(::open(original.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

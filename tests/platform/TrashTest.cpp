@@ -99,6 +99,34 @@ TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
     EXPECT_TRUE(fs::is_symlink(*trashedLink));
 }
 
+// The Space Map offers a folder by the path it listed. When a folder on that path has been
+// swapped for a link since, the move fails instead of taking what the link leads to.
+TEST(Trash, APathInsideTheHomeFolderIsTakenAsWrittenNotWhereALinkOnItsWayLeads)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    const fs::path listed = home.writeFile("Projects/build/output.bin", 10).parent_path();
+    const fs::path outside = home.root() / "outside";
+    writeFileAt(outside / "build/output.bin", 10);
+    fs::rename(home / "Projects", home.root() / "Projects-moved");
+    fs::create_directory_symlink(outside, home / "Projects");
+
+    std::error_code error;
+    EXPECT_FALSE(Trash::moveToTrash(listed, error));
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(fs::exists(outside / "build/output.bin"));
+    EXPECT_FALSE(fs::exists(TrashLocation::filesFolder() / "build"));
+
+    // A link the home folder itself is reached through is still fine.
+    const fs::path linkedHome = home.root() / "linked-home";
+    fs::create_directory_symlink(home.path(), linkedHome);
+    ScopedEnvironment homeVariable("HOME", linkedHome.native());
+    home.writeFile("a.txt", 10);
+    const auto moved = Trash::moveToTrash(linkedHome / "a.txt", error);
+    ASSERT_TRUE(moved) << error.message();
+    EXPECT_FALSE(fs::exists(home / "a.txt"));
+}
+
 TEST(Trash, FollowsAnAbsoluteDataHomeInsideTheHomeFolder)
 {
     FixtureHome home;
