@@ -5,6 +5,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "ui/components/MarkupLabel.h"
 #include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
 #include "ui/pages/settings/AppearanceCard.h"
@@ -136,6 +137,8 @@ TEST_F(SettingsViewTest, StepperPressesAreInTheSettingsFileAndClampAtTheBounds)
     }
     EXPECT_EQ(seen, (std::vector<std::int64_t>{23, 16, 9, 7, 7}));
     EXPECT_EQ(stale->labelText(), "Project is stale after **7 days** without changes");
+    // Shown with the number and unit in bold, the asterisks gone.
+    EXPECT_EQ(stale->findChild<MarkupLabel *>()->fullText(), "Project is stale after <b>7 days</b> without changes");
     EXPECT_FALSE(find("settings.staleProjectDays.decrement")->isEnabled());
 
     click("settings.unusedAppDays.increment");

@@ -26,7 +26,8 @@ public:
     // The folder the user chose, starting at `startPath`; none when cancelled.
     virtual std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path &startPath,
                                                               QWidget *parent = nullptr) = 0;
-    // Explains which permission is missing and how to give it (Linux has no privacy pane).
+    // Explains which permission is missing and how to give it (Linux has no privacy pane), over
+    // the window `parent` is in.
     virtual void openAccessSettings(FolderAccess::Permission permission, QWidget *parent = nullptr) = 0;
     virtual void openUrl(const QUrl &url) = 0;
     // The icon theme's icon for the file's MIME type; a built-in icon when there is no theme.

@@ -1,7 +1,7 @@
 #include "ui/services/SystemDesktopServices.h"
 
-#include "core/model/Access.h"
 #include "ui/services/FileIconLookup.h"
+#include "ui/sheets/FolderAccessExplanation.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -63,13 +62,7 @@ std::optional<std::filesystem::path> SystemDesktopServices::chooseFolder(const s
 
 void SystemDesktopServices::openAccessSettings(FolderAccess::Permission permission, QWidget *parent)
 {
-    // Not modal: the button that asked for it must not block the window.
-    auto *box =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("Folder access"),
-                        QString::fromStdString(Access::permissionExplanation(permission)), QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    FolderAccessExplanation::show(permission, parent);
 }
 
 void SystemDesktopServices::openUrl(const QUrl &url)

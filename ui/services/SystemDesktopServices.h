@@ -2,8 +2,8 @@
 
 #include "ui/services/DesktopServices.h"
 
-// The desktop's own services: D-Bus file manager, Qt clipboard and folder dialog, a message
-// box for folder permissions, the icon theme.
+// The desktop's own services: D-Bus file manager, Qt clipboard and folder dialog, a sheet over
+// the asking window for folder permissions, the icon theme.
 class SystemDesktopServices : public DesktopServices {
 public:
     void revealInFileManager(const std::filesystem::path &path) override;

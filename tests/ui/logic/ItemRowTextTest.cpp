@@ -1,5 +1,7 @@
 #include "ui/logic/category/ItemRowText.h"
 #include "ui/logic/category/BlockedBanner.h"
+#include "ui/logic/category/LocationLine.h"
+#include "ui/logic/text/RelativeDate.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,26 @@ TEST(ItemRowText, BarFractionGuardsAgainstASmallLargest)
     EXPECT_DOUBLE_EQ(barFraction(0, 0.0), 0.0);
     EXPECT_DOUBLE_EQ(barFraction(3, 0.0), 3.0);
     EXPECT_DOUBLE_EQ(barFraction(0, 1.0), 0.0);
+}
+
+TEST(ItemRowText, LastUsedSuffixFollowsThePathOnlyForAKnownDate)
+{
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+    const struct {
+        QDateTime lastUsed;
+        const char *suffix;
+    } cases[] = {
+        {QDateTime(), ""}, // no date: the path stands alone, no dangling "· used"
+        {now.addSecs(-30), "\u00B7 used now"},
+        {now.addSecs(-2 * 3'600), "\u00B7 used 2 hours ago"},
+        {now.addDays(-1), "\u00B7 used yesterday"},
+        {now.addDays(-20), "\u00B7 used 2 weeks ago"},
+        {now.addDays(-95), "\u00B7 used 3 months ago"},
+        {now.addDays(-400), "\u00B7 used last year"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lastUsedSuffix(relativeDate(c.lastUsed, now)), QString::fromUtf8(c.suffix))
+            << c.lastUsed.toString(Qt::ISODate).toStdString();
 }
 
 TEST(BlockedBannerText, NamesInBoldAndTheFirstFoldersPermission)

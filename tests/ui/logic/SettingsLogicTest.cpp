@@ -6,6 +6,7 @@
 #include "ui/logic/settings/Stepper.h"
 #include "ui/logic/settings/ThresholdStepper.h"
 #include "ui/logic/settings/UpdateStatusChoice.h"
+#include "ui/logic/settings/UpdateStatusLine.h"
 #include "ui/logic/settings/VersionText.h"
 
 #include "core/model/Preferences.h"
@@ -172,6 +173,37 @@ TEST(UpdateStatus, FoundBeatsCheckingBeatsUpToDate)
     for (const auto &c : cases)
         EXPECT_EQ(chooseUpdateStatus(c.version, c.probing), c.expected) << c.version.toStdString() << c.probing;
     EXPECT_EQ(updateFoundText("2.1"), "Version 2.1 is available");
+}
+
+TEST(UpdateStatusLine, NoConfigurationBeatsNeverCheckedBeatsTheRelativeLastCheck)
+{
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+    const QDateTime never;
+    const struct {
+        bool available;
+        QDateTime lastChecked;
+        const char *line;
+    } cases[] = {
+        // Without update configuration the date, even a recent one, is not shown.
+        {false, never, "Updates are available in the installed app."},
+        {false, now.addSecs(-300), "Updates are available in the installed app."},
+        {true, never, "Not checked yet"},
+        {true, now, "Last checked now"},
+        {true, now.addSecs(-59), "Last checked now"},
+        {true, now.addSecs(-60), "Last checked 1 minute ago"},
+        {true, now.addSecs(-3'599), "Last checked 59 minutes ago"},
+        {true, now.addSecs(-3'600), "Last checked 1 hour ago"},
+        {true, now.addDays(-1), "Last checked yesterday"},
+        {true, now.addDays(-7), "Last checked last week"},
+        {true, now.addDays(-95), "Last checked 3 months ago"},
+        // The same moment written in another zone is still "now": moments, not wall clocks.
+        {true, now.toOffsetFromUtc(5 * 3'600), "Last checked now"},
+        // A clock set back since the check.
+        {true, now.addSecs(300), "Last checked in 5 minutes"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(updateStatusLine(c.available, c.lastChecked, now).toStdString(), c.line)
+            << c.available << " " << c.lastChecked.toString(Qt::ISODate).toStdString();
 }
 
 TEST(VersionText, FallbacksForAMissingVersionOrBuild)

@@ -2,5 +2,7 @@
 
 QString lastUsedSuffix(const QString &relativeDate)
 {
+    if (relativeDate.isEmpty())
+        return {};
     return QStringLiteral("\u00B7 used ") + relativeDate;
 }

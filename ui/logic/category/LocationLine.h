@@ -2,6 +2,7 @@
 
 #include <QString>
 
-// The part of the location line after the path, for an item used at some time: "· used " and
-// the relative date ("· used 3 months ago").
+// The part of the location line after the path: "· used " and the relative date ("· used 3
+// months ago"). An empty date (an item never opened, or a moment that could not be read)
+// gives the empty text, so the path stands alone.
 QString lastUsedSuffix(const QString &relativeDate);

@@ -2,34 +2,15 @@
 
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
-#include "ui/components/TextLabel.h"
+#include "ui/components/MarkupLabel.h"
 #include "ui/pages/settings/StepperButton.h"
 
 #include <QHBoxLayout>
 
-namespace {
-// "**bold**" runs as rich text; everything else escaped.
-QString boldMarkupToHtml(const QString &markup)
-{
-    const QStringList parts = markup.split(QStringLiteral("**"));
-    QString html;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString escaped = parts[i].toHtmlEscaped();
-        if (i % 2 == 0)
-            html += escaped;
-        else if (i + 1 < parts.size())
-            html += QStringLiteral("<b>%1</b>").arg(escaped);
-        else
-            html += QStringLiteral("**") + escaped; // an unclosed marker is shown as written
-    }
-    return html;
-}
-} // namespace
-
 ThresholdStepperRow::ThresholdStepperRow(const ThresholdStepper &stepper, QWidget *parent)
     : QWidget(parent)
     , stepper_(stepper)
-    , label_(new TextLabel(QString(), Type::font(TextStyle::body), Tones::primary(), this))
+    , label_(new MarkupLabel(QString(), Type::font(TextStyle::body), Tones::primary(), this))
     , decrement_(new StepperButton(StepperButton::Kind::decrement, this))
     , increment_(new StepperButton(StepperButton::Kind::increment, this))
 {
@@ -37,7 +18,6 @@ ThresholdStepperRow::ThresholdStepperRow(const ThresholdStepper &stepper, QWidge
     setObjectName(name);
     decrement_->setObjectName(name + QStringLiteral(".decrement"));
     increment_->setObjectName(name + QStringLiteral(".increment"));
-    label_->setTextFormat(Qt::RichText);
     label_->setWordWrap(true);
 
     auto *row = new QHBoxLayout(this);
@@ -75,7 +55,7 @@ void ThresholdStepperRow::press(bool up)
 void ThresholdStepperRow::refresh()
 {
     const std::int64_t value = Preferences::integer(stepper_.key);
-    label_->setFullText(boldMarkupToHtml(stepper_.label(value)));
+    label_->setMarkup(stepper_.label(value));
     decrement_->setEnabled(stepperCanDecrement(value, stepper_.range));
     increment_->setEnabled(stepperCanIncrement(value, stepper_.range));
 }

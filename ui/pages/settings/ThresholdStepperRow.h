@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class TextLabel;
+class MarkupLabel;
 class StepperButton;
 
 // One threshold of the Cleaning tab: its label with the number and unit in bold, and a
@@ -24,7 +24,7 @@ private:
     void press(bool up);
 
     ThresholdStepper stepper_;
-    TextLabel *label_;
+    MarkupLabel *label_;
     StepperButton *decrement_;
     StepperButton *increment_;
 };
