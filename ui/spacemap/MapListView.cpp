@@ -148,6 +148,14 @@ QRect MapListView::allowButtonRect(int row) const
     return delegate_->geometry(QRectF(rowRect(row))).allowButton.toAlignedRect();
 }
 
+RowLayout::NameLine MapListView::nameLine(int row) const
+{
+    const MapListModel::Row &r = model_.row(row);
+    if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
+        return {};
+    return delegate_->nameLine(QRectF(rowRect(row)), r.position);
+}
+
 void MapListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
