@@ -1,33 +1,65 @@
 #include "ui/spacemap/AppIconCache.h"
-#include "support/AppBundles.h"
+#include "support/AppBundleIcon.h"
 #include "support/FixtureHome.h"
+#include "ui/spacemap/AppIconNotifier.h"
 
-#include <QImageWriter>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
-TEST(AppIconCache, ReadsTheBundlesIconOnceAndFallsBackToAGenericIcon)
+TEST(AppIconCache, ReadsEachBundleOnceOnAWorkerAndFallsBackToAGenericIcon)
 {
     FixtureHome home;
-    const auto withIcon = makeAppBundle(home / "Applications/Paint.app", {{"CFBundleIconFile", "Paint"}}, 10);
-    QImage red(64, 64, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    std::filesystem::create_directories(withIcon / "Contents/Resources");
-    QImageWriter writer(QString::fromStdString((withIcon / "Contents/Resources/Paint.icns").native()), "icns");
-    ASSERT_TRUE(writer.write(red)) << writer.errorString().toStdString();
+    const auto withIcon = makeAppBundleWithIcon(home / "Applications/Paint.app", Qt::red);
     const auto without = makeAppBundle(home / "Applications/Plain.app", {{"CFBundleName", "Plain"}}, 10);
+    QSignalSpy announced(&AppIconCache::notifier(), &AppIconNotifier::iconRead);
 
+    // The first look starts the reads and draws nothing yet; asking again meanwhile starts no
+    // second read.
     const int before = AppIconCache::reads();
-    const QImage icon = AppIconCache::icon(withIcon);
+    EXPECT_TRUE(AppIconCache::find(withIcon).isNull());
+    EXPECT_TRUE(AppIconCache::find(without).isNull());
+    EXPECT_TRUE(AppIconCache::find(withIcon).isNull());
+    EXPECT_EQ(AppIconCache::reads(), before + 2);
+
+    // Each arrives on the main thread, announced by its path.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() == 2; }, 5000));
+    std::set<std::string> paths;
+    for (const auto &arguments : announced)
+        paths.insert(arguments.at(0).toByteArray().toStdString());
+    EXPECT_EQ(paths, (std::set<std::string>{withIcon.native(), without.native()}));
+
+    const QImage icon = AppIconCache::find(withIcon);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixelColor(32, 32), QColor(Qt::red));
-    const QImage generic = AppIconCache::icon(without);
+    const QImage generic = AppIconCache::find(without);
     EXPECT_FALSE(generic.isNull());
-    EXPECT_EQ(AppIconCache::reads(), before + 2);
 
     // Drawn again and again, each bundle is read only the first time.
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(AppIconCache::icon(withIcon), icon);
+        EXPECT_EQ(AppIconCache::find(withIcon), icon);
         EXPECT_EQ(AppIconCache::icon(without), generic);
     }
     EXPECT_EQ(AppIconCache::reads(), before + 2);
+    QTest::qWait(20);
+    EXPECT_EQ(announced.count(), 2);
+}
+
+TEST(AppIconCache, AnIconWantedAtOnceWaitsForTheReadUnderWay)
+{
+    FixtureHome home;
+    const auto bundle = makeAppBundleWithIcon(home / "Applications/Draw.app", Qt::blue);
+    QSignalSpy announced(&AppIconCache::notifier(), &AppIconNotifier::iconRead);
+    const int before = AppIconCache::reads();
+    EXPECT_TRUE(AppIconCache::find(bundle).isNull());
+    const QImage now = AppIconCache::icon(bundle);
+    ASSERT_FALSE(now.isNull());
+    EXPECT_EQ(now.pixelColor(32, 32), QColor(Qt::blue));
+    EXPECT_EQ(AppIconCache::reads(), before + 1);
+
+    // The worker's announcement still comes, and what it stored is the same image.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() == 1; }, 5000));
+    EXPECT_EQ(AppIconCache::find(bundle), now);
+    EXPECT_EQ(AppIconCache::reads(), before + 1);
 }

@@ -2,15 +2,20 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
+#include "ui/logic/spacemap/RowPresentation.h"
+#include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/spacemap/TreemapView.h"
 #include "ui/style/Motion.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QListView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -27,6 +32,8 @@ protected:
         home.writeFile("Projects/app/big.bin", 3'000'000);
         home.writeFile("Downloads/file.iso", 1'000'000);
         home.writeFile(".hidden/secret", 500'000);
+        for (int i = 0; i < 3; ++i)
+            home.writeFile("note-" + std::to_string(i) + ".txt", 1'000);
         model = std::make_unique<AppModel>();
         model->setSizeWalker([](const std::filesystem::path &folder) { return Scanner::sizeBreakdown(folder); });
         view = std::make_unique<SpaceMapView>(*model);
@@ -48,7 +55,7 @@ protected:
         QTest::qWait(40); // the page redraws on the next frame
     }
 
-    QListView *list() const { return view->findChild<QListView *>("spaceMap.list"); }
+    MapListView *list() const { return view->findChild<MapListView *>("spaceMap.list"); }
     std::vector<std::string> rowNames() const
     {
         std::vector<std::string> names;
@@ -74,6 +81,46 @@ protected:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
     }
 
+    void openHome()
+    {
+        for (const MapNode &node : model->map().at("")) {
+            if (node.url && *node.url == home.path())
+                view->open(node);
+        }
+        settle();
+        ASSERT_EQ(view->path(), std::vector<std::filesystem::path>{home.path()});
+    }
+
+    // The row of the entry named `name`, scrolled into view; -1 when there is none. Entries small
+    // beside the whole disk are found behind the smaller items toggle.
+    int rowOf(const std::string &name)
+    {
+        if (const auto names = rowNames(); std::find(names.begin(), names.end(), name) == names.end()) {
+            view->setShowSmall(true);
+            QTest::qWait(40);
+        }
+        const auto names = rowNames();
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end())
+            return -1;
+        const int row = static_cast<int>(found - names.begin());
+        list()->scrollTo(list()->model()->index(row, 0));
+        return row;
+    }
+
+    // The tooltip that the list shows with the pointer resting at `point` of its viewport, or
+    // an empty text when none shows.
+    QString toolTipAt(const QPointF &point)
+    {
+        const QPoint at = point.toPoint();
+        QHelpEvent event(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list()->viewport(), &event);
+        // A hidden tip goes after a short fade; a shown one stays for seconds.
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 800))
+            return QToolTip::text();
+        return {};
+    }
+
     FixtureHome home;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<SpaceMapView> view;
@@ -94,7 +141,8 @@ TEST_F(SpaceMapPageTest, OpensAFolderAndComesBackByBackAndByCrumb)
     settle();
     ASSERT_EQ(view->path().size(), 1u);
     EXPECT_EQ(rowNames().front(), "Projects"); // biggest first, sizes filled in
-    EXPECT_NE(std::find(rowNames().begin(), rowNames().end(), ".hidden"), rowNames().end());
+    const auto all = rowNames();
+    EXPECT_NE(std::find(all.begin(), all.end(), ".hidden"), all.end());
 
     // The hidden switch leaves out names that begin with ".".
     view->findChild<QAbstractButton *>("spaceMap.hidden")->click();
@@ -139,4 +187,78 @@ TEST_F(SpaceMapPageTest, TheTreemapNamesItsTilesAndOpensAFolderTile)
     settle();
     ASSERT_EQ(view->path().size(), 2u);
     EXPECT_EQ(view->path().back(), home / "Projects");
+}
+
+TEST_F(SpaceMapPageTest, TheNoteSymbolAndThePartlyMeasuredTagShowTheirHelpAndNothingElseOnTheRowDoes)
+{
+    // A file where a watched folder should be cannot be listed: the home holds a blocked
+    // folder, so its row reads "Partly measured".
+    home.writeText("Desktop", "not a folder");
+    model->recheckAccess();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->blockedFolders().empty(); }, 5000));
+    QTest::qWait(40);
+
+    std::string homeName;
+    std::string systemName;
+    std::string note;
+    for (const MapNode &node : model->map().at("")) {
+        if (node.url && *node.url == home.path())
+            homeName = node.name;
+        if (!node.url) {
+            systemName = node.name;
+            note = node.note.value_or("");
+        }
+    }
+    ASSERT_FALSE(note.empty());
+
+    struct Case {
+        std::string row;
+        std::string expected; // what shows over the symbol or tag
+    };
+    const std::vector<Case> cases{
+        {systemName, note},
+        {homeName, "Some folders inside are blocked by the system, so the real size is larger."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        const int row = rowOf(c.row);
+        ASSERT_GE(row, 0);
+        const RowLayout::NameLine parts = list()->nameLine(row);
+        const QRect cell = list()->rowRect(row);
+        ASSERT_TRUE(list()->viewport()->rect().contains(cell));
+
+        // Over the name, the empty part of the row after the name line's last part, and the
+        // bar: nothing.
+        const QRectF last = parts.note.isEmpty() ? parts.tags.back() : parts.note;
+        for (const QPointF &point : {parts.name.center(), QPointF(last.right() + 30, last.center().y()),
+                                     QPointF(last.right() + 30, cell.bottom() - 16.0)})
+            EXPECT_EQ(toolTipAt(point), QString()) << point.x() << "," << point.y();
+
+        const QRectF spot = parts.note.isEmpty() ? parts.tags.back() : parts.note;
+        ASSERT_FALSE(spot.isEmpty());
+        EXPECT_EQ(toolTipAt(spot.center()).toStdString(), c.expected);
+        EXPECT_EQ(toolTipAt(spot.topLeft() + QPointF(1, 1)).toStdString(), c.expected);
+        // Just past the spot the help is gone again.
+        EXPECT_EQ(toolTipAt(QPointF(spot.right() + 3, spot.center().y())), QString());
+    }
+}
+
+TEST_F(SpaceMapPageTest, ClickingTheOthersTileOpensNothing)
+{
+    // The notes are far below 1.5 % of the home folder: the others tile.
+    openHome();
+    const auto rowsBefore = rowNames();
+    auto *treemap = view->findChild<TreemapView *>();
+    ASSERT_TRUE(treemap);
+    const auto others = std::find_if(treemap->tiles().begin(), treemap->tiles().end(),
+                                     [](const TreemapTiles::Tile &tile) { return !tile.node; });
+    ASSERT_NE(others, treemap->tiles().end());
+    const QPoint centre = others->inset.center().toPoint();
+
+    QTest::mouseMove(treemap, centre);
+    EXPECT_EQ(treemap->hovered(), TreemapTiles::othersKey);
+    QTest::mouseClick(treemap, Qt::LeftButton, {}, centre);
+    settle();
+    EXPECT_EQ(view->path(), std::vector<std::filesystem::path>{home.path()});
+    EXPECT_EQ(rowNames(), rowsBefore);
 }

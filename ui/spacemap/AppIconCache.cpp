@@ -2,24 +2,35 @@
 
 #include "platform/ApplicationIndex.h"
 #include "platform/PropertyList.h"
+#include "ui/spacemap/AppIconNotifier.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Tokens.h"
 
 #include <QIcon>
 #include <QImageReader>
+#include <QMetaObject>
 #include <QPainter>
+#include <QThreadPool>
+#include <future>
+#include <memory>
 #include <unordered_map>
 
 namespace {
 
-std::unordered_map<std::string, QImage> &table()
-{
-    static std::unordered_map<std::string, QImage> images;
-    return images;
-}
+// The inner square of the drawn generic icon: white over the grey tile.
+constexpr qreal genericGlyphOpacity = 0.78;
 
-int &readCount()
+struct Table {
+    std::unordered_map<std::string, QImage> images;
+    // Reads under way on a worker; icon() waits on them rather than reading a second time.
+    std::unordered_map<std::string, std::shared_future<QImage>> pending;
+    int reads = 0;
+};
+
+Table &table()
 {
-    static int count = 0;
-    return count;
+    static Table instance;
+    return instance;
 }
 
 // The icon file the bundle names, when its name is a plain file name.
@@ -37,10 +48,14 @@ std::optional<std::filesystem::path> iconFile(const std::filesystem::path &bundl
     return file;
 }
 
-QImage readIcon(const std::filesystem::path &file)
+// The bundle's own icon, or a null image; safe on any thread (images only, no pixmaps).
+QImage readIcon(const std::filesystem::path &bundle)
 {
+    const std::optional<std::filesystem::path> file = iconFile(bundle);
+    if (!file)
+        return {};
     // Through Qt's image plugins (the .icns reader comes with them); the largest size wins.
-    QImageReader reader(QString::fromLocal8Bit(file.c_str()));
+    QImageReader reader(QString::fromLocal8Bit(file->c_str()));
     QImage best;
     do {
         const QImage image = reader.read();
@@ -51,43 +66,92 @@ QImage readIcon(const std::filesystem::path &file)
 }
 
 // The desktop's generic application icon, or a plain rounded square when no icon theme is
-// installed, so a bundle without an icon still shows as something.
-QImage genericIcon()
+// installed, so a bundle without an icon still shows as something. Made once.
+const QImage &genericIcon()
 {
-    constexpr int side = 128;
-    const QIcon themed = QIcon::fromTheme(QStringLiteral("application-x-executable"));
-    if (!themed.isNull())
-        return themed.pixmap(side, side).toImage();
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x8E, 0x9E, 0xAB));
-    painter.drawRoundedRect(QRectF(8, 8, side - 16, side - 16), 26, 26);
-    painter.setBrush(QColor(255, 255, 255, 200));
-    painter.drawRoundedRect(QRectF(36, 36, side - 72, side - 72), 10, 10);
+    static const QImage image = [] {
+        constexpr int side = 128;
+        const QIcon themed = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+        if (!themed.isNull())
+            return themed.pixmap(side, side).toImage();
+        QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Tokens::greyStart);
+        painter.drawRoundedRect(QRectF(8, 8, side - 16, side - 16), 26, 26);
+        painter.setBrush(Palette::withOpacity(Qt::white, genericGlyphOpacity));
+        painter.drawRoundedRect(QRectF(36, 36, side - 72, side - 72), 10, 10);
+        return drawn;
+    }();
     return image;
+}
+
+// Stores a read icon (the generic one for a bundle without its own) unless it is already in.
+const QImage &store(const std::string &key, const QImage &read)
+{
+    Table &t = table();
+    t.pending.erase(key);
+    return t.images.emplace(key, read.isNull() ? genericIcon() : read).first->second;
 }
 
 } // namespace
 
+QImage AppIconCache::find(const std::filesystem::path &bundle)
+{
+    Table &t = table();
+    const std::string &key = bundle.native();
+    if (const auto found = t.images.find(key); found != t.images.end())
+        return found->second;
+    if (t.pending.contains(key))
+        return {};
+    ++t.reads;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    t.pending.emplace(key, promise->get_future().share());
+    QThreadPool::globalInstance()->start([promise, bundle, receiver = &notifier()] {
+        QImage image;
+        try {
+            image = readIcon(bundle);
+        } catch (...) {
+            image = QImage();
+        }
+        promise->set_value(image);
+        // Queued even when the work was quick: the views hear of it after the paint that asked.
+        QMetaObject::invokeMethod(
+            receiver,
+            [receiver, key = bundle.native(), image] {
+                store(key, image);
+                emit receiver->iconRead(QByteArray::fromStdString(key));
+            },
+            Qt::QueuedConnection);
+    });
+    return {};
+}
+
 QImage AppIconCache::icon(const std::filesystem::path &bundle)
 {
-    auto &images = table();
-    if (const auto found = images.find(bundle.native()); found != images.end())
+    Table &t = table();
+    const std::string &key = bundle.native();
+    if (const auto found = t.images.find(key); found != t.images.end())
         return found->second;
-    ++readCount();
-    QImage image;
-    if (const auto file = iconFile(bundle))
-        image = readIcon(*file);
-    if (image.isNull())
-        image = genericIcon();
-    images.emplace(bundle.native(), image);
-    return image;
+    if (const auto underWay = t.pending.find(key); underWay != t.pending.end()) {
+        // The worker's own announcement still comes and finds it stored.
+        const QImage read = underWay->second.get();
+        return store(key, read);
+    }
+    ++t.reads;
+    return store(key, readIcon(bundle));
+}
+
+AppIconNotifier &AppIconCache::notifier()
+{
+    // Lives as long as the process, like the table; made on the main thread at first use.
+    static AppIconNotifier *instance = new AppIconNotifier;
+    return *instance;
 }
 
 int AppIconCache::reads()
 {
-    return readCount();
+    return table().reads;
 }

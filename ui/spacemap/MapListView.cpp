@@ -25,7 +25,7 @@ MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *p
     , model_(model)
     , context_(context)
     , delegate_(new MapRowDelegate(context, this))
-    , shimmer_(new QVariantAnimation(this))
+    , shimmer_(Shimmer::newSweep(this))
 {
     setObjectName(QStringLiteral("spaceMap.list"));
     setModel(&model_);
@@ -45,10 +45,6 @@ MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *p
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(24);
 
-    shimmer_->setStartValue(Shimmer::startPhase);
-    shimmer_->setEndValue(Shimmer::endPhase);
-    shimmer_->setDuration(Shimmer::sweepMilliseconds);
-    shimmer_->setLoopCount(-1);
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         context_.shimmerPhase = value.toReal();
         // Only the bands of visible rows are repainted.
@@ -146,6 +142,14 @@ QRect MapListView::rowRect(int row) const
 QRect MapListView::allowButtonRect(int row) const
 {
     return delegate_->geometry(QRectF(rowRect(row))).allowButton.toAlignedRect();
+}
+
+RowLayout::NameLine MapListView::nameLine(int row) const
+{
+    const MapListModel::Row &r = model_.row(row);
+    if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
+        return {};
+    return delegate_->nameLine(QRectF(rowRect(row)), r.position);
 }
 
 void MapListView::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/logic/spacemap/RowLayout.h"
+
 #include <QListView>
 #include <QPointer>
 #include <cstddef>
@@ -27,6 +29,8 @@ public:
     QRect rowRect(int row) const;
     // Where the "Allow…" button of an entry row sits, in viewport coordinates.
     QRect allowButtonRect(int row) const;
+    // Where an entry row's name, tags and note symbol sit, in viewport coordinates.
+    RowLayout::NameLine nameLine(int row) const;
 
     // Scrolls the row into view, the top part counted.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;

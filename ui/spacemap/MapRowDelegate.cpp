@@ -19,10 +19,13 @@
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
+#include <QAbstractItemView>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <cctype>
 
@@ -32,6 +35,11 @@ namespace {
 QFont nameFont()
 {
     return Type::font(TextStyle::body, Weight::semibold);
+}
+
+int noteSide()
+{
+    return Symbols::sizeForFont(Type::pixelSize(TextStyle::body));
 }
 
 int chevronSide()
@@ -81,6 +89,80 @@ RowLayout::Row MapRowDelegate::geometry(const QRectF &cell) const
 {
     const QSizeF allow = SmallButton::sizeFor(allowText, false);
     return RowLayout::layout(cell, lines(), chevronSide(), allow.width(), allow.height());
+}
+
+std::vector<RowPresentation::Tag> MapRowDelegate::tagsOf(const MapNode &node) const
+{
+    std::optional<Safety> cleanable;
+    bool partial = false;
+    if (node.url) {
+        if (const auto found = context_.cleanable.find(node.url->native()); found != context_.cleanable.end())
+            cleanable = found->second;
+        partial = RowPresentation::isPartlyMeasured(node, context_.blockedFolders);
+    }
+    return RowPresentation::tags(node, partial, cleanable);
+}
+
+RowLayout::NameLine MapRowDelegate::nameLine(const QRectF &cell, std::size_t position, QString *shownName) const
+{
+    const MapNode &node = context_.level->entry(position);
+    return nameLine(node, geometry(cell).nameLine, tagsOf(node), shownName);
+}
+
+RowLayout::NameLine MapRowDelegate::nameLine(const MapNode &node, const QRectF &line,
+                                             const std::vector<RowPresentation::Tag> &tags, QString *shownName) const
+{
+    std::vector<QSizeF> tagSizes;
+    for (const RowPresentation::Tag &tag : tags)
+        tagSizes.emplace_back(Tag::sizeFor(tag.text, !tag.symbol.isEmpty()));
+    const qreal side = node.note ? noteSide() : 0;
+    const QFontMetricsF metrics(nameFont());
+    const QString shown = metrics.elidedText(QString::fromStdString(node.name), Qt::ElideMiddle,
+                                             RowLayout::nameRoom(line, tagSizes, side));
+    if (shownName)
+        *shownName = shown;
+    return RowLayout::nameLine(line, metrics.horizontalAdvance(shown), tagSizes, side);
+}
+
+QString MapRowDelegate::helpAt(const QRectF &cell, std::size_t position, const QPointF &point, QRectF *spot) const
+{
+    if (!context_.level || position >= context_.level->count())
+        return {};
+    const MapNode &node = context_.level->entry(position);
+    const std::vector<RowPresentation::Tag> tags = tagsOf(node);
+    const RowLayout::NameLine parts = nameLine(node, geometry(cell).nameLine, tags);
+    if (node.note && parts.note.contains(point)) {
+        if (spot)
+            *spot = parts.note;
+        return QString::fromStdString(*node.note);
+    }
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (!tags[i].help.isEmpty() && parts.tags[i].contains(point)) {
+            if (spot)
+                *spot = parts.tags[i];
+            return tags[i].help;
+        }
+    }
+    return {};
+}
+
+bool MapRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                               const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const auto *model = qobject_cast<const MapListModel *>(index.model());
+    QString text;
+    QRectF spot;
+    if (model && index.isValid() && model->row(index.row()).kind == MapListModel::Kind::entry)
+        text = helpAt(QRectF(option.rect), model->row(index.row()).position, event->pos(), &spot);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    // The tip goes when the pointer leaves the tag or the symbol it belongs to.
+    QToolTip::showText(event->globalPos(), text, view->viewport(), spot.toAlignedRect());
+    return true;
 }
 
 QSize MapRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
@@ -159,41 +241,27 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
     }
 
     // Name line: the name, its tags, the note's symbol.
-    std::optional<Safety> cleanable;
-    bool partial = false;
-    if (node.url) {
-        if (const auto found = context_.cleanable.find(node.url->native()); found != context_.cleanable.end())
-            cleanable = found->second;
-        partial = RowPresentation::isPartlyMeasured(node, context_.blockedFolders);
-    }
-    const std::vector<RowPresentation::Tag> tags = RowPresentation::tags(node, partial, cleanable);
-    qreal tagsWidth = 0;
-    for (const RowPresentation::Tag &tag : tags)
-        tagsWidth += 6 + Tag::sizeFor(tag.text, !tag.symbol.isEmpty()).width();
-    const int noteSide = Symbols::sizeForFont(Type::pixelSize(TextStyle::body));
-    if (node.note)
-        tagsWidth += 6 + noteSide;
-    const QFontMetricsF nameMetrics(nameFont());
-    const QString name = QString::fromStdString(node.name);
-    const qreal nameRoom = std::max<qreal>(40, row.nameLine.width() - tagsWidth);
-    const QString shown = nameMetrics.elidedText(name, Qt::ElideMiddle, nameRoom);
+    const std::vector<RowPresentation::Tag> tags = tagsOf(node);
+    QString shown;
+    const RowLayout::NameLine parts = nameLine(node, row.nameLine, tags, &shown);
     painter.setFont(nameFont());
     painter.setPen(Palette::primary(palette));
-    painter.drawText(QRectF(row.nameLine.left(), row.nameLine.top(), nameRoom, row.nameLine.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, shown);
-    qreal x = row.nameLine.left() + nameMetrics.horizontalAdvance(shown);
+    painter.drawText(QRectF(row.nameLine.left(), row.nameLine.top(), parts.name.width() + 1, row.nameLine.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shown);
     painter.save();
     painter.setClipRect(row.nameLine);
-    for (const RowPresentation::Tag &tag : tags) {
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (parts.tags[i].isEmpty())
+            continue;
+        const RowPresentation::Tag &tag = tags[i];
+        // A cut-off tag keeps its full size: the clip cuts it, not a squeeze.
         const QSize size = Tag::sizeFor(tag.text, !tag.symbol.isEmpty());
-        x += 6;
-        Tag::paint(painter, QPointF(x, row.nameLine.center().y() - size.height() / 2.0), tag.text,
+        Tag::paint(painter, QPointF(parts.tags[i].left(), row.nameLine.center().y() - size.height() / 2.0), tag.text,
                    tagColor(tag, palette), tag.symbol.toStdString());
-        x += size.width();
     }
-    if (node.note) {
-        x += 6;
-        Symbols::paint(painter, QRectF(x, row.nameLine.center().y() - noteSide / 2.0, noteSide, noteSide),
+    if (!parts.note.isEmpty()) {
+        const qreal side = noteSide();
+        Symbols::paint(painter, QRectF(parts.note.left(), row.nameLine.center().y() - side / 2.0, side, side),
                        "info.circle", Palette::secondary(palette));
     }
     painter.restore();

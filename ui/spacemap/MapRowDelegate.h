@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/logic/spacemap/RowLayout.h"
+#include "ui/logic/spacemap/RowPresentation.h"
 
 #include <QIcon>
 #include <QStyledItemDelegate>
@@ -21,15 +22,28 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Help texts of the name line: a tag's (Partly measured) and the note's symbol's. Nowhere
+    // else on a row, so the pointer resting on a name or a bar shows nothing.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
     // The parts of an entry row drawn in `cell`.
     RowLayout::Row geometry(const QRectF &cell) const;
     qreal cellHeight() const;
+    // Where the name, the tags and the note's symbol of the entry at `position` go in `cell`;
+    // `shownName` receives the name as elided to fit.
+    RowLayout::NameLine nameLine(const QRectF &cell, std::size_t position, QString *shownName = nullptr) const;
+    // The help text at `point` of the entry row at `position` drawn in `cell`, and the spot
+    // that has it; an empty text where there is none.
+    QString helpAt(const QRectF &cell, std::size_t position, const QPointF &point, QRectF *spot = nullptr) const;
 
     static const QString allowText;
 
 private:
     RowLayout::Lines lines() const;
+    std::vector<RowPresentation::Tag> tagsOf(const MapNode &node) const;
+    RowLayout::NameLine nameLine(const MapNode &node, const QRectF &line, const std::vector<RowPresentation::Tag> &tags,
+                                 QString *shownName = nullptr) const;
     void paintEntry(QPainter &painter, const QStyleOptionViewItem &option, std::size_t position) const;
     void paintToggle(QPainter &painter, const QStyleOptionViewItem &option) const;
     void paintEmpty(QPainter &painter, const QStyleOptionViewItem &option) const;

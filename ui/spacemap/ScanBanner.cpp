@@ -20,6 +20,7 @@ constexpr qreal radius = 14;
 constexpr int barHeight = 6;
 constexpr double shineStart = -0.4;
 constexpr double shineEnd = 1.1;
+constexpr qreal shineOpacity = 0.55; // white at the shine's middle
 } // namespace
 
 ScanBanner::ScanBanner(QWidget *parent)
@@ -128,7 +129,7 @@ void ScanBanner::paintEvent(QPaintEvent *)
     const QRectF shine(bar.left() + phase_ * bar.width(), bar.top(), 0.25 * bar.width(), bar.height());
     QLinearGradient light(shine.topLeft(), shine.topRight());
     light.setColorAt(0, Qt::transparent);
-    light.setColorAt(0.5, QColor(255, 255, 255, int(0.55 * 255)));
+    light.setColorAt(0.5, Palette::withOpacity(Qt::white, shineOpacity));
     light.setColorAt(1, Qt::transparent);
     painter.setBrush(light);
     painter.drawRoundedRect(shine, bar.height() / 2, bar.height() / 2);

@@ -10,17 +10,23 @@
 
 Shimmer::Shimmer(QWidget *parent)
     : QWidget(parent)
-    , sweep_(new QVariantAnimation(this))
+    , sweep_(newSweep(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    sweep_->setStartValue(startPhase);
-    sweep_->setEndValue(endPhase);
-    sweep_->setDuration(sweepMilliseconds);
-    sweep_->setLoopCount(-1);
     connect(sweep_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         phase_ = value.toReal();
         update();
     });
+}
+
+QVariantAnimation *Shimmer::newSweep(QObject *owner)
+{
+    auto *sweep = new QVariantAnimation(owner);
+    sweep->setStartValue(startPhase);
+    sweep->setEndValue(endPhase);
+    sweep->setDuration(sweepMilliseconds);
+    sweep->setLoopCount(-1);
+    return sweep;
 }
 
 void Shimmer::paint(QPainter &painter, const QRectF &rect, qreal phase)

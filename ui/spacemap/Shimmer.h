@@ -21,6 +21,9 @@ public:
 
     // Paints the band into `rect` at `phase` (the band's left edge as a fraction of the width).
     static void paint(QPainter &painter, const QRectF &rect, qreal phase);
+    // The endless sweep of `phase`, stopped; for views that paint bands of their own with
+    // paint() (list rows, the treemap's placeholder) and start it only while one is on screen.
+    static QVariantAnimation *newSweep(QObject *owner);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

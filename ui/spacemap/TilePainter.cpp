@@ -3,6 +3,7 @@
 #include "platform/ByteFormat.h"
 #include "ui/logic/treemap/TilePreviewLogic.h"
 #include "ui/spacemap/AppIconCache.h"
+#include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/TypeScale.h"
@@ -14,7 +15,10 @@
 
 namespace {
 
-const QColor white(255, 255, 255);
+const QColor white(Qt::white);
+// The label's shadow and the application icons' shadow (black).
+constexpr qreal labelShadowOpacity = 0.30;
+constexpr qreal iconShadowOpacity = 0.25;
 
 QColor whiteAt(qreal opacity)
 {
@@ -61,7 +65,7 @@ void withShadow(QPainter &painter, const QRectF &area, Draw draw)
         inner.translate(-padded.topLeft());
         draw(inner);
     }
-    QImage shadow = Shadow::blurredSilhouette(layer, 2 * dpr, QColor(0, 0, 0, 77));
+    QImage shadow = Shadow::blurredSilhouette(layer, 2 * dpr, Palette::withOpacity(Qt::black, labelShadowOpacity));
     shadow.setDevicePixelRatio(dpr);
     painter.drawImage(padded.topLeft(), shadow);
     painter.drawImage(padded.topLeft(), layer);
@@ -96,9 +100,14 @@ std::vector<TilePainter::HelpSpot> paintAppGrid(QPainter &painter, const QRectF 
         const QRectF cell(area.left() + column * 42, area.top() + row * 42, 34, 34);
         if (!biggest[i].url)
             continue;
-        Shadow::paintRoundedRect(painter, cell.adjusted(3, 3, -3, -3), 8, QColor(0, 0, 0, 64), 2, QPointF(0, 1));
-        painter.drawImage(cell, AppIconCache::icon(*biggest[i].url));
-        spots.push_back({cell, TilePreviewLogic::appHelp(biggest[i])});
+        // An icon still being read leaves its cell empty; the tile is drawn again when it is in.
+        const QImage icon = AppIconCache::find(*biggest[i].url);
+        if (!icon.isNull()) {
+            Shadow::paintRoundedRect(painter, cell.adjusted(3, 3, -3, -3), 8,
+                                     Palette::withOpacity(Qt::black, iconShadowOpacity), 2, QPointF(0, 1));
+            painter.drawImage(cell, icon);
+        }
+        spots.push_back({cell, TilePreviewLogic::appHelp(biggest[i]), biggest[i].url->native(), icon.isNull()});
     }
     if (shown > 0) {
         const int rowsUsed = static_cast<int>((shown + grid.columns - 1) / grid.columns);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -21,6 +22,8 @@ public:
     struct HelpSpot {
         QRectF rect;
         QString text;
+        std::string bundle;   // the application whose icon goes there (its path)
+        bool waiting = false; // the icon was not read yet, so the spot was left empty
     };
     struct Context {
         std::size_t otherCount = 0;

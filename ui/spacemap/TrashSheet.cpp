@@ -12,8 +12,7 @@
 TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     : Sheet(parent)
     , cancel_(new QPushButton(TrashAlert::cancelText, this))
-    , confirm_(
-          new GradientButton(TrashAlert::confirmText, Tokens::Gradient{Tokens::danger, Tokens::hex(0xDC2626)}, this))
+    , confirm_(new GradientButton(TrashAlert::confirmText, Tokens::moveToTrash, this))
 {
     setObjectName(QStringLiteral("spaceMap.trashSheet"));
     cancel_->setObjectName(QStringLiteral("spaceMap.trash.cancel"));

@@ -1,13 +1,14 @@
 #include "ui/spacemap/TreemapView.h"
 
 #include "app/AppModel.h"
+#include "ui/spacemap/AppIconCache.h"
+#include "ui/spacemap/AppIconNotifier.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 #include "ui/style/TypeScale.h"
 
 #include <QEvent>
 #include <QHelpEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,7 +18,12 @@
 namespace {
 
 constexpr int glideMilliseconds = 350;
-constexpr int shimmerMilliseconds = 1400;
+constexpr qreal placeholderRadius = 14;
+constexpr qreal placeholderFillOpacity = 0.05; // primary colour
+// The hovered tile: white laid over it to raise its brightness a little, and its white ring.
+constexpr qreal hoverRaiseOpacity = 0.06;
+constexpr qreal hoverRingOpacity = 0.85;
+constexpr qreal hoverRingWidth = 2;
 
 std::vector<std::int64_t> sizesOf(const std::vector<MapNode> &nodes)
 {
@@ -60,14 +66,14 @@ TreemapView::TreemapView(AppModel &model, QWidget *parent)
         update();
     });
 
-    shimmer_ = new QVariantAnimation(this);
-    shimmer_->setStartValue(0.0);
-    shimmer_->setEndValue(1.0);
-    shimmer_->setDuration(shimmerMilliseconds);
-    shimmer_->setLoopCount(-1);
+    connect(&AppIconCache::notifier(), &AppIconNotifier::iconRead, this, &TreemapView::iconRead);
+
+    shimmer_ = Shimmer::newSweep(this);
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         shimmerPhase_ = value.toReal();
-        update();
+        // The placeholder is all there is while the band sweeps.
+        if (level_.nodes.empty())
+            update();
     });
 }
 
@@ -164,25 +170,53 @@ void TreemapView::paintPicture()
             spots_[i] = TilePainter::paint(painter, tiles_[i], tiles_[i].inset, colorsOf(tiles_[i]), full);
     }
     pictureDirty_ = false;
+    staleTiles_.clear();
+}
+
+void TreemapView::iconRead(const QByteArray &bundle)
+{
+    if (pictureDirty_)
+        return; // the whole picture is painted anew anyway
+    const std::string path = bundle.toStdString();
+    for (std::size_t i = 0; i < spots_.size() && i < tiles_.size(); ++i) {
+        for (const TilePainter::HelpSpot &spot : spots_[i]) {
+            if (spot.waiting && spot.bundle == path) {
+                staleTiles_.insert(i);
+                update(tiles_[i].inset.toAlignedRect().adjusted(-1, -1, 1, 1));
+                break;
+            }
+        }
+    }
+}
+
+void TreemapView::repaintStaleTiles()
+{
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const TilePainter::Context full = context(true);
+    for (const std::size_t i : staleTiles_) {
+        if (i >= tiles_.size() || tiles_[i].inset.isEmpty())
+            continue;
+        // Tiles stand 5 points apart, so the pixel ring around this one holds nothing of another.
+        const QRect area = tiles_[i].inset.toAlignedRect().adjusted(-1, -1, 1, 1);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(area, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        spots_[i] = TilePainter::paint(painter, tiles_[i], tiles_[i].inset, colorsOf(tiles_[i]), full);
+    }
+    staleTiles_.clear();
 }
 
 void TreemapView::paintPlaceholder(QPainter &painter)
 {
     const QRectF area = QRectF(rect());
     QPainterPath shape;
-    shape.addRoundedRect(area, 14, 14);
-    painter.fillPath(shape, Palette::withOpacity(Palette::primary(palette()), 0.05));
-    // The shimmer band sweeps across, clipped to the same shape.
+    shape.addRoundedRect(area, placeholderRadius, placeholderRadius);
+    painter.fillPath(shape, Palette::withOpacity(Palette::primary(palette()), placeholderFillOpacity));
     painter.save();
     painter.setClipPath(shape);
-    const qreal band = area.width() * 0.4;
-    const qreal x = area.left() - band + (area.width() + band) * shimmerPhase_;
-    QLinearGradient shine(x, 0, x + band, 0);
-    const QColor glow = Palette::withOpacity(Palette::primary(palette()), 0.06);
-    shine.setColorAt(0, Qt::transparent);
-    shine.setColorAt(0.5, glow);
-    shine.setColorAt(1, Qt::transparent);
-    painter.fillRect(QRectF(x, area.top(), band, area.height()), shine);
+    Shimmer::paint(painter, area, Motion::enabled() ? shimmerPhase_ : Shimmer::stillPhase);
     painter.restore();
     painter.setFont(Type::font(TextStyle::body));
     painter.setPen(Palette::secondary(palette()));
@@ -209,6 +243,8 @@ void TreemapView::paintEvent(QPaintEvent *)
     if (pictureDirty_ || picture_.devicePixelRatio() != devicePixelRatioF() ||
         picture_.deviceIndependentSize() != QSizeF(size()))
         paintPicture();
+    else if (!staleTiles_.empty())
+        repaintStaleTiles();
     painter.drawPixmap(0, 0, picture_);
 
     if (hovered_) {
@@ -217,8 +253,8 @@ void TreemapView::paintEvent(QPaintEvent *)
             const qreal radius = TreemapTiles::cornerRadius(ring);
             QPainterPath shape;
             shape.addRoundedRect(ring, radius, radius);
-            painter.fillPath(shape, QColor(255, 255, 255, 15)); // a brightness raise of about 0.06
-            QPen pen(QColor(255, 255, 255, 217), 2);
+            painter.fillPath(shape, Palette::withOpacity(Qt::white, hoverRaiseOpacity));
+            QPen pen(Palette::withOpacity(Qt::white, hoverRingOpacity), hoverRingWidth);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(ring.adjusted(1, 1, -1, -1), std::max<qreal>(0, radius - 1),
@@ -285,6 +321,15 @@ QString TreemapView::helpAt(const QPointF &point) const
     }
     const TreemapTiles::Tile &tile = tiles_[*index];
     return tile.node ? TreemapTiles::namedHelp(*tile.node) : TreemapTiles::othersHelp(selection_.otherCount);
+}
+
+std::vector<TilePainter::HelpSpot> TreemapView::helpSpots(const std::string &key) const
+{
+    for (std::size_t i = 0; i < tiles_.size() && i < spots_.size(); ++i) {
+        if (tiles_[i].key() == key)
+            return spots_[i];
+    }
+    return {};
 }
 
 bool TreemapView::event(QEvent *event)

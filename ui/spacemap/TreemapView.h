@@ -3,11 +3,13 @@
 #include "app/MapNode.h"
 #include "ui/logic/spacemap/SystemParts.h"
 #include "ui/logic/treemap/TreemapTiles.h"
+#include "ui/spacemap/Shimmer.h"
 #include "ui/spacemap/TilePainter.h"
 
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +44,9 @@ public:
     const std::vector<TreemapTiles::Tile> &tiles() const { return tiles_; }
     // The help text at a point: the tile's, or an application icon's inside it.
     QString helpAt(const QPointF &point) const;
+    // The spots inside the tile with this key that have help texts of their own (application
+    // icons), as last painted.
+    std::vector<TilePainter::HelpSpot> helpSpots(const std::string &key) const;
 
     QSize sizeHint() const override { return {600, 320}; }
 
@@ -64,6 +69,8 @@ private:
     void relayout(bool animate);
     void setHovered(std::optional<std::string> key);
     void paintPicture();
+    void repaintStaleTiles();
+    void iconRead(const QByteArray &bundle);
     void paintPlaceholder(QPainter &painter);
     void updatePlaceholderMotion();
     Tokens::Gradient colorsOf(const TreemapTiles::Tile &tile) const;
@@ -79,8 +86,9 @@ private:
     std::optional<std::string> hovered_;
     QPixmap picture_;
     bool pictureDirty_ = true;
+    std::set<std::size_t> staleTiles_; // tiles of the picture to paint again (an icon came in)
     QVariantAnimation *glide_ = nullptr;
     qreal progress_ = 1;
     QVariantAnimation *shimmer_ = nullptr;
-    qreal shimmerPhase_ = 0;
+    qreal shimmerPhase_ = Shimmer::startPhase;
 };

@@ -79,6 +79,9 @@ inline constexpr std::array<Gradient, 12> spaceMapPalette{{
     {hex(0x3B82F6), hex(0x1D4ED8)},
     {hex(0xFA709A), hex(0xE04E7A)},
 }};
+// The Space Map's Move-to-Trash button: red deepening to a darker red.
+inline constexpr QColor dangerDeep = hex(0xDC2626);
+inline constexpr Gradient moveToTrash{danger, dangerDeep};
 
 // Opacities the components apply to a tint.
 inline constexpr qreal tintFillOpacity = 0.12;   // card fill and border, spec chips

@@ -1,5 +1,6 @@
 #include "SpaceMapNodes.h"
 #include "ui/logic/spacemap/RowFigures.h"
+#include "ui/logic/spacemap/RowLayout.h"
 #include "ui/logic/spacemap/RowPresentation.h"
 #include "ui/logic/spacemap/SmallEntries.h"
 
@@ -90,6 +91,42 @@ TEST(SpaceMapRow, TagsComeInTheirFixedOrder)
     EXPECT_EQ(tags[1], (RowPresentation::Tag{"Cleanable · Review", Tone::safety, Safety::review, "sparkles", ""}));
     EXPECT_TRUE(RowPresentation::tags(mapNode("plain", 1), false, std::nullopt).empty());
     EXPECT_EQ(RowPresentation::tags(mapNode(".cache", 1), false, Safety::safe).back().text, "Cleanable · Safe");
+}
+
+TEST(SpaceMapRow, NameLinePartsFollowTheNameSixApartAndAreCutAtTheLinesEnd)
+{
+    const QRectF line(100, 20, 300, 18);
+    const std::vector<QSizeF> tags{{80, 16}, {50, 16}};
+
+    // The name gives up room for the tags and the note's symbol, down to 40.
+    struct Room {
+        std::vector<QSizeF> tags;
+        qreal noteSide;
+        qreal room;
+    };
+    const Room rooms[] = {
+        {{}, 0, 300},
+        {tags, 0, 300 - 6 - 80 - 6 - 50},
+        {tags, 14, 300 - 6 - 80 - 6 - 50 - 6 - 14},
+        {{{290, 16}}, 14, 40},
+    };
+    for (const Room &r : rooms)
+        EXPECT_EQ(RowLayout::nameRoom(line, r.tags, r.noteSide), r.room) << r.tags.size() << " tags";
+
+    const RowLayout::NameLine parts = RowLayout::nameLine(line, 70, tags, 14);
+    EXPECT_EQ(parts.name, QRectF(100, 20, 70, 18));
+    ASSERT_EQ(parts.tags.size(), 2u);
+    EXPECT_EQ(parts.tags[0], QRectF(176, 21, 80, 16));
+    EXPECT_EQ(parts.tags[1], QRectF(262, 21, 50, 16));
+    EXPECT_EQ(parts.note, QRectF(318, 22, 14, 14));
+    EXPECT_TRUE(RowLayout::nameLine(line, 70, tags, 0).note.isEmpty());
+
+    // A long name pushes the parts past the end: the one across it is cut there, the one beyond
+    // it is gone, so neither answers the pointer outside the line.
+    const RowLayout::NameLine cut = RowLayout::nameLine(line, 200, tags, 14);
+    EXPECT_EQ(cut.tags[0], QRectF(306, 21, 80, 16));
+    EXPECT_EQ(cut.tags[1], QRectF(392, 21, 8, 16));
+    EXPECT_TRUE(cut.note.isEmpty());
 }
 
 TEST(SpaceMapRow, SecondLineAndSizeColumnByState)

@@ -1,15 +1,23 @@
 // The Space Map page over a small made-up home: the top level while a folder is still being
-// measured and once everything is measured, and a folder with its smaller items open. Every
-// scene has a model of its own, so walks held in one never reach another.
+// measured and once everything is measured, a folder with its smaller items open, and the home
+// with folders of applications whose tiles show their icons. Every scene has a model of its
+// own, so walks held in one never reach another.
 
 #include "app/AppModel.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Gate.h"
+#include "ui/spacemap/AppIconCache.h"
 #include "ui/spacemap/SpaceMapView.h"
+#include "ui/style/Symbols.h"
+#include "ui/style/Tokens.h"
 
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -45,6 +53,86 @@ void fillHome(const fs::path &home)
         file(home / "Documents" / ("note-" + std::to_string(i) + ".md"), 1'000 + 97 * i);
 }
 
+// An application bundle: its Info.plist, a program of `bytes` bytes and, unless `symbol` is
+// empty, an icon (a tile of palette colours with a white symbol) that the Info.plist names.
+fs::path appBundle(const fs::path &folder, const std::string &name, std::size_t bytes, const char *symbol,
+                   std::size_t colour)
+{
+    const fs::path bundle = folder / (name + ".app");
+    const std::string iconName = name.substr(0, name.find(' '));
+    fs::create_directories(bundle / "Contents/Resources");
+    {
+        std::ofstream info(bundle / "Contents/Info.plist");
+        info << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<plist version=\"1.0\"><dict>\n"
+                "<key>CFBundleName</key><string>"
+             << name << "</string>\n";
+        if (symbol)
+            info << "<key>CFBundleIconFile</key><string>" << iconName << "</string>\n";
+        info << "</dict></plist>\n";
+    }
+    file(bundle / "Contents/MacOS" / iconName, bytes);
+    if (!symbol)
+        return bundle;
+
+    constexpr int side = 256;
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Tokens::Gradient &pair = Tokens::spaceMapPalette[colour % Tokens::spaceMapPalette.size()];
+    QLinearGradient fill(0, 0, side, side);
+    fill.setColorAt(0, pair.first);
+    fill.setColorAt(1, pair.second);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(16, 16, side - 32, side - 32), 52, 52);
+    Symbols::paint(painter, QRectF(72, 72, side - 144, side - 144), symbol, Qt::white);
+    painter.end();
+    // Written as the .icns the Info.plist names (no extension there: ".icns" is understood).
+    QImageWriter writer(QString::fromStdString((bundle / "Contents/Resources" / (iconName + ".icns")).native()),
+                        "icns");
+    writer.write(icon);
+    return bundle;
+}
+
+// An application folder holding folders of applications and a few applications of its own.
+// Some bundles have no icon.
+std::vector<fs::path> fillApplications(const fs::path &applications)
+{
+    struct App {
+        const char *folder; // "": directly in the application folder
+        const char *name;
+        std::size_t megabytes;
+        const char *symbol; // none: the bundle has no icon of its own
+    };
+    const std::vector<App> apps{
+        {"Creative", "Photon Editor", 14, "paintpalette.fill"},
+        {"Creative", "Waveform Studio", 11, "sparkles"},
+        {"Creative", "Cinema Cut", 6, "camera.viewfinder"},
+        {"Creative", "Lightbox", 3, "lightbulb.fill"},
+        {"Office", "Atlas Maps", 9, "gauge.with.dots.needle.67percent"},
+        {"Office", "Ledger", 7, "doc.on.doc.fill"},
+        {"Office", "Notebook", 4, "folder.fill"},
+        {"Office", "Keychain Keeper", 3, "key.fill"},
+        {"Office", "Old Installer", 3, nullptr},
+        {"Office", "Archive Utility", 1, "archivebox.fill"},
+        {"Games", "Star Drift", 9, "flame.fill"},
+        {"Games", "Puzzle Isle", 6, nullptr},
+        {"Games", "Rally Kart", 4, "bolt.shield"},
+        {"Games", "Chess Club", 2, nullptr},
+        {"", "Shellworks", 3, "cpu"},
+        {"", "Sync Helper", 2, "arrow.triangle.2.circlepath"},
+        {"", "Moonphase", 1, "moon.fill"},
+    };
+    std::vector<fs::path> bundles;
+    std::size_t colour = 0;
+    for (const App &app : apps)
+        bundles.push_back(
+            appBundle(applications / app.folder, app.name, app.megabytes * 1'000'000, app.symbol, colour++));
+    return bundles;
+}
+
 // A page on a model of its own. Walks of the locations in `held` wait until the scene goes;
 // places outside the home count a fixed size, so the picture does not depend on the machine.
 class SpaceMapScene : public QWidget {
@@ -69,7 +157,14 @@ public:
         delete page_;
         gate_->release();
         Gallery::waitUntil([&] { return model_->mapProgress().empty(); });
+        for (const fs::path &location : removed_) {
+            std::error_code ignored;
+            fs::remove_all(location, ignored);
+        }
     }
+
+    // Places this scene made that no other scene should find in the shared home.
+    void removeWhenDone(std::vector<fs::path> locations) { removed_ = std::move(locations); }
 
     AppModel &model() { return *model_; }
     SpaceMapView &page() { return *page_; }
@@ -89,6 +184,7 @@ private:
     std::unique_ptr<AppModel> model_;
     std::shared_ptr<Gate> gate_;
     SpaceMapView *page_ = nullptr;
+    std::vector<fs::path> removed_;
 };
 
 } // namespace
@@ -129,6 +225,42 @@ GALLERY_SCENE(spacemap_folder_small_open, 1100, 1300)
     scene->page().open(documents);
     Gallery::waitUntil([&] { return scene->model().mapProgress().empty(); }, 20000);
     scene->page().setShowSmall(true);
+    Gallery::waitUntil([] { return false; }, 100);
+    return scene;
+}
+
+GALLERY_SCENE(spacemap_applications, 1100, 1000)
+{
+    const fs::path applications = env.home / "Applications";
+    const std::vector<fs::path> bundles = fillApplications(applications);
+    // The icons are read on a worker the first time a tile wants them; asked for here, they are
+    // in before the first picture.
+    for (const fs::path &bundle : bundles)
+        AppIconCache::find(bundle);
+    Gallery::waitUntil([&] {
+        return std::all_of(bundles.begin(), bundles.end(),
+                           [](const fs::path &bundle) { return !AppIconCache::find(bundle).isNull(); });
+    });
+    auto *scene = new SpaceMapScene;
+    scene->removeWhenDone({applications});
+    scene->showPage();
+    Gallery::waitUntil([&] { return scene->model().mapProgress().empty(); }, 20000);
+    for (const fs::path &folder : {env.home, applications}) {
+        MapNode node;
+        node.name = folder.filename().native();
+        node.url = folder;
+        node.isDirectory = true;
+        scene->page().open(node);
+        Gallery::waitUntil([&] { return scene->model().mapProgress().empty(); }, 20000);
+    }
+    // The folders' own listings come with their sizes; their tiles show what they hold.
+    Gallery::waitUntil(
+        [&] {
+            const auto &map = scene->model().map();
+            return map.contains((applications / "Creative").native()) &&
+                   map.contains((applications / "Games").native());
+        },
+        20000);
     Gallery::waitUntil([] { return false; }, 100);
     return scene;
 }

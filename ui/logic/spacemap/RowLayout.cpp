@@ -39,3 +39,34 @@ RowLayout::Row RowLayout::layout(const QRectF &cell, const Lines &lines, qreal c
     row.bar = QRectF(textLeft, row.secondLine.center().y() - barHeight / 2, textWidth, barHeight);
     return row;
 }
+
+qreal RowLayout::nameRoom(const QRectF &line, const std::vector<QSizeF> &tagSizes, qreal noteSide)
+{
+    qreal others = 0;
+    for (const QSizeF &tag : tagSizes)
+        others += nameLineSpacing + tag.width();
+    if (noteSide > 0)
+        others += nameLineSpacing + noteSide;
+    return std::max(minNameRoom, line.width() - others);
+}
+
+RowLayout::NameLine RowLayout::nameLine(const QRectF &line, qreal nameWidth, const std::vector<QSizeF> &tagSizes,
+                                        qreal noteSide)
+{
+    const auto centred = [&](qreal left, const QSizeF &size) {
+        const QRectF part(left, line.center().y() - size.height() / 2, size.width(), size.height());
+        const QRectF shown = part.intersected(line);
+        return shown.isEmpty() ? QRectF() : shown;
+    };
+    NameLine result;
+    result.name = centred(line.left(), QSizeF(nameWidth, line.height()));
+    qreal x = line.left() + nameWidth;
+    for (const QSizeF &tag : tagSizes) {
+        x += nameLineSpacing;
+        result.tags.push_back(centred(x, tag));
+        x += tag.width();
+    }
+    if (noteSide > 0)
+        result.note = centred(x + nameLineSpacing, QSizeF(noteSide, noteSide));
+    return result;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
+#include <vector>
 
 // Where the parts of a Space Map list row go inside the list's cell. The delegate paints by
 // these rectangles and the list hit-tests clicks by the same ones.
@@ -19,6 +21,8 @@ inline constexpr qreal sizeWidth = 96;
 inline constexpr qreal lineSpacing = 6; // between the name line and the second line
 inline constexpr qreal barHeight = 7;
 inline constexpr qreal radius = 12;
+inline constexpr qreal nameLineSpacing = 6; // between the name, its tags and the note's symbol
+inline constexpr qreal minNameRoom = 40;    // the name keeps this much however many tags follow
 
 // Heights of the two text lines, from the fonts in use.
 struct Lines {
@@ -39,9 +43,24 @@ struct Row {
     QRectF chevron;
 };
 
+// The name line's parts, left to right. A part that runs past the line's end is cut there (the
+// delegate clips its painting there too); one wholly past it is empty.
+struct NameLine {
+    QRectF name;
+    std::vector<QRectF> tags;
+    QRectF note; // empty without a note
+};
+
 // The cell's height (a row and the gap below it).
 qreal cellHeight(const Lines &lines);
 // The row inside a cell; `chevronWidth` is the symbol's side.
 Row layout(const QRectF &cell, const Lines &lines, qreal chevronWidth, qreal allowWidth, qreal allowHeight);
+
+// The room the name may take, elided, beside tags of `tagSizes` and a note's symbol of side
+// `noteSide` (0: the entry has no note).
+qreal nameRoom(const QRectF &line, const std::vector<QSizeF> &tagSizes, qreal noteSide);
+// Where the name (elided to `nameWidth`), its tags and the note's symbol sit on the line, each
+// centred on it.
+NameLine nameLine(const QRectF &line, qreal nameWidth, const std::vector<QSizeF> &tagSizes, qreal noteSide);
 
 } // namespace RowLayout
