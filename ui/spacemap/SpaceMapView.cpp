@@ -350,6 +350,7 @@ TreemapLevel SpaceMapView::treemapLevel() const
         }
     }
     level.pending = level_.pendingCount();
+    level.measuring = model_.mapProgress().contains(LevelEntries::levelKey(current()));
     if (path_.empty())
         level.systemParts = SystemParts::systemParts(true, model_.macInfo(), level_.visibleEntries());
     return level;

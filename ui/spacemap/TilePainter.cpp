@@ -249,7 +249,9 @@ std::vector<TilePainter::HelpSpot> TilePainter::paint(QPainter &painter, const T
                       rect.height() - 80);
     if (preview == TreemapTiles::Preview::folder) {
         const std::optional<std::vector<MapNode>> children = context.listing(*tile.node);
-        switch (TilePreviewLogic::content(children)) {
+        // Application bundles are measured but never listed.
+        const bool moreComing = context.levelMeasuring && !(tile.node->url && tile.node->url->extension() == ".app");
+        switch (TilePreviewLogic::content(children, moreComing)) {
         case TilePreviewLogic::Content::waiting:
             withShadow(painter, room, [&](QPainter &p) { paintWaiting(p, room); });
             break;

@@ -31,7 +31,8 @@ public:
         // The current listing of a folder, none while it is not listed.
         std::function<std::optional<std::vector<MapNode>>(const MapNode &)> listing;
         std::vector<SystemPart> systemParts;
-        bool withPreview = true; // off while tiles glide to new places
+        bool withPreview = true;     // off while tiles glide to new places
+        bool levelMeasuring = false; // the shown level is being measured: its folders' listings may still come
     };
 
     // Paints `tile` at `rect` (its drawn rectangle, possibly between two layouts) in `colors`.

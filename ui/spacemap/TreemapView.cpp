@@ -142,6 +142,7 @@ TilePainter::Context TreemapView::context(bool withPreview) const
     context.otherSize = selection_.otherSize;
     context.systemParts = level_.systemParts;
     context.withPreview = withPreview;
+    context.levelMeasuring = level_.measuring;
     const AppModel *model = &model_;
     context.listing = [model](const MapNode &node) -> std::optional<std::vector<MapNode>> {
         if (!node.url)

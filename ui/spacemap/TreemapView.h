@@ -25,6 +25,7 @@ struct TreemapLevel {
     std::vector<SystemPart> systemParts;         // the system estimate (top level only)
     std::size_t restCount = 0;                   // entries after `nodes`, counted into the others tile
     std::int64_t restSize = 0;                   // and their bytes
+    bool measuring = false;                      // the level is being measured
 };
 
 // The treemap of the shown level: up to twelve named tiles and one for the rest, each large

@@ -135,6 +135,9 @@ TEST(TilePreview, WaitingAppsOrRows)
 {
     using C = TilePreviewLogic::Content;
     EXPECT_EQ(TilePreviewLogic::content(std::nullopt), C::waiting);
+    // No listing and none coming (listed ahead with its parent, or a bundle): nothing to wait for.
+    EXPECT_EQ(TilePreviewLogic::content(std::nullopt, false), C::rows);
+    EXPECT_EQ(TilePreviewLogic::content(std::vector<MapNode>{node("a", std::nullopt)}, false), C::rows);
     EXPECT_EQ(TilePreviewLogic::content(std::vector<MapNode>{node("a", std::nullopt)}), C::waiting);
     EXPECT_EQ(TilePreviewLogic::content(std::vector<MapNode>{}), C::rows);
     EXPECT_EQ(TilePreviewLogic::content(std::vector<MapNode>{node("a", 0)}), C::rows);

@@ -37,15 +37,16 @@ bool TilePreviewLogic::isApps(const std::vector<MapNode> &biggest)
     return true;
 }
 
-TilePreviewLogic::Content TilePreviewLogic::content(const std::optional<std::vector<MapNode>> &children)
+TilePreviewLogic::Content TilePreviewLogic::content(const std::optional<std::vector<MapNode>> &children,
+                                                    bool moreComing)
 {
     if (!children)
-        return Content::waiting;
+        return moreComing ? Content::waiting : Content::rows;
     const std::vector<MapNode> measured = biggest(children);
     if (measured.empty()) {
         const bool someUnmeasured =
             std::any_of(children->begin(), children->end(), [](const MapNode &child) { return !child.size; });
-        if (someUnmeasured)
+        if (someUnmeasured && moreComing)
             return Content::waiting;
     }
     return isApps(measured) ? Content::apps : Content::rows;

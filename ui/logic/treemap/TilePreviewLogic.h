@@ -18,7 +18,11 @@ std::vector<MapNode> biggest(const std::optional<std::vector<MapNode>> &children
 bool isApps(const std::vector<MapNode> &biggest);
 
 enum class Content { waiting, apps, rows };
-Content content(const std::optional<std::vector<MapNode>> &children);
+// `moreComing`: a measuring under way will list the folder and size its entries. Without one, a
+// folder with no listing stays without one (it was listed ahead as part of its parent, or it is
+// an application bundle, which is never listed) and unmeasured entries stay so: it shows
+// nothing instead of waiting for ever.
+Content content(const std::optional<std::vector<MapNode>> &children, bool moreComing = true);
 
 struct Grid {
     int columns = 1;
