@@ -39,27 +39,9 @@ TEST(AppIconCache, ReadsEachBundleOnceOnAWorkerAndFallsBackToAGenericIcon)
     // Drawn again and again, each bundle is read only the first time.
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(AppIconCache::find(withIcon), icon);
-        EXPECT_EQ(AppIconCache::icon(without), generic);
+        EXPECT_EQ(AppIconCache::find(without), generic);
     }
     EXPECT_EQ(AppIconCache::reads(), before + 2);
     QTest::qWait(20);
     EXPECT_EQ(announced.count(), 2);
-}
-
-TEST(AppIconCache, AnIconWantedAtOnceWaitsForTheReadUnderWay)
-{
-    FixtureHome home;
-    const auto bundle = makeAppBundleWithIcon(home / "Applications/Draw.app", Qt::blue);
-    QSignalSpy announced(&AppIconCache::notifier(), &AppIconNotifier::iconRead);
-    const int before = AppIconCache::reads();
-    EXPECT_TRUE(AppIconCache::find(bundle).isNull());
-    const QImage now = AppIconCache::icon(bundle);
-    ASSERT_FALSE(now.isNull());
-    EXPECT_EQ(now.pixelColor(32, 32), QColor(Qt::blue));
-    EXPECT_EQ(AppIconCache::reads(), before + 1);
-
-    // The worker's announcement still comes, and what it stored is the same image.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() == 1; }, 5000));
-    EXPECT_EQ(AppIconCache::find(bundle), now);
-    EXPECT_EQ(AppIconCache::reads(), before + 1);
 }

@@ -11,9 +11,9 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QThreadPool>
-#include <future>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr qreal genericGlyphOpacity = 0.78;
 struct Table {
     std::unordered_map<std::string, QImage> images;
     // Reads under way on a worker; icon() waits on them rather than reading a second time.
-    std::unordered_map<std::string, std::shared_future<QImage>> pending;
+    std::unordered_set<std::string> pending; // reads started and not stored yet
     int reads = 0;
 };
 
@@ -107,16 +107,14 @@ QImage AppIconCache::find(const std::filesystem::path &bundle)
     if (t.pending.contains(key))
         return {};
     ++t.reads;
-    auto promise = std::make_shared<std::promise<QImage>>();
-    t.pending.emplace(key, promise->get_future().share());
-    QThreadPool::globalInstance()->start([promise, bundle, receiver = &notifier()] {
+    t.pending.insert(key);
+    QThreadPool::globalInstance()->start([bundle, receiver = &notifier()] {
         QImage image;
         try {
             image = readIcon(bundle);
         } catch (...) {
             image = QImage();
         }
-        promise->set_value(image);
         // Queued even when the work was quick: the views hear of it after the paint that asked.
         QMetaObject::invokeMethod(
             receiver,
@@ -127,21 +125,6 @@ QImage AppIconCache::find(const std::filesystem::path &bundle)
             Qt::QueuedConnection);
     });
     return {};
-}
-
-QImage AppIconCache::icon(const std::filesystem::path &bundle)
-{
-    Table &t = table();
-    const std::string &key = bundle.native();
-    if (const auto found = t.images.find(key); found != t.images.end())
-        return found->second;
-    if (const auto underWay = t.pending.find(key); underWay != t.pending.end()) {
-        // The worker's own announcement still comes and finds it stored.
-        const QImage read = underWay->second.get();
-        return store(key, read);
-    }
-    ++t.reads;
-    return store(key, readIcon(bundle));
 }
 
 AppIconNotifier &AppIconCache::notifier()

@@ -17,10 +17,6 @@ namespace AppIconCache {
 // notifier() announces the path, and the views that drew nothing for it draw again.
 QImage find(const std::filesystem::path &bundle);
 
-// The bundle's icon, now: read on the calling thread when no read of it has been made yet, or
-// waiting for the one under way. For views that cannot draw again once it arrives.
-QImage icon(const std::filesystem::path &bundle);
-
 // Announces every icon that find() started reading, once it is stored.
 AppIconNotifier &notifier();
 

@@ -15,6 +15,8 @@
 #include "ui/pages/category/SafetyHeader.h"
 #include "ui/pages/category/SelectionBar.h"
 #include "ui/services/DesktopServices.h"
+#include "ui/spacemap/AppIconCache.h"
+#include "ui/spacemap/AppIconNotifier.h"
 #include "ui/style/TypeScale.h"
 
 #include <QEvent>
@@ -40,6 +42,7 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
     delegate_->setWidgetRowHeight([this](const PageRow &row, int width) { return widgetRowHeight(row, width); });
     list_->setItemDelegate(delegate_);
     list_->setModel(rows_);
+    connect(&AppIconCache::notifier(), &AppIconNotifier::iconRead, list_->viewport(), qOverload<>(&QWidget::update));
 
     QWidget *viewport = list_->viewport();
     header_ = new CategoryHeader(category, viewport);

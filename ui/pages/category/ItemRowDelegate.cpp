@@ -188,11 +188,17 @@ QIcon ItemRowDelegate::fileIcon(const std::string &path) const
     const QString key = qstring(path);
     if (auto found = icons_.constFind(key); found != icons_.constEnd())
         return *found;
-    QIcon icon;
-    if (key.endsWith(QStringLiteral(".app")))
-        icon = QIcon(QPixmap::fromImage(AppIconCache::icon(path)));
-    else
-        icon = DesktopServices::current().fileIcon(path);
+    if (key.endsWith(QStringLiteral(".app"))) {
+        // The bundle's own icon is read on a worker; until it is in, the row shows the file
+        // manager's icon and is drawn again when the page hears that the icon arrived.
+        const QImage image = AppIconCache::find(path);
+        if (image.isNull())
+            return DesktopServices::current().fileIcon(path);
+        const QIcon icon(QPixmap::fromImage(image));
+        icons_.insert(key, icon);
+        return icon;
+    }
+    const QIcon icon = DesktopServices::current().fileIcon(path);
     icons_.insert(key, icon);
     return icon;
 }
