@@ -1,7 +1,9 @@
 #include "ui/components/BrandMark.h"
 
 #include "ui/logic/brand/BrandGeometry.h"
+#include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
+#include "ui/style/Tokens.h"
 
 #include <QHash>
 #include <QPainter>
@@ -12,11 +14,10 @@
 
 namespace {
 
+// The mark's own colours (BrandGeometry's 0xRRGGBB values) at an opacity.
 QColor rgb(std::uint32_t value, double opacity = 1)
 {
-    QColor c(int((value >> 16) & 255), int((value >> 8) & 255), int(value & 255));
-    c.setAlphaF(float(opacity));
-    return c;
+    return Palette::withOpacity(Tokens::hex(value), opacity);
 }
 
 void fillPiece(QPainter &p, const BrandGeometry::Piece &piece)
@@ -109,7 +110,7 @@ QPixmap shadowFor(qreal size, qreal dpr)
         drawMark(p, size);
     }
     QPixmap shadow =
-        QPixmap::fromImage(Shadow::blurredSilhouette(image, g.blur * dpr, QColor(0, 0, 0, int(255 * g.opacity))));
+        QPixmap::fromImage(Shadow::blurredSilhouette(image, g.blur * dpr, Palette::withOpacity(Qt::black, g.opacity)));
     shadow.setDevicePixelRatio(dpr);
     cache.insert(key, shadow);
     return shadow;

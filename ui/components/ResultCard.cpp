@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr QColor cardTint = Tokens::hex(0x38EF7D);
-const Tokens::Gradient freeNowColors{Tokens::hex(0xF7971E), Tokens::hex(0xFF4E50)};
-
 QWidget *headlineRow(const ResultCardContent::Headline &headline)
 {
     auto *row = new QWidget;
@@ -28,7 +25,7 @@ QWidget *headlineRow(const ResultCardContent::Headline &headline)
 
     const QFont titleFont = Type::font(TextStyle::title2, Weight::bold);
     auto *seal = new SymbolView("checkmark.seal.fill", Symbols::sizeForFont(Type::pixelSize(TextStyle::title)),
-                                Tones::fixed(cardTint));
+                                Tones::fixed(Tokens::resultTint));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *title = new TextLabel(headline.title, titleFont);
@@ -53,7 +50,7 @@ QWidget *headlineRow(const ResultCardContent::Headline &headline)
 } // namespace
 
 ResultCard::ResultCard(AppModel &model, bool showHeadline, QWidget *parent)
-    : Card(cardTint, parent)
+    : Card(Tokens::resultTint, parent)
     , model_(model)
     , showHeadline_(showHeadline)
 {
@@ -136,7 +133,7 @@ QWidget *ResultCard::trashRow(const QString &text)
     label->setObjectName("resultCard.trash");
     layout->addWidget(label, 1, Qt::AlignVCenter);
 
-    auto *button = new GradientButton(QStringLiteral("Free it now"), freeNowColors);
+    auto *button = new GradientButton(QStringLiteral("Free it now"), Tokens::warm);
     button->setObjectName("resultCard.freeNow");
     // While freeing, the label gives way to a spinner; the button keeps the size of its label.
     button->setFixedSize(button->sizeHint());

@@ -3,6 +3,7 @@
 #include "ui/components/FocusRing.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
+#include "ui/style/Tokens.h"
 
 #include <QPainter>
 #include <QSignalBlocker>
@@ -66,7 +67,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
 void ToggleSwitch::paintSwitch(QPainter &painter, const QRectF &track) const
 {
     const qreal radius = track.height() / 2;
-    const QColor off = Palette::withOpacity(Palette::primary(palette()), 0.16);
+    const QColor off = Palette::withOpacity(Palette::primary(palette()), Tokens::toggleOffOpacity);
     const QColor on = Palette::accent(palette());
     QColor fill = off;
     fill.setRedF(off.redF() + (on.redF() - off.redF()) * position_);
@@ -86,7 +87,7 @@ void ToggleSwitch::paintSwitch(QPainter &painter, const QRectF &track) const
 
     const qreal knob = track.height() - 4;
     const qreal x = track.left() + 2 + (track.width() - knob - 4) * position_;
-    painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
-    painter.setBrush(QColor(Qt::white));
+    painter.setPen(QPen(Palette::withOpacity(Qt::black, Tokens::toggleKnobEdgeOpacity), 0.5));
+    painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
 }

@@ -26,16 +26,14 @@ public:
         const QRectF r = QRectF(rect).adjusted(rect.width() * 0.08, rect.height() * 0.08, -rect.width() * 0.08,
                                                -rect.height() * 0.08);
         if (folder_) {
-            const QColor back = Tokens::hex(0x5AA9E6);
-            const QColor front = Tokens::hex(0x7CC0F2);
             const qreal radius = r.width() * 0.08;
             painter->setPen(Qt::NoPen);
-            painter->setBrush(back);
+            painter->setBrush(Tokens::builtInFolderBack);
             painter->drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.12, r.width() * 0.45, r.height() * 0.2),
                                      radius, radius);
             painter->drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.2, r.width(), r.height() * 0.68), radius,
                                      radius);
-            painter->setBrush(front);
+            painter->setBrush(Tokens::builtInFolderFront);
             painter->drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.32, r.width(), r.height() * 0.56),
                                      radius, radius);
         } else {
@@ -49,14 +47,14 @@ public:
             outline.lineTo(page.bottomRight());
             outline.lineTo(page.bottomLeft());
             outline.closeSubpath();
-            painter->setPen(QPen(Tokens::hex(0xB8BEC6), std::max(1.0, w / 40)));
-            painter->setBrush(Tokens::hex(0xF8F9FA));
+            painter->setPen(QPen(Tokens::builtInPaperEdge, std::max(1.0, w / 40)));
+            painter->setBrush(Tokens::builtInPaper);
             painter->drawPath(outline);
             QPainterPath corner;
             corner.moveTo(page.right() - fold, page.top());
             corner.lineTo(page.right() - fold, page.top() + fold);
             corner.lineTo(page.right(), page.top() + fold);
-            painter->setBrush(Tokens::hex(0xDDE1E6));
+            painter->setBrush(Tokens::builtInPaperFold);
             painter->drawPath(corner);
         }
         painter->restore();

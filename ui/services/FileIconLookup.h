@@ -5,7 +5,8 @@
 
 // A file's icon from the desktop's icon theme by MIME type, guessed from the name (no file
 // content is read; one stat tells folders apart). When the theme has no such icon, or there
-// is no theme at all, a built-in document or folder icon drawn from the embedded symbols.
+// is no theme at all, a built-in document or folder icon painted in code (a sheet of paper with
+// a folded corner, a two-tone folder) at any size.
 namespace FileIconLookup {
 
 QIcon iconFor(const std::filesystem::path &path);

@@ -21,6 +21,7 @@
 // Lengths are logical pixels: one point of the design is one logical pixel here.
 
 #include "core/model/Category.h"
+#include "ui/logic/SafetyPresentation.h"
 
 #include <QColor>
 #include <array>
@@ -58,11 +59,16 @@ inline constexpr Gradient grey{greyStart, greyEnd}; // others tile, system node,
 inline constexpr QColor otherUsed = hex(0x94A3B8);  // the storage bar's "Other used"
 inline constexpr QColor stale = hex(0x2F80ED);      // "not used recently": stale tags and the stale pick
 
-// The safety levels (safe, caution, review). The whole presentation (label, symbol,
-// description) is SafetyPresentation in ui/logic; these are its colours as QColor.
-inline constexpr QColor safe = hex(0x33CC73);
-inline constexpr QColor caution = hex(0xFF9433);
-inline constexpr QColor review = hex(0xFFCC33);
+// The safety levels' colours. They belong to the level's whole presentation (label, symbol,
+// description), SafetyPresentation in ui/logic; these are its colours as QColor, not copies.
+constexpr QColor safetyColor(Safety safety)
+{
+    const RgbColor c = presentation(safety).color;
+    return QColor(c.red, c.green, c.blue);
+}
+inline constexpr QColor safe = safetyColor(Safety::safe);
+inline constexpr QColor caution = safetyColor(Safety::caution);
+inline constexpr QColor review = safetyColor(Safety::review);
 
 // The Space Map palette: twelve gradients, entry i takes pair i mod 12.
 inline constexpr std::array<Gradient, 12> spaceMapPalette{{
@@ -148,6 +154,35 @@ inline constexpr qreal selectionBarShadowOffset = 2;
 inline constexpr qreal rowSelectedFillOpacity = 0.10;   // the category colour
 inline constexpr qreal rowSelectedBorderOpacity = 0.45; // the category colour
 inline constexpr qreal rowBorderOpacity = 0.07;         // primary colour
+
+// Colours and opacities of single views.
+inline constexpr QColor resultTint = hex(0x38EF7D);    // the result card and its seal
+inline constexpr QColor insightsTitle = hex(0xE8A400); // the Insights card's bulb and title
+inline constexpr qreal heroShadowOpacity = 0.06;       // black under the overview's hero card
+inline constexpr qreal toggleOffOpacity = 0.16;        // primary colour of a switch's track when off
+inline constexpr qreal toggleKnobEdgeOpacity = 0.16;   // black around a switch's white knob
+// The built-in file icons, for desktops without an icon theme: a blue folder, a sheet of paper.
+inline constexpr QColor builtInFolderBack = hex(0x5AA9E6);
+inline constexpr QColor builtInFolderFront = hex(0x7CC0F2);
+inline constexpr QColor builtInPaper = hex(0xF8F9FA);
+inline constexpr QColor builtInPaperEdge = hex(0xB8BEC6);
+inline constexpr QColor builtInPaperFold = hex(0xDDE1E6);
+// The overview's picture of the computer: brushed metal (stand, foot, chin) in each appearance,
+// a dark bezel with its camera, and the white light on the screen.
+struct ComputerMetal {
+    Gradient stand; // top to bottom
+    QColor foot;
+    Gradient chin; // top to bottom
+};
+inline constexpr ComputerMetal computerMetalLight{
+    {hex(0xB9BEC6), hex(0xD7DBE0)}, hex(0xC9CDD3), {hex(0xDDE1E6), hex(0xC3C8CF)}};
+inline constexpr ComputerMetal computerMetalDark{
+    {hex(0x8A9099), hex(0x6B717A)}, hex(0x9AA0A8), {hex(0xA7ADB5), hex(0x8D939B)}};
+inline constexpr Gradient computerBezel{hex(0x2A2E35), hex(0x17191D)}; // top to bottom
+inline constexpr QColor computerCamera = hex(0x3A3F47);
+inline constexpr qreal computerShadowOpacity = 0.12; // black
+inline constexpr qreal computerHillOpacity = 0.18;   // white over the wallpaper
+inline constexpr qreal computerGlintOpacity = 0.275; // white at the screen's top-left corner
 
 // Fixed sizes.
 inline constexpr int sheetWidth = 560;

@@ -1,8 +1,15 @@
 #include "ui/window/Sheet.h"
 
+#include "ui/style/Tokens.h"
+
 Sheet::Sheet(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+int Sheet::sheetWidth() const
+{
+    return Tokens::sheetWidth;
 }
 
 void Sheet::escapePressed()

@@ -12,8 +12,8 @@ class Sheet : public QWidget {
 public:
     explicit Sheet(QWidget *parent = nullptr);
 
-    // The panel's width in pixels.
-    virtual int sheetWidth() const { return 560; }
+    // The panel's width in pixels; Tokens::sheetWidth unless a sheet says otherwise.
+    virtual int sheetWidth() const;
     // Whether Escape and clicks outside the panel may close the sheet. Asked at the moment
     // of the key or click, so a sheet may refuse for a while (during a clean, say).
     virtual bool isDismissable() const { return true; }

@@ -18,10 +18,8 @@
 
 namespace {
 constexpr int transitionMs = 250;
-constexpr int margin = 24; // the least room kept around the panel
-constexpr int panelRadius = 12;
+constexpr int margin = 24;        // the least room kept around the panel
 constexpr int slideDistance = 16; // how far the panel travels while it fades in
-constexpr double backdropAlpha = 0.35;
 
 bool isReturn(const QKeyEvent *event)
 {

@@ -3,48 +3,48 @@
 #include "ui/logic/SafetyPresentation.h"
 #include "ui/style/SymbolTable.h"
 
+#include "SourceSymbolNames.h"
+
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
-// Dotted lowercase literals ("gearshape.fill", "doc.on.doc") are symbol names in the window's
-// code, except object names ("sidebar.caches", on lines that set or find one) and the few
-// other dotted literals named here.
-bool isOtherDottedLiteral(const QString &literal)
+QString sourceText(const QString &file)
 {
-    static const QStringList prefixes{QStringLiteral("org."), QStringLiteral("com."), QStringLiteral("app.sorvane")};
-    for (const QString &prefix : prefixes) {
-        if (literal.startsWith(prefix))
-            return true;
-    }
-    return literal.endsWith(QLatin1String(".json")) || literal.endsWith(QLatin1String(".svg")) ||
-           literal.endsWith(QLatin1String(".png")) || literal.endsWith(QLatin1String(".conf"));
+    static QHash<QString, QString> texts;
+    if (const auto found = texts.constFind(file); found != texts.constEnd())
+        return *found;
+    QFile source(file);
+    const QString text = source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
+    texts.insert(file, text);
+    return text;
 }
 
-std::set<std::string> dottedLiterals(const QString &file)
+// `file` and every file of the source tree it includes, directly or not.
+void withIncludes(const QString &root, const QString &file, QSet<QString> &files)
 {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9]*(?:\\.[a-z0-9]+)+)\""));
-    std::set<std::string> names;
-    const QStringList lines = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line.contains(QLatin1String("bjectName")) || line.contains(QLatin1String("findChild")))
-            continue;
-        for (auto match = literal.globalMatch(line); match.hasNext();) {
-            const QString name = match.next().captured(1);
-            if (!isOtherDottedLiteral(name))
-                names.insert(name.toStdString());
+    if (files.contains(file))
+        return;
+    files.insert(file);
+    static const QRegularExpression include(QStringLiteral("#include\\s+\"([^\"]+)\""));
+    for (auto match = include.globalMatch(sourceText(file)); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        for (const QString &candidate : {root + u'/' + name, QFileInfo(file).absolutePath() + u'/' + name}) {
+            if (QFileInfo::exists(candidate)) {
+                withIncludes(root, QFileInfo(candidate).absoluteFilePath(), files);
+                break;
+            }
         }
     }
-    return names;
 }
 
 bool drawsSomething(std::string_view name)
@@ -82,17 +82,31 @@ TEST(Symbols, EveryNameTheWindowAndTheModelTablesUseResolves)
     // unprivileged pass over a clone in a private folder) has nothing to check here.
     if (QFile probe(root + "/app/Insight.cpp"); !probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "the source tree cannot be read here";
-    for (const QString &file : {root + "/app/Insight.cpp", root + "/core/model/Category.cpp"}) {
-        const auto found = dottedLiterals(file);
-        EXPECT_FALSE(found.empty()) << file.toStdString();
-        names.insert(found.begin(), found.end());
-    }
+    const QStringList tables{root + "/app/Insight.cpp", root + "/core/model/Category.cpp"};
+    QStringList files = tables;
     for (QDirIterator it(root + "/ui", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString file = it.next();
-        if (file.endsWith(QLatin1String("/SymbolTable.h")))
-            continue;
-        const auto found = dottedLiterals(file);
-        names.insert(found.begin(), found.end());
+        if (!file.endsWith(QLatin1String("/SymbolTable.h")))
+            files << QFileInfo(file).absoluteFilePath();
+    }
+    SourceSymbolNames::Callees callees;
+    for (const QString &file : files)
+        SourceSymbolNames::learnCallees(sourceText(file), callees);
+    for (const QString &file : files) {
+        const auto dotted = SourceSymbolNames::dottedLiterals(sourceText(file));
+        if (tables.contains(file)) {
+            EXPECT_FALSE(dotted.empty()) << file.toStdString();
+        }
+        names.insert(dotted.begin(), dotted.end());
+        QSet<QString> visible;
+        withIncludes(root, file, visible);
+        std::vector<SourceSymbolNames::StructShape> structs;
+        for (const QString &header : visible) {
+            const auto shapes = SourceSymbolNames::structShapes(sourceText(header));
+            structs.insert(structs.end(), shapes.begin(), shapes.end());
+        }
+        const auto undotted = SourceSymbolNames::undottedSymbolLiterals(sourceText(file), callees, structs);
+        names.insert(undotted.begin(), undotted.end());
     }
     for (const std::string &name : names) {
         EXPECT_TRUE(Symbols::contains(name)) << "no symbol table row for \"" << name << "\"";

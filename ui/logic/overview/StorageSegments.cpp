@@ -1,6 +1,7 @@
 #include "ui/logic/overview/StorageSegments.h"
 
 #include "platform/ByteFormat.h"
+#include "ui/logic/SafetyPresentation.h"
 
 #include <algorithm>
 
@@ -12,9 +13,9 @@ std::vector<StorageSegment> storageSegments(const DiskInfo &disk, std::int64_t s
     const std::int64_t otherUsed = std::max<std::int64_t>(0, disk.total - disk.available - safe - caution - review);
     return {
         {QStringLiteral("used"), QStringLiteral("Other used"), otherUsed, RgbColor{148, 163, 184}},
-        {QStringLiteral("safe"), QStringLiteral("Safe to clean"), safe, RgbColor{51, 204, 115}},
-        {QStringLiteral("caution"), QStringLiteral("Caution"), caution, RgbColor{255, 148, 51}},
-        {QStringLiteral("review"), QStringLiteral("Review"), review, RgbColor{255, 204, 51}},
+        {QStringLiteral("safe"), QStringLiteral("Safe to clean"), safe, presentation(Safety::safe).color},
+        {QStringLiteral("caution"), QStringLiteral("Caution"), caution, presentation(Safety::caution).color},
+        {QStringLiteral("review"), QStringLiteral("Review"), review, presentation(Safety::review).color},
         {QStringLiteral("free"), QStringLiteral("Free"), disk.available, std::nullopt},
     };
 }

@@ -229,7 +229,7 @@ const ItemRowDelegate::RowTexts &ItemRowDelegate::texts(std::size_t row) const
     }
     const SafetyPresentation &safety = presentation(item.safety);
     t->tagTexts.push_back(view(safety.label));
-    t->tagColors.push_back(Tokens::color(safety.color));
+    t->tagColors.push_back(Tokens::safetyColor(item.safety));
     t->tagIcons.push_back(safety.symbol.data());
     t->tagTexts.push_back(actionTagText(item.action.kind));
     t->tagColors.push_back(QColor()); // the secondary colour of the palette in effect

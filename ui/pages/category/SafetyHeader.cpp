@@ -44,11 +44,10 @@ SafetyHeader::SafetyHeader(Safety safety, QWidget *parent)
     : QWidget(parent)
     , safety_(safety)
     , figures_(new QLabel(this))
-    , button_(
-          new TextButton(Tokens::color(presentation(safety).color), Type::font(TextStyle::caption, Weight::bold), this))
+    , button_(new TextButton(Tokens::safetyColor(safety), Type::font(TextStyle::caption, Weight::bold), this))
 {
     const SafetyPresentation &look = presentation(safety);
-    const QColor color = Tokens::color(look.color);
+    const QColor color = Tokens::safetyColor(safety);
     const QString id = QString::fromLatin1(safety == Safety::safe      ? "safe"
                                            : safety == Safety::caution ? "caution"
                                                                        : "review");

@@ -1,7 +1,6 @@
 #include "ui/pages/category/SelectionBar.h"
 
 #include "ui/components/MarkupLabel.h"
-#include "ui/logic/SafetyPresentation.h"
 #include "ui/pages/category/QuickPickButton.h"
 #include "ui/pages/category/SelectAllButton.h"
 #include "ui/style/Palette.h"
@@ -46,8 +45,7 @@ SelectionBar::SelectionBar(Category category, QWidget *parent)
     : QWidget(parent)
     , category_(category)
     , selectAll_(new SelectAllButton(Tokens::gradient(category).first, this))
-    , safeOnly_(new QuickPickButton(QStringLiteral("Safe only"), "checkmark.shield",
-                                    Tokens::color(presentation(Safety::safe).color), this))
+    , safeOnly_(new QuickPickButton(QStringLiteral("Safe only"), "checkmark.shield", Tokens::safe, this))
     , stale_(new QuickPickButton(QString(), "clock", Tokens::stale, this))
     , clear_(new QuickPickButton(QStringLiteral("Clear"), "xmark", std::nullopt, this))
     , summary_(new MarkupLabel(QString(), Type::font(TextStyle::callout), Tones::secondary(), this))

@@ -16,10 +16,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-const QColor buttonTint = Tokens::hex(0x0D9488);
-}
-
 AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     : Card(std::nullopt, parent)
     , model_(model)
@@ -27,9 +23,10 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     , chips_(new QWidget)
     , chipLayout_(new FlowLayout(6, chips_))
     , allowFiles_(new TintedButton(QStringLiteral("folder.badge.gearshape"), QStringLiteral("Allow Files & Folders"),
-                                   TintedButton::Look::prominent, buttonTint))
+                                   TintedButton::Look::prominent, Tokens::accentEnd))
     , fullDisk_(new TintedButton(QStringLiteral("externaldrive.badge.checkmark"),
-                                 QStringLiteral("Give Full Disk Access"), TintedButton::Look::bordered, buttonTint))
+                                 QStringLiteral("Give Full Disk Access"), TintedButton::Look::bordered,
+                                 Tokens::accentEnd))
 {
     setObjectName("overview.accessBanner");
     setTint(Palette::systemOrange(palette()));
@@ -39,8 +36,7 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(14);
-    titleRow->addWidget(new GradientIcon("lock.fill", {Tokens::hex(0xF59E0B), Tokens::hex(0xEF4444)}, 36), 0,
-                        Qt::AlignTop);
+    titleRow->addWidget(new GradientIcon("lock.fill", {Tokens::warning, Tokens::danger}, 36), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(title_);

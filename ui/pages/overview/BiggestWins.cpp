@@ -22,7 +22,7 @@ BiggestWins::BiggestWins(std::function<void(Category)> select, QWidget *parent)
     QVBoxLayout *content = contentLayout();
     content->setSpacing(12);
     content->addWidget(new SymbolLabel("flame.fill", QStringLiteral("Biggest space hogs"),
-                                       Type::font(TextStyle::headline), Tones::fixed(Tokens::hex(0xFF4E50))));
+                                       Type::font(TextStyle::headline), Tones::fixed(Tokens::warm.second)));
     for (std::size_t i = 0; i < maximumRows; ++i) {
         auto *row = new HogRow;
         row->setObjectName(QStringLiteral("overview.hog.%1").arg(i));

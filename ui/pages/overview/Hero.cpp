@@ -70,7 +70,8 @@ void Hero::refresh()
 
 void Hero::paintShadow(QPainter &painter, const QRectF &card)
 {
-    Shadow::paintRoundedRect(painter, card, radius, QColor(0, 0, 0, static_cast<int>(255 * 0.06)), 12, {0, 4});
+    Shadow::paintRoundedRect(painter, card, radius, Palette::withOpacity(Qt::black, Tokens::heroShadowOpacity), 12,
+                             {0, 4});
 }
 
 void Hero::paintEvent(QPaintEvent *)

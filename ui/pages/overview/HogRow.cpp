@@ -89,7 +89,6 @@ void HogRow::paintEvent(QPaintEvent *)
         GradientIcon::paint(painter, iconRect, ::icon(category_), Tokens::gradient(category_));
 
     const QFontMetricsF title(titleFont());
-    const SafetyPresentation &look = presentation(safety_);
     const QSize tag = Tag::sizeFor(label(safety_), false);
     const qreal left = iconRect.right() + spacing;
     const qreal right = width() - sizeColumn - spacing;
@@ -104,7 +103,7 @@ void HogRow::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(left, top, titleRoom, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, shownTitle);
     const qreal tagLeft = left + title.horizontalAdvance(shownTitle) + tagGap;
     Tag::paint(painter, QPointF(tagLeft, top + (lineHeight - tag.height()) / 2), label(safety_),
-               Tokens::color(look.color));
+               Tokens::safetyColor(safety_));
 
     SizeBar::paint(painter, QRectF(left, top + lineHeight + lineGap, std::max(0.0, right - left), barHeight), fraction_,
                    Tokens::gradient(category_), palette());

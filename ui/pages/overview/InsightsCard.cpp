@@ -25,7 +25,7 @@ InsightsCard::InsightsCard(std::function<void(Category)> select, QWidget *parent
     content->setSpacing(10);
     empty_->setWordWrap(true);
     content->addWidget(new SymbolLabel("lightbulb.fill", QStringLiteral("Insights"), Type::font(TextStyle::headline),
-                                       Tones::fixed(Tokens::hex(0xE8A400))));
+                                       Tones::fixed(Tokens::insightsTitle)));
     content->addWidget(empty_);
     for (std::size_t i = 0; i < maximumInsights; ++i) {
         auto *row = new InsightRow;

@@ -30,7 +30,7 @@ SafetyCards::SafetyCards(QWidget *parent)
     for (std::size_t i = 0; i < Safeties::all.size(); ++i) {
         const Safety level = Safeties::all[i];
         const SafetyPresentation &look = presentation(level);
-        const QColor color = Tokens::color(look.color);
+        const QColor color = Tokens::safetyColor(level);
         auto *card = new Card(color);
         card->setObjectName(QStringLiteral("overview.safety.") + fromView(look.label).toLower());
         auto *inner = new QHBoxLayout;
