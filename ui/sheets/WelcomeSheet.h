@@ -16,7 +16,6 @@ class WelcomeSheet : public Sheet {
 public:
     explicit WelcomeSheet(AppModel &model, QWidget *parent = nullptr);
 
-    int sheetWidth() const override { return 560; }
     bool isDismissable() const override { return false; }
     QAbstractButton *defaultButton() const override;
     QSize sizeHint() const override;

@@ -184,6 +184,22 @@ inline constexpr qreal computerShadowOpacity = 0.12; // black
 inline constexpr qreal computerHillOpacity = 0.18;   // white over the wallpaper
 inline constexpr qreal computerGlintOpacity = 0.275; // white at the screen's top-left corner
 
+// The appearance cards' small pictures of a light and a dark window.
+struct MiniWindow {
+    QColor background;
+    QColor card;
+    QColor text; // the grey bars that stand for text
+};
+inline constexpr MiniWindow miniWindowLight{hex(0xF5F5F7), hex(0xFFFFFF), hex(0xD1D1D6)};
+inline constexpr MiniWindow miniWindowDark{hex(0x1C1C1E), hex(0x2C2C2E), hex(0x48484A)};
+inline constexpr QColor miniWindowAccent = hex(0x11998E); // the selected row in both
+
+// The Settings tab bar's selected segment: a raised white tile in light, a faint one in dark.
+inline constexpr qreal segmentShadowOpacityLight = 40.0 / 255; // black
+inline constexpr qreal segmentShadowOpacityDark = 90.0 / 255;
+inline constexpr qreal segmentFillOpacityDark = 0.16; // white
+inline constexpr qreal segmentPressedOpacity = 0.06;  // primary colour
+
 // Fixed sizes.
 inline constexpr int sheetWidth = 560;
 inline constexpr int brandMarkHeaderSize = 38;

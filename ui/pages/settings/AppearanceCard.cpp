@@ -20,10 +20,6 @@ constexpr int labelSpacing = 8;
 constexpr int symbolGap = 5;
 constexpr int margin = 2; // room for the focus ring
 
-const QColor lightBg = Tokens::hex(0xF5F5F7), lightCard = Qt::white, lightText = Tokens::hex(0xD1D1D6);
-const QColor darkBg = Tokens::hex(0x1C1C1E), darkCard = Tokens::hex(0x2C2C2E), darkText = Tokens::hex(0x48484A);
-const QColor appsAccent = Tokens::hex(0x11998E);
-
 QFont labelFont(bool selected)
 {
     return Type::font(TextStyle::callout, selected ? Weight::semibold : Weight::regular);
@@ -56,13 +52,12 @@ QSize AppearanceCard::sizeHint() const
             int(previewSize.height()) + labelSpacing + int(std::ceil(metrics.height())) + 2 * margin};
 }
 
-void AppearanceCard::paintMini(QPainter &painter, const QRectF &area, const QColor &bg, const QColor &card,
-                               const QColor &text)
+void AppearanceCard::paintMini(QPainter &painter, const QRectF &area, const Tokens::MiniWindow &colors)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(area, bg);
+    painter.fillRect(area, colors.background);
     const QRectF inner = area.adjusted(8, 8, -8, -8);
     const QRectF titleBar(inner.left(), inner.top(), inner.width(), 22);
     QLinearGradient gradient(titleBar.topLeft(), titleBar.topRight());
@@ -73,14 +68,14 @@ void AppearanceCard::paintMini(QPainter &painter, const QRectF &area, const QCol
 
     const auto row = [&](qreal top, qreal capsuleWidth, const QColor &capsule) {
         const QRectF bar(inner.left(), top, inner.width(), 14);
-        painter.setBrush(card);
+        painter.setBrush(colors.card);
         painter.drawRoundedRect(bar, 3, 3);
         const QRectF pill(bar.left() + 5, bar.center().y() - 2, std::min(capsuleWidth, bar.width() - 5), 4);
         painter.setBrush(capsule);
         painter.drawRoundedRect(pill, 2, 2);
     };
-    row(titleBar.bottom() + 5, 40, text);
-    row(titleBar.bottom() + 5 + 14 + 5, 28, appsAccent);
+    row(titleBar.bottom() + 5, 40, colors.text);
+    row(titleBar.bottom() + 5 + 14 + 5, 28, Tokens::miniWindowAccent);
     painter.restore();
 }
 
@@ -88,15 +83,15 @@ void AppearanceCard::paintPreview(QPainter &painter, const QRectF &area, Appeara
 {
     switch (option) {
     case Appearance::light:
-        paintMini(painter, area, lightBg, lightCard, lightText);
+        paintMini(painter, area, Tokens::miniWindowLight);
         break;
     case Appearance::dark:
-        paintMini(painter, area, darkBg, darkCard, darkText);
+        paintMini(painter, area, Tokens::miniWindowDark);
         break;
     case Appearance::system: {
         const qreal half = area.width() / 2;
-        paintMini(painter, QRectF(area.left(), area.top(), half, area.height()), lightBg, lightCard, lightText);
-        paintMini(painter, QRectF(area.left() + half, area.top(), half, area.height()), darkBg, darkCard, darkText);
+        paintMini(painter, QRectF(area.left(), area.top(), half, area.height()), Tokens::miniWindowLight);
+        paintMini(painter, QRectF(area.left() + half, area.top(), half, area.height()), Tokens::miniWindowDark);
         break;
     }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Appearance.h"
+#include "ui/style/Tokens.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -19,8 +20,7 @@ public:
 
     // Draws one miniature window filling `area`: the background, then a gradient title bar
     // and two rows with a short capsule each.
-    static void paintMini(QPainter &painter, const QRectF &area, const QColor &bg, const QColor &card,
-                          const QColor &text);
+    static void paintMini(QPainter &painter, const QRectF &area, const Tokens::MiniWindow &colors);
     // The card's picture for `option` in `area`.
     static void paintPreview(QPainter &painter, const QRectF &area, Appearance option);
 

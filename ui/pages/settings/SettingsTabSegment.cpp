@@ -4,6 +4,7 @@
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Symbols.h"
+#include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
 #include <QFontMetricsF>
@@ -62,13 +63,16 @@ void SettingsTabSegment::paintEvent(QPaintEvent *)
     const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
     if (selected_) {
         const bool dark = Palette::isDark(p);
-        Shadow::paintRoundedRect(painter, r, radius, QColor(0, 0, 0, dark ? 90 : 40), 3, QPointF(0, 1));
+        Shadow::paintRoundedRect(painter, r, radius,
+                                 Palette::withOpacity(Qt::black, dark ? Tokens::segmentShadowOpacityDark
+                                                                      : Tokens::segmentShadowOpacityLight),
+                                 3, QPointF(0, 1));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(dark ? Palette::withOpacity(Qt::white, 0.16) : QColor(Qt::white));
+        painter.setBrush(dark ? Palette::withOpacity(Qt::white, Tokens::segmentFillOpacityDark) : QColor(Qt::white));
         painter.drawRoundedRect(r, radius, radius);
     } else if (isDown()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Palette::withOpacity(Palette::primary(p), 0.06));
+        painter.setBrush(Palette::withOpacity(Palette::primary(p), Tokens::segmentPressedOpacity));
         painter.drawRoundedRect(r, radius, radius);
     }
 
