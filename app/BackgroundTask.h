@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ThreadPriority.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QThreadPool>
@@ -15,6 +17,8 @@ void runInBackground(QThreadPool &pool, QObject *receiver, std::function<Result(
                      std::function<void(Result)> apply)
 {
     pool.start([receiver, work = std::move(work), apply = std::move(apply)]() mutable {
+        // Scans keep every core busy; the window's thread must still get one when it draws.
+        ThreadPriority::lowerCurrentThread();
         Result result{};
         try {
             result = work();
