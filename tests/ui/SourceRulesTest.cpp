@@ -37,3 +37,39 @@ TEST(SourceRules, NoStockPushButtonOrScrollBarIsBuiltInTheWindow)
         EXPECT_FALSE(match.hasMatch()) << path.toStdString() << ": " << match.captured(0).toStdString();
     }
 }
+
+TEST(SourceRules, TheRoomsBelowTheWindowIncludeNothingFromIt)
+{
+    const auto sources = uiSources();
+    if (sources.empty())
+        GTEST_SKIP() << "the source tree cannot be read here";
+    // The window composes the pages, the sheets and the Space Map, which reach it only through
+    // the sheet frame (SheetWindow); the frame itself knows none of them.
+    struct Room {
+        const char *folder;
+        std::vector<const char *> above;
+    };
+    const Room rooms[] = {
+        {"ui/pages/", {"ui/window/"}},
+        {"ui/sheets/", {"ui/window/"}},
+        {"ui/spacemap/", {"ui/window/"}},
+        {"ui/sheet/", {"ui/window/", "ui/pages/", "ui/sheets/", "ui/spacemap/"}},
+    };
+    const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)\")"),
+                                     QRegularExpression::MultilineOption);
+    int checked = 0;
+    for (const auto &[path, text] : sources) {
+        for (const Room &room : rooms) {
+            if (!path.startsWith(QLatin1String(room.folder)))
+                continue;
+            ++checked;
+            for (auto it = include.globalMatch(text); it.hasNext();) {
+                const QString included = it.next().captured(1);
+                for (const char *above : room.above)
+                    EXPECT_FALSE(included.startsWith(QLatin1String(above)))
+                        << path.toStdString() << " includes " << included.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
