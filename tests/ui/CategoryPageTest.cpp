@@ -10,10 +10,10 @@
 #include "ui/pages/category/SafetyHeader.h"
 #include "ui/pages/category/SelectionBar.h"
 #include "ui/services/RecordingDesktopServices.h"
+#include "ui/sheet/Sheet.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Style.h"
-#include "ui/window/Sheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>

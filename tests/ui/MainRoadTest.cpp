@@ -19,6 +19,7 @@
 #include "ui/pages/overview/OverviewView.h"
 #include "ui/pages/settings/SettingsView.h"
 #include "ui/services/RecordingDesktopServices.h"
+#include "ui/sheet/SheetHost.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/spacemap/MapListView.h"
@@ -26,7 +27,6 @@
 #include "ui/style/Style.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/SheetHost.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -5,7 +5,7 @@
 #include "ui/pages/overview/HeroTileView.h"
 #include "ui/pages/overview/OverviewView.h"
 #include "ui/pages/overview/SmartCleanButton.h"
-#include "ui/window/Sheet.h"
+#include "ui/sheet/Sheet.h"
 
 #include <QScrollArea>
 

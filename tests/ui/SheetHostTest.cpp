@@ -1,6 +1,6 @@
-#include "ui/window/SheetHost.h"
+#include "ui/sheet/SheetHost.h"
+#include "ui/sheet/Sheet.h"
 #include "ui/style/Motion.h"
-#include "ui/window/Sheet.h"
 
 #include <QApplication>
 #include <QLineEdit>

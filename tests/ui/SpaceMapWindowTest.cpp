@@ -3,9 +3,9 @@
 #include "platform/Home.h"
 #include "platform/TrashLocation.h"
 #include "support/WindowFixture.h"
+#include "ui/sheet/Sheet.h"
 #include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
-#include "ui/window/Sheet.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/Category.h"
+#include "ui/sheet/Sheet.h"
 #include "ui/sheets/confirm/ConfirmPage.h"
-#include "ui/window/Sheet.h"
 
 #include <QPointer>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/FolderAccess.h"
-#include "ui/window/Sheet.h"
+#include "ui/sheet/Sheet.h"
 
 class GradientButton;
 

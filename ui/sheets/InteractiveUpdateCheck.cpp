@@ -3,9 +3,9 @@
 #include "app/update/UpdateManager.h"
 #include "platform/BundleInfo.h"
 #include "ui/logic/update/UpdateCheckOutcome.h"
+#include "ui/sheet/SheetHost.h"
+#include "ui/sheet/SheetWindow.h"
 #include "ui/sheets/UpdateCheckSheet.h"
-#include "ui/window/MainWindow.h"
-#include "ui/window/SheetHost.h"
 
 #include <memory>
 
@@ -37,9 +37,8 @@ bool InteractiveUpdateCheck::start(UpdateManager &updates, SheetHost &sheets)
 
 bool InteractiveUpdateCheck::start(UpdateManager &updates, QWidget *origin)
 {
-    auto *window = origin ? qobject_cast<MainWindow *>(origin->window()) : nullptr;
-    if (window && window->sheetHost())
-        return start(updates, *window->sheetHost());
+    if (SheetHost *sheets = SheetWindow::hostFor(origin))
+        return start(updates, *sheets);
     // Outside a main window (a page shown on its own) there is nowhere to show the outcome;
     // the check still runs.
     if (!updates.isAvailable())

@@ -1,7 +1,7 @@
 #include "ui/sheets/UpdateCheckSheet.h"
 
 #include "ui/components/GradientButton.h"
-#include "ui/components/SymbolPushButton.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/SymbolView.h"
 #include "ui/components/TextLabel.h"
 #include "ui/services/DesktopServices.h"
@@ -53,10 +53,9 @@ UpdateCheckSheet::UpdateCheckSheet(const UpdateCheckOutcome &outcome, QWidget *p
     buttons->setSpacing(10);
     buttons->addStretch(1);
     if (outcome.kind == UpdateCheckOutcome::Kind::found && !outcome.page.isEmpty()) {
-        auto *later = new SymbolPushButton(QStringLiteral("Later"), {}, this);
+        auto *later = new SecondaryButton(QStringLiteral("Later"), {}, SecondaryButton::Size::regular, this);
         later->setObjectName(QStringLiteral("updateCheck.later"));
-        later->setAutoDefault(false);
-        connect(later, &QPushButton::clicked, this, &Sheet::dismissRequested);
+        connect(later, &SecondaryButton::clicked, this, &Sheet::dismissRequested);
         buttons->addWidget(later, 0, Qt::AlignVCenter);
         default_ = new GradientButton(QStringLiteral("Open Download Page"), this);
         default_->setObjectName(QStringLiteral("updateCheck.openPage"));

@@ -6,6 +6,7 @@
 #include "ui/components/BrandMark.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/GradientIcon.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/SymbolView.h"
 #include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
@@ -16,7 +17,6 @@
 #include "ui/style/Tokens.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -138,11 +138,10 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
                                 "Permissions."),
                  Type::font(TextStyle::caption), Tones::secondary(), access));
     accessTexts->addSpacing(3);
-    auto *openAccess = new QPushButton(QStringLiteral("Open Full Disk Access Settings\u2026"), access);
+    auto *openAccess = new SecondaryButton(QStringLiteral("Open Full Disk Access Settings\u2026"), {},
+                                           SecondaryButton::Size::small, access);
     openAccess->setObjectName(QStringLiteral("welcome.openFullDiskAccess"));
-    openAccess->setFont(Type::font(TextStyle::caption));
-    openAccess->setAutoDefault(false);
-    connect(openAccess, &QPushButton::clicked, this,
+    connect(openAccess, &SecondaryButton::clicked, this,
             [this] { Access::openSettings(FolderAccess::Permission::fullDiskAccess, window()); });
     accessTexts->addWidget(openAccess, 0, Qt::AlignLeft);
     accessRow->addLayout(accessTexts, 1);

@@ -16,6 +16,8 @@
 #include "ui/logic/spacemap/SystemParts.h"
 #include "ui/logic/treemap/TreemapTiles.h"
 #include "ui/services/DesktopServices.h"
+#include "ui/sheet/SheetHost.h"
+#include "ui/sheet/SheetWindow.h"
 #include "ui/spacemap/MapHeader.h"
 #include "ui/spacemap/MapListModel.h"
 #include "ui/spacemap/MapListView.h"
@@ -24,8 +26,6 @@
 #include "ui/spacemap/SystemDataStrip.h"
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Motion.h"
-#include "ui/window/MainWindow.h"
-#include "ui/window/SheetHost.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -396,8 +396,8 @@ void SpaceMapView::showBanner(bool shown)
 
 SheetHost *SpaceMapView::sheetHost()
 {
-    if (auto *main = qobject_cast<MainWindow *>(window()))
-        return main->sheetHost();
+    if (SheetHost *host = SheetWindow::hostFor(this))
+        return host;
     if (!ownSheetHost_)
         ownSheetHost_ = new SheetHost(window());
     return ownSheetHost_;

@@ -1,23 +1,24 @@
 #include "ui/spacemap/TrashSheet.h"
 
 #include "ui/components/GradientButton.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/spacemap/TrashAlert.h"
 #include "ui/style/Tokens.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     : Sheet(parent)
-    , cancel_(new QPushButton(TrashAlert::cancelText, this))
+    , cancel_(new SecondaryButton(TrashAlert::cancelText, {}, SecondaryButton::Size::regular, this))
     , confirm_(new GradientButton(TrashAlert::confirmText, Tokens::moveToTrash, this))
 {
     setObjectName(QStringLiteral("spaceMap.trashSheet"));
     cancel_->setObjectName(QStringLiteral("spaceMap.trash.cancel"));
     confirm_->setObjectName(QStringLiteral("spaceMap.trash.confirm"));
-    cancel_->setFont(Type::font(TextStyle::body));
+    // Return cancels: moving to the Trash takes a click.
+    cancel_->setDefault(true);
 
     auto *title =
         new TextLabel(TrashAlert::title(node), Type::font(TextStyle::title3, Weight::bold), Tones::primary(), this);
@@ -40,8 +41,8 @@ TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    connect(cancel_, &QPushButton::clicked, this, &Sheet::dismissRequested);
-    connect(confirm_, &QPushButton::clicked, this, [this] {
+    connect(cancel_, &SecondaryButton::clicked, this, &Sheet::dismissRequested);
+    connect(confirm_, &GradientButton::clicked, this, [this] {
         emit confirmed();
         emit dismissRequested();
     });

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/MapNode.h"
-#include "ui/window/Sheet.h"
+#include "ui/sheet/Sheet.h"
 
-class QPushButton;
+class GradientButton;
+class SecondaryButton;
 
 // The confirmation before a Space Map entry goes to the Trash: "Move “name” to the Trash?",
 // its size and how to get it back, then Cancel or the destructive "Move to Trash". Return
@@ -20,6 +21,6 @@ signals:
     void confirmed();
 
 private:
-    QPushButton *cancel_;
-    QPushButton *confirm_;
+    SecondaryButton *cancel_;
+    GradientButton *confirm_;
 };

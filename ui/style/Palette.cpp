@@ -120,6 +120,11 @@ QColor Palette::controlBackground(const QPalette &palette)
     return palette.color(QPalette::Active, QPalette::Base);
 }
 
+QColor Palette::buttonBackground(const QPalette &palette)
+{
+    return palette.color(QPalette::Active, QPalette::Button);
+}
+
 QColor Palette::separator(const QPalette &palette)
 {
     return withOpacity(primary(palette), Tokens::tintFillOpacity);

@@ -31,6 +31,7 @@ QColor tertiaryOf(QColor color);
 
 QColor windowBackground(const QPalette &palette);  // page backgrounds
 QColor controlBackground(const QPalette &palette); // neutral cards, list backgrounds
+QColor buttonBackground(const QPalette &palette);  // secondary buttons: white in light, lifted in dark
 QColor separator(const QPalette &palette);         // hairlines (primary at 12 %)
 QColor sidebarBackground(const QPalette &palette); // the navigation column, a shade off the page
 QColor barBackground(const QPalette &palette);     // bars along a page's edge (the clean bar, toolbar)

@@ -4,13 +4,13 @@
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
 #include "ui/style/Palette.h"
+#include "ui/style/SorvaneStyle.h"
 #include "ui/style/SystemColorScheme.h"
 #include "ui/style/TypeScale.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QStyleFactory>
 
 bool Style::loadFonts()
 {
@@ -30,7 +30,7 @@ bool Style::loadFonts()
 void Style::install(Options options)
 {
     loadFonts();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new SorvaneStyle);
     QApplication::setFont(Type::font(TextStyle::body));
     setAppearanceApplier([](Appearance appearance) { Palette::apply(appearance); });
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Sets the application up in the house style: registers the embedded fonts and makes Inter
-// (body style) the application font, uses the Fusion style for stock controls, and makes
+// (body style) the application font, uses the Fusion style for stock controls with Sorvane's
+// thin scroll bars (SorvaneStyle), and makes
 // applyAppearance() apply Sorvane's light/dark palettes (also whenever "appearance" changes
 // through Preferences::set). Call once after the QApplication exists, before any window.
 namespace Style {

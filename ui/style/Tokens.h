@@ -16,7 +16,8 @@
 //   ui/style/SymbolTable.h  the symbol name -> bootstrap-icons file table (add rows there).
 //   ui/style/Motion.h     Motion::enabled()/setEnabled(), Motion::start(animation).
 //   ui/style/Shadow.h     Shadow::paintRoundedRect(...): cached blurred drop shadows.
-//   ui/style/Style.h      Style::install(): fonts, Fusion style, the appearance hook.
+//   ui/style/Style.h      Style::install(): fonts, the application style, the appearance hook.
+//   ui/style/SorvaneStyle.h  Fusion with the thin scroll bars, for every scroll area.
 //
 // Lengths are logical pixels: one point of the design is one logical pixel here.
 
@@ -199,6 +200,40 @@ inline constexpr qreal segmentShadowOpacityLight = 40.0 / 255; // black
 inline constexpr qreal segmentShadowOpacityDark = 90.0 / 255;
 inline constexpr qreal segmentFillOpacityDark = 0.16; // white
 inline constexpr qreal segmentPressedOpacity = 0.06;  // primary colour
+
+// The secondary button (the bordered one beside a gradient button, and every other plain
+// push button): padding around its label at the regular and the small size, its corners, and
+// the primary colour's opacities over its fill for the border and the hover and pressed states.
+inline constexpr int secondaryButtonPaddingH = 14;
+inline constexpr int secondaryButtonPaddingV = 6;
+inline constexpr int secondaryButtonSmallPaddingH = 10;
+inline constexpr int secondaryButtonSmallPaddingV = 4;
+inline constexpr int secondaryButtonMinWidth = 80; // regular size only, so "OK" is not a stub
+inline constexpr int secondaryButtonSymbolGap = 5;
+inline constexpr qreal secondaryButtonRadius = 7;
+inline constexpr qreal secondaryButtonSmallRadius = 6;
+inline constexpr qreal secondaryButtonBorderOpacity = 0.16;
+inline constexpr int secondaryButtonLip = 1;             // a shade under the lower edge
+inline constexpr qreal secondaryButtonLipOpacity = 0.10; // black
+inline constexpr qreal secondaryButtonHoverOpacity = 0.05;
+inline constexpr qreal secondaryButtonPressedOpacity = 0.12;
+inline constexpr qreal secondaryButtonDefaultFillOpacity = 0.12;   // accent, on the default button
+inline constexpr qreal secondaryButtonDefaultBorderOpacity = 0.70; // accent
+inline constexpr qreal disabledOpacity = 0.45;                     // a disabled control, drawn whole
+inline constexpr qreal focusRingWidth = 2;                         // accent, along a control's edge
+
+// Scroll bars: a strip `scrollBarExtent` wide with no arrows and no groove; the handle is a
+// capsule `scrollHandleWidth` wide that widens to `scrollHandleHoverWidth` while the pointer is
+// over the strip, in the primary colour at these opacities.
+inline constexpr int scrollBarExtent = 12;
+inline constexpr qreal scrollHandleWidth = 6;
+inline constexpr qreal scrollHandleHoverWidth = 10;
+inline constexpr int scrollHandleInset = 2; // from both ends of the strip
+inline constexpr int scrollHandleMinLength = 28;
+inline constexpr qreal scrollHandleOpacity = 0.28;
+inline constexpr qreal scrollHandleHoverOpacity = 0.42;
+inline constexpr qreal scrollHandlePressedOpacity = 0.55;
+inline constexpr int scrollHandleWidenMs = 120;
 
 // Fixed sizes.
 inline constexpr int sheetWidth = 560;

@@ -5,10 +5,10 @@
 #include "ui/pages/category/CategoryView.h"
 #include "ui/pages/overview/OverviewView.h"
 #include "ui/pages/settings/SettingsView.h"
+#include "ui/sheet/SheetHost.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/window/CleanBar.h"
-#include "ui/window/SheetHost.h"
 #include "ui/window/Sidebar.h"
 
 #include <QHBoxLayout>

@@ -5,10 +5,10 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "ui/logic/window/Route.h"
+#include "ui/sheet/SheetHost.h"
 #include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/window/ContentView.h"
-#include "ui/window/SheetHost.h"
 #include "ui/window/WindowToolbar.h"
 
 #include <QAbstractSpinBox>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/sheet/SheetWindow.h"
+
 #include <QMainWindow>
 
 class AppModel;
@@ -11,7 +13,7 @@ class QAction;
 
 // One window onto the shared model and update manager. Every window of the process shows
 // the same model, so the same page; each has its own sheets. Its title is the shown page's.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public SheetWindow {
     Q_OBJECT
 public:
     MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent = nullptr);
@@ -21,7 +23,7 @@ public:
     bool welcoming() const { return welcoming_; }
 
     ContentView *content() const { return content_; }
-    SheetHost *sheetHost() const { return sheets_; }
+    SheetHost *sheetHost() const override { return sheets_; }
     QAction *rescanAction() const { return rescan_; }
 
     // Opens another window onto the same model and update manager.

@@ -45,3 +45,28 @@ TEST(SafetyPresentation, OneLabelColourSymbolAndDescriptionPerLevel)
     EXPECT_EQ(presentation(Safety::review).symbol, "eye.fill");
     EXPECT_EQ(presentation(Safety::review).description, "Your own data or apps. Look before you delete.");
 }
+
+TEST(ScrollHandle, LengthFollowsThePageAndPositionTheValue)
+{
+    struct Case {
+        int track, minimum, maximum, pageStep, position;
+        ComponentGeometry::Span expected;
+    };
+    const Case cases[] = {
+        {300, 0, 600, 300, 0, {0, 100}},     // a third of the whole is shown
+        {300, 0, 600, 300, 600, {200, 100}}, // at the end, flush with the strip's end
+        {300, 0, 600, 300, 300, {100, 100}},
+        {300, 0, 100'000, 300, 0, {0, 28}}, // never shorter than the minimum
+        {300, 0, 100'000, 300, 100'000, {272, 28}},
+        {300, 0, 0, 300, 0, {0, 300}},     // nothing to scroll: the whole strip
+        {300, 0, 600, 300, -50, {0, 100}}, // out of range stays at the ends
+        {300, 0, 600, 300, 900, {200, 100}},
+        {20, 0, 600, 300, 300, {0, 20}},      // a strip shorter than the minimum is filled
+        {300, -300, 300, 300, 0, {100, 100}}, // a range that starts below zero
+    };
+    for (const Case &c : cases) {
+        const auto span = ComponentGeometry::scrollHandle(c.track, c.minimum, c.maximum, c.pageStep, c.position, 28);
+        EXPECT_EQ(span.start, c.expected.start) << c.track << " " << c.maximum << " " << c.position;
+        EXPECT_EQ(span.length, c.expected.length) << c.track << " " << c.maximum << " " << c.position;
+    }
+}

@@ -18,9 +18,9 @@
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
 #include "ui/services/RecordingDesktopServices.h"
+#include "ui/sheet/SheetHost.h"
 #include "ui/style/Motion.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/SheetHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>

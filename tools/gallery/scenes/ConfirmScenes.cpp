@@ -3,11 +3,11 @@
 #include "tools/gallery/Gallery.h"
 #include "ui/components/ResultCard.h"
 #include "ui/components/ToggleSwitch.h"
+#include "ui/sheet/SheetHost.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/sheets/confirm/CleaningPage.h"
 #include "ui/style/Tokens.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/SheetHost.h"
 
 #include <QVBoxLayout>
 

@@ -4,8 +4,8 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "tools/gallery/Gallery.h"
+#include "ui/sheet/StackedSheetHost.h"
 #include "ui/sheets/FolderAccessSheet.h"
-#include "ui/sheets/StackedSheetHost.h"
 #include "ui/window/MainWindow.h"
 
 GALLERY_SCENE(folder_access_sheet, 440, 0)

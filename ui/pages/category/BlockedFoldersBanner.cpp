@@ -1,6 +1,7 @@
 #include "ui/pages/category/BlockedFoldersBanner.h"
 
 #include "ui/components/MarkupLabel.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/logic/category/BlockedBanner.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
 constexpr int padding = 12;
@@ -23,8 +23,8 @@ BlockedFoldersBanner::BlockedFoldersBanner(Category category, QWidget *parent)
     : QWidget(parent)
     , category_(category)
     , message_(new MarkupLabel(QString(), Type::font(TextStyle::callout), Tones::primary(), this))
-    , allow_(new QPushButton(QStringLiteral("Allow\u2026"), this))
-    , checkAgain_(new QPushButton(QStringLiteral("Check again"), this))
+    , allow_(new SecondaryButton(QStringLiteral("Allow\u2026"), {}, SecondaryButton::Size::regular, this))
+    , checkAgain_(new SecondaryButton(QStringLiteral("Check again"), {}, SecondaryButton::Size::regular, this))
 {
     setObjectName(QStringLiteral("category.banner"));
     allow_->setObjectName(QStringLiteral("category.banner.allow"));
@@ -49,11 +49,11 @@ BlockedFoldersBanner::BlockedFoldersBanner(Category category, QWidget *parent)
     row->addWidget(allow_, 0, Qt::AlignVCenter);
     row->addWidget(checkAgain_, 0, Qt::AlignVCenter);
 
-    connect(allow_, &QPushButton::clicked, this, [this] {
+    connect(allow_, &SecondaryButton::clicked, this, [this] {
         if (const auto permission = BlockedBanner::allowPermission(blocked_))
             emit allowRequested(*permission);
     });
-    connect(checkAgain_, &QPushButton::clicked, this, &BlockedFoldersBanner::checkAgainRequested);
+    connect(checkAgain_, &SecondaryButton::clicked, this, &BlockedFoldersBanner::checkAgainRequested);
 }
 
 void BlockedFoldersBanner::setBlocked(const std::vector<FolderAccess> &blocked)

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-class QPushButton;
+class SecondaryButton;
 class MarkupLabel;
 
 // The banner over a category whose scan could not read some watched folders: which ones, and
@@ -32,6 +32,6 @@ private:
     std::vector<FolderAccess> blocked_;
     MarkupLabel *message_;
     QString markup_;
-    QPushButton *allow_;
-    QPushButton *checkAgain_;
+    SecondaryButton *allow_;
+    SecondaryButton *checkAgain_;
 };

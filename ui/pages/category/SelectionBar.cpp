@@ -3,11 +3,11 @@
 #include "ui/components/MarkupLabel.h"
 #include "ui/pages/category/QuickPickButton.h"
 #include "ui/pages/category/SelectAllButton.h"
+#include "ui/sheet/Sheet.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
-#include "ui/window/Sheet.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/pages/settings/AccessRow.h"
 
 #include "ui/components/FileIcon.h"
-#include "ui/components/SymbolPushButton.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/SymbolView.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/settings/AccessTexts.h"
@@ -36,7 +36,7 @@ AccessRow::AccessRow(const FolderAccess &access, QWidget *parent)
     row->addLayout(texts, 1);
 
     if (!access.readable) {
-        allow_ = new SymbolPushButton(QStringLiteral("Allow\u2026"), {}, this);
+        allow_ = new SecondaryButton(QStringLiteral("Allow\u2026"), {}, SecondaryButton::Size::regular, this);
         allow_->setObjectName(QStringLiteral("settings.permissions.allow.%1").arg(QString::fromStdString(access.name)));
         const FolderAccess::Permission permission = access.permission;
         connect(allow_, &QPushButton::clicked, this,

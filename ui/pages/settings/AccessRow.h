@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class QPushButton;
+class SecondaryButton;
 
 // One watched folder on the Permissions tab: its status symbol, icon, name and status line,
 // and "Allow…" while it is blocked.
@@ -14,8 +14,8 @@ public:
     explicit AccessRow(const FolderAccess &access, QWidget *parent = nullptr);
 
     // Null while the folder is readable.
-    QPushButton *allowButton() const { return allow_; }
+    SecondaryButton *allowButton() const { return allow_; }
 
 private:
-    QPushButton *allow_ = nullptr;
+    SecondaryButton *allow_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "ui/pages/settings/PermissionSettings.h"
 
 #include "app/AppModel.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/SymbolLabel.h"
-#include "ui/components/SymbolPushButton.h"
 #include "ui/logic/settings/AccessTexts.h"
 #include "ui/pages/settings/AccessRow.h"
 #include "ui/pages/settings/FormGroup.h"
@@ -10,7 +10,6 @@
 #include "ui/services/AccessSettings.h"
 #include "ui/style/TypeScale.h"
 
-#include <QPushButton>
 #include <QShowEvent>
 
 namespace {
@@ -26,9 +25,9 @@ constexpr PrivacyLine privacyLines[] = {
     {"icloud", "iCloud files are only removed from this Mac, never from iCloud."},
 };
 
-QPushButton *standardButton(const QString &text, const char *symbol, const QString &name, QWidget *parent)
+SecondaryButton *secondaryButton(const QString &text, const char *symbol, const QString &name, QWidget *parent)
 {
-    auto *button = new SymbolPushButton(text, symbol ? symbol : "", parent);
+    auto *button = new SecondaryButton(text, symbol ? symbol : "", SecondaryButton::Size::regular, parent);
     button->setObjectName(name);
     return button;
 }
@@ -73,12 +72,12 @@ void PermissionSettings::rebuildAccessRows()
     for (const FolderAccess &access : model_.access())
         accessGroup_->addRow(new AccessRow(access));
 
-    auto *checkAgain = standardButton(QStringLiteral("Check again"), "arrow.clockwise",
-                                      QStringLiteral("settings.permissions.checkAgain"), this);
-    connect(checkAgain, &QPushButton::clicked, &model_, &AppModel::recheckAccess);
-    auto *fullDisk = standardButton(QStringLiteral("Give Full Disk Access\u2026"), nullptr,
-                                    QStringLiteral("settings.permissions.fullDiskAccess"), this);
-    connect(fullDisk, &QPushButton::clicked, this,
+    auto *checkAgain = secondaryButton(QStringLiteral("Check again"), "arrow.clockwise",
+                                       QStringLiteral("settings.permissions.checkAgain"), this);
+    connect(checkAgain, &SecondaryButton::clicked, &model_, &AppModel::recheckAccess);
+    auto *fullDisk = secondaryButton(QStringLiteral("Give Full Disk Access\u2026"), nullptr,
+                                     QStringLiteral("settings.permissions.fullDiskAccess"), this);
+    connect(fullDisk, &SecondaryButton::clicked, this,
             [this] { Access::openSettings(FolderAccess::Permission::fullDiskAccess, window()); });
     accessGroup_->addRow({checkAgain}, {fullDisk});
     accessGroup_->setUpdatesEnabled(true);

@@ -5,7 +5,7 @@
 #include "core/model/Preferences.h"
 #include "platform/BundleInfo.h"
 #include "platform/UpdaterKeys.h"
-#include "ui/components/SymbolPushButton.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
 #include "ui/logic/settings/UpdateStatusLine.h"
@@ -38,7 +38,7 @@ UpdateSettings::UpdateSettings(UpdateManager &updates, FormGroup *group)
     statusLine_ = new TextLabel(QString(), Type::font(TextStyle::caption), Tones::secondary(), texts);
     statusLine_->setObjectName(QStringLiteral("settings.updates.status"));
     stack->addWidget(statusLine_);
-    checkNow_ = new SymbolPushButton(QStringLiteral("Check Now"));
+    checkNow_ = new SecondaryButton(QStringLiteral("Check Now"));
     checkNow_->setObjectName(QStringLiteral("settings.updates.checkNow"));
     connect(checkNow_, &QPushButton::clicked, this, [this] {
         if (updates_.isAvailable())

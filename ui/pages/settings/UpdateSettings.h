@@ -5,7 +5,7 @@
 class FormGroup;
 class SwitchRow;
 class TextLabel;
-class QPushButton;
+class SecondaryButton;
 class UpdateManager;
 
 // The Updates section of the General tab: the running version with when updates were last
@@ -26,7 +26,7 @@ private:
 
     UpdateManager &updates_;
     TextLabel *statusLine_;
-    QPushButton *checkNow_;
+    SecondaryButton *checkNow_;
     SwitchRow *automaticChecks_;
     SwitchRow *automaticDownloads_;
 };

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/GradientIcon.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/SymbolLabel.h"
 #include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
@@ -10,11 +11,9 @@
 #include "ui/logic/confirm/ConfirmTexts.h"
 #include "ui/sheets/confirm/ActionGroupCard.h"
 #include "ui/sheets/confirm/CategoryBreakdown.h"
-#include "ui/sheets/confirm/StandardButton.h"
 #include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -102,18 +101,16 @@ ConfirmPage::ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent)
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(Tokens::defaultSpacing);
     buttons->addStretch(1);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"));
-    StandardButton::fit(cancel_);
+    cancel_ = new SecondaryButton(QStringLiteral("Cancel"));
     cancel_->setObjectName("confirm.cancel");
-    cancel_->setAutoDefault(false);
     cleanNow_ = new GradientButton(QStringLiteral("Clean now"));
     cleanNow_->setObjectName("confirm.cleanNow");
     cleanNow_->setSymbol("sparkles");
     cleanNow_->setAutoDefault(false);
     buttons->addWidget(cancel_, 0, Qt::AlignVCenter);
     buttons->addWidget(cleanNow_, 0, Qt::AlignVCenter);
-    connect(cancel_, &QPushButton::clicked, this, &ConfirmPage::cancelRequested);
-    connect(cleanNow_, &QPushButton::clicked, this, [this] {
+    connect(cancel_, &SecondaryButton::clicked, this, &ConfirmPage::cancelRequested);
+    connect(cleanNow_, &GradientButton::clicked, this, [this] {
         if (cleanNow_->isEnabled())
             emit cleanRequested();
     });

@@ -10,7 +10,7 @@
 
 class AppModel;
 class GradientButton;
-class QPushButton;
+class SecondaryButton;
 class TextLabel;
 class ToggleSwitch;
 class QVBoxLayout;
@@ -34,7 +34,7 @@ public:
     // Where the running applications come from (the system by default).
     void setRunningApplications(RunningList list);
 
-    QPushButton *cancelButton() const { return cancel_; }
+    SecondaryButton *cancelButton() const { return cancel_; }
     GradientButton *cleanNowButton() const { return cleanNow_; }
     ToggleSwitch *skipTrashSwitch() const { return switch_; }
 
@@ -60,6 +60,6 @@ private:
     QWidget *switchRow_;
     QPointer<QWidget> footer_;
     ToggleSwitch *switch_;
-    QPushButton *cancel_;
+    SecondaryButton *cancel_;
     GradientButton *cleanNow_;
 };

@@ -3,16 +3,15 @@
 #include "app/AppModel.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/ResultCard.h"
+#include "ui/components/SecondaryButton.h"
 #include "ui/components/SymbolView.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/confirm/DoneTexts.h"
 #include "ui/sheets/confirm/CleanedListCard.h"
-#include "ui/sheets/confirm/StandardButton.h"
 #include "ui/style/Motion.h"
 #include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -34,10 +33,8 @@ DonePage::DonePage(AppModel &model, QWidget *parent)
     auto *buttons = new QHBoxLayout(footer_);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(Tokens::defaultSpacing);
-    viewOverview_ = new QPushButton(QStringLiteral("View Overview"));
-    StandardButton::fit(viewOverview_);
+    viewOverview_ = new SecondaryButton(QStringLiteral("View Overview"));
     viewOverview_->setObjectName("done.viewOverview");
-    viewOverview_->setAutoDefault(false);
     done_ = new GradientButton(QStringLiteral("Done"));
     done_->setSymbol("checkmark");
     done_->setObjectName("done.done");
@@ -45,8 +42,8 @@ DonePage::DonePage(AppModel &model, QWidget *parent)
     buttons->addWidget(viewOverview_, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
     buttons->addWidget(done_, 0, Qt::AlignVCenter);
-    connect(viewOverview_, &QPushButton::clicked, this, &DonePage::viewOverviewRequested);
-    connect(done_, &QPushButton::clicked, this, &DonePage::doneRequested);
+    connect(viewOverview_, &SecondaryButton::clicked, this, &DonePage::viewOverviewRequested);
+    connect(done_, &GradientButton::clicked, this, &DonePage::doneRequested);
 
     bounce_->setStartValue(1.0);
     bounce_->setKeyValueAt(0.35, 1.22);

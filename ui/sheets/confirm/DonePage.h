@@ -5,7 +5,7 @@
 
 class AppModel;
 class GradientButton;
-class QPushButton;
+class SecondaryButton;
 class QVariantAnimation;
 class QVBoxLayout;
 class SymbolView;
@@ -26,7 +26,7 @@ public:
     // Plays the status symbol's one-time bounce.
     void bounce();
 
-    QPushButton *viewOverviewButton() const { return viewOverview_; }
+    SecondaryButton *viewOverviewButton() const { return viewOverview_; }
     GradientButton *doneButton() const { return done_; }
 
 signals:
@@ -42,6 +42,6 @@ private:
     SymbolView *status_ = nullptr;
     QVariantAnimation *bounce_;
     QPointer<QWidget> footer_;
-    QPushButton *viewOverview_;
+    SecondaryButton *viewOverview_;
     GradientButton *done_;
 };

@@ -1,10 +1,10 @@
-#include "ui/window/SheetHost.h"
+#include "ui/sheet/SheetHost.h"
 
+#include "ui/sheet/Sheet.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Tokens.h"
-#include "ui/window/Sheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ui/sheets/StackedSheetHost.h"
+#include "ui/sheet/StackedSheetHost.h"
 
-#include "ui/window/Sheet.h"
+#include "ui/sheet/Sheet.h"
 
 #include <QEvent>
 

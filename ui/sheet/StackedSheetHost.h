@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/SheetHost.h"
+#include "ui/sheet/SheetHost.h"
 
 // A sheet layer over another layer's sheet, for a sheet that answers a button of the sheet
 // already up (the welcome's "Open Full Disk Access Settings…"): the window's own layer would

@@ -1,4 +1,4 @@
-#include "ui/window/Sheet.h"
+#include "ui/sheet/Sheet.h"
 
 #include "ui/style/Tokens.h"
 

@@ -1,0 +1,75 @@
+// Rules about the window's sources that no single widget test would notice being broken.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every .cpp and .h under ui/, as (path relative to the source root, text); empty when the
+// sources cannot be read here (the unprivileged pass over a clone in a private folder).
+std::vector<std::pair<QString, QString>> uiSources()
+{
+    const QString root = QStringLiteral(SORVANE_SOURCE_DIR);
+    std::vector<std::pair<QString, QString>> sources;
+    for (QDirIterator it(root + "/ui", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        sources.emplace_back(QDir(root).relativeFilePath(file.fileName()), QString::fromUtf8(file.readAll()));
+    }
+    return sources;
+}
+
+} // namespace
+
+TEST(SourceRules, NoStockPushButtonOrScrollBarIsBuiltInTheWindow)
+{
+    const auto sources = uiSources();
+    if (sources.empty())
+        GTEST_SKIP() << "the source tree cannot be read here";
+    // Plain actions take SecondaryButton; scroll bars come from the application style.
+    const QRegularExpression stock(QStringLiteral(R"(new\s+Q(PushButton|ToolButton|ScrollBar)\s*[({;])"));
+    for (const auto &[path, text] : sources) {
+        const QRegularExpressionMatch match = stock.match(text);
+        EXPECT_FALSE(match.hasMatch()) << path.toStdString() << ": " << match.captured(0).toStdString();
+    }
+}
+
+TEST(SourceRules, TheRoomsBelowTheWindowIncludeNothingFromIt)
+{
+    const auto sources = uiSources();
+    if (sources.empty())
+        GTEST_SKIP() << "the source tree cannot be read here";
+    // The window composes the pages, the sheets and the Space Map, which reach it only through
+    // the sheet frame (SheetWindow); the frame itself knows none of them.
+    struct Room {
+        const char *folder;
+        std::vector<const char *> above;
+    };
+    const Room rooms[] = {
+        {"ui/pages/", {"ui/window/"}},
+        {"ui/sheets/", {"ui/window/"}},
+        {"ui/spacemap/", {"ui/window/"}},
+        {"ui/sheet/", {"ui/window/", "ui/pages/", "ui/sheets/", "ui/spacemap/"}},
+    };
+    const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)\")"),
+                                     QRegularExpression::MultilineOption);
+    int checked = 0;
+    for (const auto &[path, text] : sources) {
+        for (const Room &room : rooms) {
+            if (!path.startsWith(QLatin1String(room.folder)))
+                continue;
+            ++checked;
+            for (auto it = include.globalMatch(text); it.hasNext();) {
+                const QString included = it.next().captured(1);
+                for (const char *above : room.above)
+                    EXPECT_FALSE(included.startsWith(QLatin1String(above)))
+                        << path.toStdString() << " includes " << included.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}

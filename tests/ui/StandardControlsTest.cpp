@@ -1,0 +1,289 @@
+#include "support/WindowFixture.h"
+#include "ui/components/GradientButton.h"
+#include "ui/components/SecondaryButton.h"
+#include "ui/pages/category/BlockedFoldersBanner.h"
+#include "ui/pages/settings/AccessRow.h"
+#include "ui/sheets/UpdateCheckSheet.h"
+#include "ui/spacemap/TrashSheet.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Style.h"
+#include "ui/style/Symbols.h"
+#include "ui/style/SystemColorScheme.h"
+#include "ui/style/Tokens.h"
+#include "ui/style/TypeScale.h"
+
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Visible push buttons under `root` that are neither of the painted kinds: each would be a
+// grey Fusion rectangle on screen.
+QStringList stockButtons(const QWidget *root)
+{
+    QStringList names;
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (button->isVisible() && !qobject_cast<SecondaryButton *>(button) && !qobject_cast<GradientButton *>(button))
+            names << (button->objectName().isEmpty() ? button->text() : button->objectName());
+    }
+    return names;
+}
+
+// The screens' buttons on the real window, in the application style.
+class StandardControlsTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        SystemColorScheme::setPrefersDarkForTesting(false);
+        Style::install({.followDesktopScheme = false});
+    }
+
+    // Asserts that each named widget of the fixture's window is a visible SecondaryButton.
+    void expectSecondary(std::initializer_list<const char *> names)
+    {
+        for (const char *name : names) {
+            auto *button = inWindow<SecondaryButton>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name << " is missing or not the secondary button";
+            EXPECT_TRUE(button->isVisible()) << name;
+        }
+        EXPECT_EQ(stockButtons(window.get()), QStringList());
+    }
+};
+
+// The colour distance of two colours, summed over the channels.
+int distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The columns of `image`'s row `y` that differ from its first column (the background).
+int paintedColumns(const QImage &image, int y)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (distance(image.pixelColor(x, y), image.pixelColor(0, y)) > 6)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(SecondaryButton, SizeIsTheLabelPlusTheTokensPadding)
+{
+    Style::loadFonts();
+    struct Case {
+        QString text;
+        std::string_view symbol;
+        SecondaryButton::Size size;
+    };
+    const Case cases[] = {
+        {QStringLiteral("View Overview"), {}, SecondaryButton::Size::regular},
+        {QStringLiteral("OK"), {}, SecondaryButton::Size::regular}, // held at the minimum width
+        {QStringLiteral("Check again"), "arrow.clockwise", SecondaryButton::Size::regular},
+        {QStringLiteral("Open Full Disk Access Settings\u2026"), {}, SecondaryButton::Size::small},
+    };
+    for (const Case &c : cases) {
+        SecondaryButton button(c.text, c.symbol, c.size);
+        const bool small = c.size == SecondaryButton::Size::small;
+        const TextStyle style = small ? TextStyle::caption : TextStyle::body;
+        const QFontMetricsF metrics(Type::font(style, Weight::medium));
+        const int side = Symbols::sizeForFont(Type::pixelSize(style));
+        qreal label = metrics.horizontalAdvance(c.text);
+        if (!c.symbol.empty())
+            label += side + Tokens::secondaryButtonSymbolGap;
+        const int padH = small ? Tokens::secondaryButtonSmallPaddingH : Tokens::secondaryButtonPaddingH;
+        const int padV = small ? Tokens::secondaryButtonSmallPaddingV : Tokens::secondaryButtonPaddingV;
+        const int minWidth = small ? 0 : Tokens::secondaryButtonMinWidth;
+        const QSize expected(std::max(int(std::ceil(label)) + 2 * padH, minWidth),
+                             int(std::ceil(std::max<qreal>(metrics.height(), c.symbol.empty() ? 0 : side))) + 2 * padV +
+                                 Tokens::secondaryButtonLip);
+        EXPECT_EQ(button.sizeHint(), expected) << c.text.toStdString();
+        // A layout gives it exactly that.
+        QWidget holder;
+        auto *layout = new QVBoxLayout(&holder);
+        layout->addWidget(&button);
+        holder.resize(600, 200);
+        holder.show();
+        layout->activate();
+        EXPECT_EQ(button.size(), expected) << c.text.toStdString();
+        layout->removeWidget(&button);
+        button.setParent(nullptr);
+    }
+    EXPECT_EQ(SecondaryButton(QStringLiteral("OK")).sizeHint().width(), Tokens::secondaryButtonMinWidth);
+    EXPECT_LT(SecondaryButton(QStringLiteral("Allow"), {}, SecondaryButton::Size::small).sizeHint().height(),
+              SecondaryButton(QStringLiteral("Allow")).sizeHint().height());
+}
+
+TEST_F(StandardControlsTest, WelcomeSettingsAndTheConfirmationUseTheSecondaryButton)
+{
+    Preferences::set(Preferences::Key::welcomeSeen, false);
+    found[Category::caches] = {item("cache:a", Category::caches, 2'000'000)};
+    model->setCleanRunner([](const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &) {
+        CleanResult result;
+        for (const CleanupItem &i : items)
+            result.cleanedItems.push_back({i.title, i.size});
+        return result;
+    });
+    openWindow();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return inWindow("welcome.openFullDiskAccess") != nullptr; }, 2000));
+    expectSecondary({"welcome.openFullDiskAccess"});
+    EXPECT_EQ(inWindow<SecondaryButton>("welcome.openFullDiskAccess")->buttonSize(), SecondaryButton::Size::small);
+    click("welcome.startScan");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->hasScanned() && model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sheets().isPresenting(); }, 2000));
+
+    press(Qt::Key_Comma, Qt::ControlModifier);
+    expectSecondary({"settings.updates.checkNow"});
+    click("settings.tab.permissions");
+    expectSecondary({"settings.permissions.checkAgain", "settings.permissions.fullDiskAccess"});
+
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    EXPECT_EQ(stockButtons(window.get()), QStringList());
+    ASSERT_FALSE(model->selection().empty());
+    click("cleanBar.clean");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
+    expectSecondary({"confirm.cancel"});
+    click("confirm.cleanNow");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            auto *button = inWindow("done.viewOverview");
+            return button && button->isVisible();
+        },
+        5000));
+    expectSecondary({"done.viewOverview"});
+}
+
+TEST_F(StandardControlsTest, TabReachesCancelAndDrawsTheFocusRing)
+{
+    found[Category::caches] = {item("cache:a", Category::caches, 2'000'000)};
+    openWindow();
+    scanAndWait();
+    click("cleanBar.clean");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
+    auto *cancel = inWindow<SecondaryButton>("confirm.cancel");
+    ASSERT_NE(cancel, nullptr);
+    const auto edge = [cancel] {
+        const QImage image = cancel->grab().toImage();
+        return image.pixelColor(1, image.height() / 2);
+    };
+    const QColor accent = Palette::accent(cancel->palette());
+    EXPECT_GT(distance(edge(), accent), 60) << "a ring before the keyboard moved the focus";
+
+    for (int i = 0; i < 12 && QApplication::focusWidget() != cancel; ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cancel);
+    EXPECT_LT(distance(edge(), accent), 30);
+    // Return still cleans, as the sheet's default action; Space presses the focused button.
+    press(Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !sheets().isPresenting(); }, 2000));
+    EXPECT_FALSE(model->isCleaning());
+}
+
+TEST_F(StandardControlsTest, BannersRowsAndSheetsBuildTheSecondaryButton)
+{
+    BlockedFoldersBanner banner(Category::largeFiles);
+    for (const char *name : {"category.banner.allow", "category.banner.checkAgain"})
+        EXPECT_NE(banner.findChild<SecondaryButton *>(name), nullptr) << name;
+
+    FolderAccess blocked;
+    blocked.name = "Desktop";
+    blocked.url = home.root() / "Desktop";
+    AccessRow row(blocked);
+    EXPECT_NE(row.allowButton(), nullptr);
+    EXPECT_EQ(stockButtons(&row), QStringList());
+
+    UpdateCheckOutcome outcome;
+    outcome.kind = UpdateCheckOutcome::Kind::found;
+    outcome.title = QStringLiteral("Sorvane 2.0 is available");
+    outcome.page = QUrl(QStringLiteral("https://example.org/download"));
+    UpdateCheckSheet update(outcome);
+    EXPECT_NE(update.findChild<SecondaryButton *>("updateCheck.later"), nullptr);
+
+    MapNode node;
+    node.name = "old";
+    node.url = home.root() / "old";
+    node.isDirectory = true;
+    TrashSheet trash(node);
+    auto *cancel = trash.findChild<SecondaryButton *>("spaceMap.trash.cancel");
+    ASSERT_NE(cancel, nullptr);
+    // Return cancels there, and the button shows it.
+    EXPECT_EQ(trash.defaultButton(), cancel);
+    EXPECT_TRUE(cancel->isDefault());
+}
+
+TEST_F(StandardControlsTest, ScrollBarsHaveNoArrowsAndWidenUnderThePointer)
+{
+    QWidget holder;
+    auto *area = new QScrollArea(&holder);
+    auto *content = new QWidget;
+    content->setFixedSize(150, 2000);
+    area->setWidget(content);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setGeometry(0, 0, 200, 300);
+    holder.resize(200, 300);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    QScrollBar *bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->width(), Tokens::scrollBarExtent);
+
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.pageStep = bar->pageStep();
+    option.sliderPosition = bar->sliderPosition();
+    for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
+        EXPECT_TRUE(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).isEmpty());
+    EXPECT_EQ(bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar),
+              bar->rect());
+
+    // Where an arrow would be, a click turns a page, not a line.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 2));
+    EXPECT_GE(bar->value(), bar->pageStep() / 2);
+    bar->setValue(0);
+
+    // The handle: thin at rest, wide under the pointer, thin again after.
+    const int y = 30; // inside the handle at the top
+    const int thin = paintedColumns(bar->grab().toImage(), y);
+    EXPECT_EQ(thin, int(Tokens::scrollHandleWidth));
+    QTest::mouseMove(bar, QPoint(bar->width() / 2, y));
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->underMouse(); }, 1000));
+    QApplication::processEvents();
+    EXPECT_EQ(paintedColumns(bar->grab().toImage(), y), int(Tokens::scrollHandleHoverWidth));
+    QTest::mouseMove(&holder, QPoint(20, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(paintedColumns(bar->grab().toImage(), y), thin);
+}
+
+TEST_F(StandardControlsTest, EveryScrollBarOfTheWindowIsTheThinOne)
+{
+    found[Category::caches] = {item("cache:a", Category::caches, 2'000'000)};
+    openWindow();
+    scanAndWait();
+    window->resize(window->minimumSize());
+    int seen = 0;
+    for (Category route : {Category::overview, Category::caches, Category::settings, Category::spaceMap}) {
+        model->setRoute(route);
+        QApplication::processEvents();
+        for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+            if (!bar->isVisible())
+                continue;
+            const int across = bar->orientation() == Qt::Vertical ? bar->width() : bar->height();
+            EXPECT_EQ(across, Tokens::scrollBarExtent) << bar->parentWidget()->objectName().toStdString();
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0) << "no page of the smallest window scrolled";
+}

@@ -1,0 +1,123 @@
+#include "ui/components/SecondaryButton.h"
+
+#include "ui/components/FocusRing.h"
+#include "ui/style/Palette.h"
+#include "ui/style/Symbols.h"
+#include "ui/style/Tokens.h"
+#include "ui/style/TypeScale.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+struct Metrics {
+    int paddingH;
+    int paddingV;
+    int minWidth;
+    qreal radius;
+};
+
+Metrics metricsFor(SecondaryButton::Size size)
+{
+    if (size == SecondaryButton::Size::small)
+        return {Tokens::secondaryButtonSmallPaddingH, Tokens::secondaryButtonSmallPaddingV, 0,
+                Tokens::secondaryButtonSmallRadius};
+    return {Tokens::secondaryButtonPaddingH, Tokens::secondaryButtonPaddingV, Tokens::secondaryButtonMinWidth,
+            Tokens::secondaryButtonRadius};
+}
+
+QFont fontFor(SecondaryButton::Size size)
+{
+    return Type::font(size == SecondaryButton::Size::small ? TextStyle::caption : TextStyle::body, Weight::medium);
+}
+
+} // namespace
+
+SecondaryButton::SecondaryButton(const QString &text, std::string_view symbol, Size size, QWidget *parent)
+    : QPushButton(text, parent)
+    , symbol_(symbol)
+    , size_(size)
+{
+    setFont(fontFor(size));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setAutoDefault(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+int SecondaryButton::symbolSide() const
+{
+    return Symbols::sizeForFont(font().pixelSize());
+}
+
+QSize SecondaryButton::sizeHint() const
+{
+    const Metrics m = metricsFor(size_);
+    const QFontMetricsF metrics(font());
+    qreal width = metrics.horizontalAdvance(text());
+    if (!symbol_.empty())
+        width += symbolSide() + (text().isEmpty() ? 0 : Tokens::secondaryButtonSymbolGap);
+    const qreal height = std::max<qreal>(metrics.height(), symbol_.empty() ? 0 : symbolSide());
+    return {std::max(int(std::ceil(width)) + 2 * m.paddingH, m.minWidth),
+            int(std::ceil(height)) + 2 * m.paddingV + Tokens::secondaryButtonLip};
+}
+
+void SecondaryButton::paintEvent(QPaintEvent *)
+{
+    const Metrics m = metricsFor(size_);
+    const QPalette &pal = palette();
+    const QColor primary = Palette::primary(pal);
+    const QColor accent = Palette::accent(pal);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(Tokens::disabledOpacity);
+
+    // The field, with a lip one pixel deep along its lower edge that sets it off a card of
+    // the same colour.
+    const QRectF field = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - Tokens::secondaryButtonLip);
+    QPainterPath shape;
+    shape.addRoundedRect(field, m.radius, m.radius);
+    painter.fillPath(shape.translated(0, Tokens::secondaryButtonLip),
+                     Palette::withOpacity(Qt::black, Tokens::secondaryButtonLipOpacity));
+    painter.fillPath(shape, Palette::buttonBackground(pal));
+    if (isDefault())
+        painter.fillPath(shape, Palette::withOpacity(accent, Tokens::secondaryButtonDefaultFillOpacity));
+    if (isEnabled() && isDown())
+        painter.fillPath(shape, Palette::withOpacity(primary, Tokens::secondaryButtonPressedOpacity));
+    else if (isEnabled() && underMouse())
+        painter.fillPath(shape, Palette::withOpacity(primary, Tokens::secondaryButtonHoverOpacity));
+    const QColor border = isDefault() ? Palette::withOpacity(accent, Tokens::secondaryButtonDefaultBorderOpacity)
+                                      : Palette::withOpacity(primary, Tokens::secondaryButtonBorderOpacity);
+    painter.strokePath(shape, QPen(border, 1));
+    if (showsFocusRing(this)) {
+        const qreal inset = Tokens::focusRingWidth / 2;
+        const QRectF ring = field.adjusted(inset - 0.5, inset - 0.5, 0.5 - inset, 0.5 - inset);
+        painter.setPen(QPen(accent, Tokens::focusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ring, m.radius - inset / 2, m.radius - inset / 2);
+    }
+
+    // The label, centred as one piece: the symbol, the gap, the text.
+    const QFontMetricsF metrics(font());
+    const qreal textWidth = metrics.horizontalAdvance(text());
+    const int side = symbolSide();
+    const qreal used =
+        textWidth + (symbol_.empty() ? 0 : side + (text().isEmpty() ? 0 : Tokens::secondaryButtonSymbolGap));
+    const QRectF content = field.adjusted(m.paddingH, 0, -m.paddingH, 0);
+    qreal x = std::max(content.left(), content.center().x() - used / 2);
+    if (!symbol_.empty()) {
+        Symbols::paint(painter, QRectF(x, content.center().y() - side / 2.0, side, side), symbol_, primary);
+        x += side + Tokens::secondaryButtonSymbolGap;
+    }
+    painter.setFont(font());
+    painter.setPen(primary);
+    const QString shown = metrics.elidedText(text(), Qt::ElideRight, content.right() - x + 1);
+    painter.drawText(QRectF(x, field.top(), content.right() - x + 1, field.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     shown);
+}

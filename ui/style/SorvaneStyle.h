@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application style: Fusion for the few stock controls, with Sorvane's thin scroll bars
+// for every scroll area, list and popup at once: no arrow buttons, a transparent groove and a
+// rounded handle in the primary colour that widens while the pointer is over the bar
+// (ScrollBarHover). Installed by Style::install.
+class SorvaneStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    SorvaneStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
+                         const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+    void polish(QWidget *widget) override;
+    void unpolish(QWidget *widget) override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+    // The handle's rectangle as drawn: `slider` (its place along the bar) narrowed across the
+    // bar to the width for `widening` (0 thin, 1 wide) and inset from the bar's ends.
+    static QRectF handleRect(const QRect &slider, Qt::Orientation orientation, qreal widening);
+};
