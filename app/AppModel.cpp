@@ -78,6 +78,12 @@ void AppModel::setSizeWalker(SizeWalker walker)
     sizeWalker_ = walker ? std::move(walker) : SizeWalker(&Scanner::sizeBreakdown);
 }
 
+void AppModel::setSystemRoot(std::filesystem::path root)
+{
+    assertMainThread();
+    systemRoot_ = std::move(root);
+}
+
 void AppModel::setItems(std::vector<CleanupItem> items)
 {
     assertMainThread();

@@ -101,6 +101,9 @@ public:
 
     // The walk the Space Map measures with; tests and benchmarks may put another in place.
     void setSizeWalker(SizeWalker walker);
+    // The folder that stands for "/" when the top level looks for the system-wide places;
+    // tests and the screenshots name a fixture.
+    void setSystemRoot(std::filesystem::path root);
 
     // Scan and selection (AppModelScan.cpp).
 
@@ -285,6 +288,7 @@ private:
     std::map<std::string, std::uint64_t> mapStamps_; // folder key -> stamp of its listing
     std::uint64_t nextMapStamp_ = 1;
     SizeWalker sizeWalker_;
+    std::filesystem::path systemRoot_{"/"};
     CategoryScanner categoryScanner_;
     CleanRunner cleanRunner_;
     TrashOperations trashOperations_;

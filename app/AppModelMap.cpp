@@ -133,7 +133,7 @@ void AppModel::loadMap(const std::optional<fs::path> &folder)
     mapOwner_[key] = runId;
 
     if (!folder) {
-        listed(runId, SpaceMap::rootNodes());
+        listed(runId, SpaceMap::rootNodes(systemRoot_));
         return;
     }
     if (std::optional<std::vector<MapNode>> listing = SpaceMap::childrenUpTo(*folder, syncListingEntries)) {

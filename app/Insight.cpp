@@ -61,7 +61,7 @@ std::vector<Insight> insightsFor(const std::vector<CleanupItem> &items)
         lines.push_back(
             make("icloud.and.arrow.down", Category::icloud,
                  formatBytes(cloud) +
-                     " of iCloud files are stored on this Mac. Remove the downloads; they stay in iCloud."));
+                     " of iCloud files are stored on this computer. Remove the downloads; they stay in iCloud."));
     }
 
     const auto duplicates = itemsIn(items, Category::duplicates);

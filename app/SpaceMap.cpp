@@ -3,9 +3,12 @@
 #include "core/model/Access.h"
 #include "core/model/PrivateData.h"
 #include "core/scan/Size.h"
+#include "platform/Home.h"
 #include "platform/OsRelease.h"
+#include "platform/PathText.h"
 #include "platform/SystemFiles.h"
 
+#include <array>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -32,6 +35,12 @@ std::string loginName()
     }
     return {};
 }
+
+// The system-wide places shown beside the home folder, in this order, where they exist: the
+// add-on software and the variable data (container images, Flatpak applications, package
+// caches) that on a Mac would be /Applications and /Library, Homebrew's Linux prefix, the
+// locally installed programs, and the data the machine serves.
+constexpr std::array<const char *, 5> systemPlaces{"/opt", "/var", "/home/linuxbrew/.linuxbrew", "/usr/local", "/srv"};
 
 // Something exists there, following links.
 bool somethingAt(const fs::path &location)
@@ -77,18 +86,19 @@ EntryKind kindOf(int folderFd, const dirent &entry)
 
 std::vector<MapNode> SpaceMap::rootNodes(const fs::path &systemRoot)
 {
-    std::vector<MapNode> nodes;
-    const fs::path applications = systemRoot / "Applications";
-    const fs::path library = systemRoot / "Library";
-    if (somethingAt(applications))
-        nodes.push_back(folderNode("Applications", applications));
-    nodes.push_back(folderNode("Your Home (" + loginName() + ")", Scanner::home()));
-    if (somethingAt(library))
-        nodes.push_back(folderNode("Library (all users)", library));
-    for (const char *place : {"/opt/homebrew", "/usr/local", "/Users/Shared"}) {
+    const fs::path home = Scanner::home();
+    const fs::path resolvedHome = Home::resolved();
+    std::vector<MapNode> nodes{folderNode("Your Home (" + loginName() + ")", home)};
+    for (const char *place : systemPlaces) {
         const fs::path location = systemRoot / fs::path(place).relative_path();
-        if (somethingAt(location))
-            nodes.push_back(folderNode(place, location));
+        if (!somethingAt(location))
+            continue;
+        // A place that holds the home folder (a home in /var/home) or lies inside it would count
+        // the same bytes twice beside the home's own entry.
+        const fs::path resolved = resolvedPath(location).value_or(location);
+        if (Home::contains(resolved, resolvedHome) || Home::contains(resolvedHome, resolved))
+            continue;
+        nodes.push_back(folderNode(place, location));
     }
     for (MapNode &node : nodes)
         node.blocked = !Access::isReadable(*node.url);

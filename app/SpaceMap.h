@@ -26,10 +26,11 @@ const std::string &systemName();
 std::string systemNodeName(std::string_view osName = systemName());
 std::string systemNodeNote(std::string_view osName = systemName());
 
-// The top level: Applications, the home folder and Library (all users), then /opt/homebrew,
-// /usr/local and /Users/Shared where they exist. A fixed place that does not exist on this
-// system is left out rather than shown as blocked. `systemRoot` stands for "/" (tests pass a
-// fake one); the home folder is always Scanner::home().
+// The top level: "Your Home (<login>)", then /opt, /var, /home/linuxbrew/.linuxbrew, /usr/local
+// and /srv where they exist, each named by its path. A fixed place that does not exist on this
+// system is left out rather than shown as blocked, and so is one that holds the home folder or
+// lies inside it (its bytes would count twice). `systemRoot` stands for "/" (tests and the
+// screenshots pass a fake one); the home folder is always Scanner::home().
 std::vector<MapNode> rootNodes(const std::filesystem::path &systemRoot = "/");
 
 // The entries directly inside `folder`, hidden ones included and links left out, in the order

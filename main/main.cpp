@@ -3,6 +3,7 @@
 #include "app/Report.h"
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
+#include "platform/BundleInfo.h"
 #include "ui/components/BrandMark.h"
 #include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
@@ -22,6 +23,10 @@ int main(int argc, char *argv[])
         Report::printAndExit();
 
     QApplication app(argc, argv);
+    // The installed desktop entry carries the bundle identifier as its name; Wayland desktops
+    // match the window to it (and so to its icon) by this name.
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(BundleInfo::identifier.data(), static_cast<qsizetype>(BundleInfo::identifier.size())));
     Style::install();
     QApplication::setWindowIcon(BrandMark::applicationIcon());
     // The two long-lived objects every window shares, for the life of the process.

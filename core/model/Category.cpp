@@ -35,7 +35,7 @@ constexpr std::array<CategoryRow, 11> rows{{
     {Category::apps, "apps", "Applications", "app.badge.fill", rgb(0x11998E), rgb(0x38EF7D),
      "Installed apps with their size, last use and leftover files. Uninstall removes the app and its data."},
     {Category::icloud, "icloud", "iCloud Downloads", "icloud.fill", rgb(0x56CCF2), rgb(0x2F80ED),
-     "iCloud files stored on this Mac. Removing the download frees space \u2014 the file stays in iCloud."},
+     "iCloud files stored on this computer. Removing the download frees space \u2014 the file stays in iCloud."},
     {Category::duplicates, "duplicates", "Duplicates", "doc.on.doc.fill", rgb(0xEC008C), rgb(0xFC6767),
      "Identical files (same content, byte for byte). The oldest copy is kept."},
     {Category::largeFiles, "largeFiles", "Large & Old Files", "archivebox.fill", rgb(0xA855F7), rgb(0x6D28D9),

@@ -16,7 +16,7 @@ std::string hostName()
     char buffer[HOST_NAME_MAX + 1] = {};
     if (gethostname(buffer, sizeof buffer - 1) == 0 && buffer[0] != '\0')
         return buffer;
-    return "This Mac";
+    return "This Computer";
 }
 
 std::int64_t physicalMemory()
@@ -67,7 +67,7 @@ MacInfo MacInfo::load(const SystemFiles &files)
             info.memory = *memory;
         info.osVersion = ComputerFacts::operatingSystem(files).value_or("");
         if (const auto volume = RootVolume::probe(files)) {
-            info.volumeName = volume->label.value_or("/");
+            info.volumeName = volume->label.value_or("Disk");
             info.fileSystem = volume->fileSystem;
             info.isInternal = volume->isInternal.value_or(true);
         }

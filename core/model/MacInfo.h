@@ -11,15 +11,15 @@ struct DiskInfo;
 // statvfs; the fields that only a Mac's volume layout fills (snapshots and the APFS
 // volume roles) have no Linux source and keep their defaults.
 struct MacInfo {
-    std::string computerName; // the host's name, else "This Mac"
-    std::string modelName = "Mac";
-    std::string chip; // processor brand string; may be empty
+    std::string computerName;           // the host's name, else "This Computer"
+    std::string modelName = "Computer"; // the firmware's or the device tree's model name
+    std::string chip;                   // processor brand string; may be empty
     std::int64_t performanceCores = 0;
     std::int64_t efficiencyCores = 0;
-    std::int64_t memory = 0;      // installed physical memory, bytes
-    std::string osVersion;        // the operating system's name and version
-    std::string volumeName = "/"; // the root volume's label, else "/"
-    std::string fileSystem;       // the root volume's file-system type, such as "ext4"
+    std::int64_t memory = 0;         // installed physical memory, bytes
+    std::string osVersion;           // the operating system's name and version
+    std::string volumeName = "Disk"; // the root volume's file-system label, else "Disk"
+    std::string fileSystem;          // the root volume's file-system type, such as "ext4"
     bool isInternal = true;
     double uptime = 0; // seconds since boot
     std::int64_t swapUsed = 0;

@@ -1,11 +1,14 @@
 #include "core/scan/AndroidSdk.h"
 
 #include "core/scan/FileTime.h"
+#include "core/scan/HomePlaces.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "platform/NaturalCompare.h"
+#include "platform/PlaceCounterparts.h"
 
 #include <algorithm>
+#include <set>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -53,32 +56,44 @@ std::vector<std::string> AndroidSdk::sortedNdkVersions(std::vector<std::string> 
 std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
 {
     std::vector<CleanupItem> found;
-    const fs::path sdk = home / "Library/Android/sdk";
+    // Two SDKs (the macOS place and ~/Android/Sdk) may hold the same NDK version: the second
+    // one's item carries its path, so no two items share an id.
+    std::set<std::string> ids;
+    const auto unique = [&ids](std::string id, const fs::path &sdk) {
+        if (!ids.insert(id).second) {
+            id += ":" + sdk.native();
+            ids.insert(id);
+        }
+        return id;
+    };
 
-    std::vector<std::string> names;
-    for (const fs::path &entry : entries(sdk / "ndk"))
-        names.push_back(entry.filename().native());
-    const std::vector<std::string> versions = sortedNdkVersions(std::move(names));
-    for (std::size_t i = 0; i < versions.size(); ++i) {
-        CleanupItem item = deleteItem(sdk / "ndk" / versions[i]);
-        item.id = "ndk:" + versions[i];
-        item.title = "Android NDK " + versions[i];
-        item.explanation = i + 1 == versions.size()
-                               ? "Newest NDK. Only needed for native (C/C++) code, incl. React Native & Flutter "
-                                 "plugins. Gradle re-installs it if a project asks."
-                               : "Older NDK version. Gradle re-installs it automatically if a project still pins it.";
-        item.blockingApp = androidStudio;
-        found.push_back(std::move(item));
-    }
+    for (const fs::path &sdk : Scanner::existingPlaces(PlaceCounterparts::locations(home, "Library/Android/sdk"))) {
+        std::vector<std::string> names;
+        for (const fs::path &entry : entries(sdk / "ndk"))
+            names.push_back(entry.filename().native());
+        const std::vector<std::string> versions = sortedNdkVersions(std::move(names));
+        for (std::size_t i = 0; i < versions.size(); ++i) {
+            CleanupItem item = deleteItem(sdk / "ndk" / versions[i]);
+            item.id = unique("ndk:" + versions[i], sdk);
+            item.title = "Android NDK " + versions[i];
+            item.explanation =
+                i + 1 == versions.size()
+                    ? "Newest NDK. Only needed for native (C/C++) code, incl. React Native & Flutter "
+                      "plugins. Gradle re-installs it if a project asks."
+                    : "Older NDK version. Gradle re-installs it automatically if a project still pins it.";
+            item.blockingApp = androidStudio;
+            found.push_back(std::move(item));
+        }
 
-    const fs::path images = sdk / "system-images";
-    std::error_code ec;
-    if (fs::exists(images, ec)) {
-        CleanupItem item = deleteItem(images);
-        item.id = "android-images";
-        item.title = "Android emulator system images";
-        item.explanation = "Emulator OS images. Re-download from Android Studio \u2192 SDK Manager.";
-        found.push_back(std::move(item));
+        const fs::path images = sdk / "system-images";
+        std::error_code ec;
+        if (fs::exists(images, ec)) {
+            CleanupItem item = deleteItem(images);
+            item.id = unique("android-images", sdk);
+            item.title = "Android emulator system images";
+            item.explanation = "Emulator OS images. Re-download from Android Studio \u2192 SDK Manager.";
+            found.push_back(std::move(item));
+        }
     }
 
     for (const fs::path &entry : entries(home / ".android/avd")) {

@@ -14,8 +14,9 @@ namespace AndroidSdk {
 // entries are left out.
 std::vector<std::string> sortedNdkVersions(std::vector<std::string> names);
 
-// The items for the SDK under `home`, in order: NDK versions (oldest first, the last one
-// the newest), the system images, the emulator devices. Sizes are measured on disk;
+// The items for the SDKs under `home` (~/Library/Android/sdk, then ~/Android/Sdk, each that
+// exists), in order: for each SDK its NDK versions (oldest first, the last one the newest) and
+// its system images; then the emulator devices. Sizes are measured on disk;
 // nothing here applies a size threshold.
 std::vector<CleanupItem> items(const std::filesystem::path &home);
 

@@ -1,5 +1,6 @@
 #include "core/scan/CacheScan.h"
 
+#include "core/scan/HomePlaces.h"
 #include "core/scan/ParseSize.h"
 #include "core/scan/Shell.h"
 #include "core/scan/Size.h"
@@ -15,13 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t minimumCacheBytes = 1'000'000;
-
-// The existence test follows links: a link whose target is gone counts as absent.
-bool existsFollowingLinks(const fs::path &location)
-{
-    struct stat st {};
-    return ::stat(location.c_str(), &st) == 0;
-}
 
 bool isExecutableFile(const std::string &path)
 {
@@ -41,13 +35,8 @@ std::string joined(const std::vector<std::string> &parts, const std::string &sep
 
 std::optional<CleanupItem> Scanner::cacheItem(const CacheRule &rule)
 {
-    const fs::path home = Scanner::home();
-    std::vector<fs::path> existing;
-    for (const std::string &relative : rule.paths) {
-        const fs::path candidate = home / relative;
-        if (existsFollowingLinks(candidate))
-            existing.push_back(candidate);
-    }
+    // The rule's own paths and their Linux counterparts, each place measured once.
+    const std::vector<fs::path> existing = existingPlaces(placesOf(rule.paths));
     if (existing.empty())
         return std::nullopt;
 

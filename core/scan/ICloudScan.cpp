@@ -36,7 +36,7 @@ CleanupItem item(const std::filesystem::path &location, std::string title, std::
     item.title = std::move(title);
     item.path = Home::abbreviateEverywhere(location);
     item.explanation = "Stored in iCloud and downloaded here. Removing the download frees " + formatBytes(size) +
-                       " on this Mac; it stays in iCloud and on your other devices.";
+                       " on this computer; it stays in iCloud and on your other devices.";
     item.safety = Safety::safe;
     item.size = size;
     item.action = CleanAction::evict({location});

@@ -1,5 +1,6 @@
 #include "core/scan/SystemJunkSteps.h"
 
+#include "core/scan/HomePlaces.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 
@@ -32,14 +33,27 @@ constexpr std::int64_t threshold = 1'000'000;
 
 } // namespace
 
+std::vector<std::string> Scanner::SystemJunk::systemFolderPaths()
+{
+    std::vector<std::string> paths;
+    for (const SystemFolder &row : systemFolders)
+        paths.emplace_back(row.path);
+    return paths;
+}
+
 void Scanner::SystemJunk::addSystemFolders(std::vector<CleanupItem> &items)
 {
-    const std::filesystem::path home = Scanner::home();
     for (const SystemFolder &row : systemFolders) {
-        const std::filesystem::path folder = home / row.path;
-        const std::int64_t bytes = Scanner::size(folder);
+        // The row's folder and its Linux counterpart (the freedesktop thumbnails for Quick Look's).
+        const std::vector<std::filesystem::path> folders = existingPlaces(placesOf({row.path}));
+        std::int64_t bytes = 0;
+        std::string shown;
+        for (const std::filesystem::path &folder : folders) {
+            bytes += Scanner::size(folder);
+            shown += (shown.empty() ? "" : ", ") + Home::abbreviate(folder);
+        }
         if (bytes > threshold)
-            items.push_back(makeItem(std::string("sys:") + row.key, row.title, Home::abbreviate(folder),
-                                     row.explanation, row.safety, bytes, CleanAction::remove({folder})));
+            items.push_back(makeItem(std::string("sys:") + row.key, row.title, std::move(shown), row.explanation,
+                                     row.safety, bytes, CleanAction::remove(folders)));
     }
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 // The steps of the system junk scan, each appending its items; separate so that tests can
@@ -18,12 +20,27 @@ namespace Scanner::SystemJunk {
 CleanupItem makeItem(std::string id, std::string title, std::string path, std::string explanation, Safety safety,
                      std::int64_t size, CleanAction action);
 
-// Full paths that the developer cache scan already measures.
-std::set<std::string> coveredCachePaths();
+// What other items already offer, so that the application caches neither count a byte of it
+// again nor offer it a second time.
+struct CoveredPlaces {
+    std::set<std::string> paths;                  // full paths, whether something is there or not
+    std::set<std::pair<dev_t, ino_t>> identities; // of those where something is
+    // True when `location` is one of them (by path or, for another name of the same entry, by
+    // identity) or holds one of them further down.
+    bool overlaps(const std::filesystem::path &location) const;
+};
 
-// Per-application caches over 50,000,000 bytes, then the pool of smaller ones.
+// The places of every developer cache rule and of every system folder row, with their Linux
+// counterparts, the Trash and the per-user temporary folder.
+CoveredPlaces coveredPlaces();
+
+// The system folder rows' paths below the home folder, in table order.
+std::vector<std::string> systemFolderPaths();
+
+// Per-application caches over 50,000,000 bytes, then the pool of smaller ones, from the caches
+// folder of the home (~/Library/Caches) and its Linux counterpart ($XDG_CACHE_HOME).
 void addApplicationCaches(const ApplicationIndex &applications, std::vector<CleanupItem> &items);
-// The five well-known system folders over 1,000,000 bytes each.
+// The five well-known system folders (and their Linux counterparts) over 1,000,000 bytes each.
 void addSystemFolders(std::vector<CleanupItem> &items);
 // One item per local device backup, whatever its size.
 void addDeviceBackups(std::vector<CleanupItem> &items);

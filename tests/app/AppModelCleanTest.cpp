@@ -1,7 +1,9 @@
 #include "app/AppModel.h"
+#include "app/ScanCategory.h"
 #include "core/model/Preferences.h"
 #include "platform/TrashLocation.h"
 #include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -261,4 +263,36 @@ TEST_F(AppModelCleanTest, EveryFreeingAnnouncesItsEnd)
     EXPECT_EQ(state.count(), 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 1);
+}
+
+// What the scans find in $XDG_CACHE_HOME lies inside the home folder and is removed by the same
+// engine as everything else; the caches folder itself and Sorvane's own cache stay.
+TEST_F(AppModelCleanTest, CachesFoundInTheLinuxCacheFolderAreCleanedByTheSameEngine)
+{
+    ScopedEnvironment cache("XDG_CACHE_HOME", (home / ".cache").native());
+    home.writeFile(".cache/yarn/v6/left-pad.tgz", 2'000'000);
+    home.writeFile(".cache/viewer/blob", 3'000'000);
+    home.writeFile(".cache/player/blob", 3'000'000);
+    home.writeFile(".cache/thumbnails/large/a.png", 2'000'000);
+    home.writeFile(".cache/app.sorvane.Sorvane/space-map.json", 3'000'000);
+    model->setCategoryScanner([](Category c) {
+        return c == Category::caches || c == Category::systemJunk ? scanCategory(c) : std::vector<CleanupItem>{};
+    });
+    model->scan();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned() && model->mapProgress().empty(); }, 10000));
+    std::set<std::string> found;
+    for (const CleanupItem &i : model->items()) {
+        found.insert(i.id);
+        if (!model->selection().count(i.id))
+            model->toggle(i);
+    }
+    EXPECT_EQ(found, (std::set<std::string>{"cache:yarn-cache", "appcache:other", "sys:quicklook"}));
+
+    model->clean(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(model->lastResult());
+    EXPECT_TRUE(model->lastResult()->failures.empty());
+    for (const char *gone : {".cache/yarn", ".cache/viewer", ".cache/player", ".cache/thumbnails"})
+        EXPECT_FALSE(fs::exists(home / gone)) << gone;
+    EXPECT_TRUE(fs::exists(home / ".cache/app.sorvane.Sorvane/space-map.json"));
 }

@@ -48,14 +48,19 @@ nlohmann::json readCache()
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-// A fake home whose Projects folder holds three entries of known allocated sizes.
+// A fake home whose Projects folder holds three entries of known allocated sizes, and a folder
+// that stands for "/" at the top level, with /opt only, so the top level never depends on the
+// machine's own folders.
 struct MapFixture {
     FixtureHome home;
     fs::path projects;
+    fs::path system;
 
     MapFixture()
     {
         unsetenv("XDG_CACHE_HOME");
+        system = home.root() / "system";
+        writeFileAt(system / "opt/tool/bin", 4096);
         projects = home.mkdir("Projects");
         home.writeFile("Projects/app/a.bin", 3 * 4096);
         home.writeFile("Projects/app/src/main.c", 10000);
@@ -112,6 +117,7 @@ TEST(AppModelMap, TopLevelListsMeasuresAndAddsTheSystemNodeAtTheEnd)
 {
     MapFixture fixture;
     AppModel model;
+    model.setSystemRoot(fixture.system);
     model.setSizeWalker(fixtureWalker(fixture.home.root(), 4096));
     QSignalSpy progress(&model, &AppModel::mapProgressChanged);
     // Measured before the cache file joins the home folder.
@@ -135,6 +141,7 @@ TEST(AppModelMap, TopLevelListsMeasuresAndAddsTheSystemNodeAtTheEnd)
         }
     }
     EXPECT_EQ(sizeOf(model, "", fixture.home.path()), homeSize);
+    EXPECT_EQ(sizeOf(model, "", fixture.system / "opt"), statTotal(fixture.system / "opt"));
     const std::int64_t used = model.disk().total - model.disk().available;
     EXPECT_EQ(top.back().size, std::max<std::int64_t>(0, used - measured));
 
@@ -155,6 +162,7 @@ TEST(AppModelMap, MeasuredSizesBeyondTheUsedSpaceGiveASystemNodeOfZero)
 {
     MapFixture fixture;
     AppModel model;
+    model.setSystemRoot(fixture.system);
     model.setSizeWalker([](const fs::path &) { return Scanner::SizeBreakdown{std::int64_t{1} << 60, {}}; });
     model.loadMap(std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
@@ -167,6 +175,7 @@ TEST(AppModelMap, CachedTopLevelShowsAtOnceAndKeepsOneSystemNode)
     const std::string home = fixture.home.path().native();
     writeCache(R"({"sizes": {"": {")" + home + R"(": 42, ")" + SpaceMap::systemNodeName() + R"(": 7}}, "savedAt": 1})");
     AppModel model;
+    model.setSystemRoot(fixture.system);
     GatedWalker gate;
     model.setSizeWalker(gate.walker());
     const std::int64_t homeSize = statTotal(fixture.home.path());
@@ -458,6 +467,7 @@ TEST(AppModelMap, AnEarlierMeasuringThatEndsLastStillSettlesTheSystemNodeAndTheC
 {
     MapFixture fixture;
     AppModel model;
+    model.setSystemRoot(fixture.system);
     GatedWalker gate;
     model.setSizeWalker(gate.walker());
     const fs::path home = fixture.home.path();

@@ -115,7 +115,7 @@ TEST(Insights, AllSixRulesInOrderWithTheirTexts)
     EXPECT_EQ(lines[0].color, (RgbColor{0x14, 0xB8, 0xA6}));
     EXPECT_EQ(lines[1].text, "1 apps not opened in 3+ months use 2 MB.");
     EXPECT_EQ(lines[2].text,
-              "500 MB of iCloud files are stored on this Mac. Remove the downloads; they stay in iCloud.");
+              "500 MB of iCloud files are stored on this computer. Remove the downloads; they stay in iCloud.");
     EXPECT_EQ(lines[3].text, "2 sets of identical files waste 3 MB.");
     EXPECT_EQ(lines[4].text, "zip:big (3 MB) was already unzipped next to itself.");
     EXPECT_EQ(lines[4].category, Category::largeFiles);

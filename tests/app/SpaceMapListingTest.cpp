@@ -45,34 +45,61 @@ std::string readAll(const fs::path &file)
 }
 } // namespace
 
-TEST(SpaceMapRoot, ListsTheFixedPlacesThatExistAndLeavesOutTheOthers)
+TEST(SpaceMapRoot, ListsTheHomeThenTheSystemPlacesThatExistInTheirOrder)
 {
     FixtureHome home;
     const fs::path root = home.root() / "system";
-    fs::create_directories(root / "opt/homebrew");
-    fs::create_directories(root / "Users/Shared");
-    // A place that exists but cannot be listed shows as blocked.
-    writeFileAt(root / "Library", 10);
-
-    const std::vector<MapNode> nodes = SpaceMap::rootNodes(root);
     const passwd *user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
-    EXPECT_EQ(names(nodes), (std::vector<std::string>{std::string("Your Home (") + user->pw_name + ")",
-                                                      "Library (all users)", "/opt/homebrew", "/Users/Shared"}));
+    const std::string homeName = std::string("Your Home (") + user->pw_name + ")";
+
+    // Nothing of the system's: the home folder alone.
+    fs::create_directories(root);
+    EXPECT_EQ(names(SpaceMap::rootNodes(root)), std::vector<std::string>{homeName});
+
+    // Made out of order; listed in the fixed one. A place that exists but cannot be listed (here
+    // a file) shows as blocked. The macOS places mean nothing here.
+    fs::create_directories(root / "srv");
+    fs::create_directories(root / "usr/local/bin");
+    fs::create_directories(root / "home/linuxbrew/.linuxbrew/Cellar");
+    fs::create_directories(root / "opt/google");
+    writeFileAt(root / "var", 10);
+    fs::create_directories(root / "Applications");
+    fs::create_directories(root / "Library");
+    fs::create_directories(root / "opt/homebrew");
+
+    const std::vector<MapNode> nodes = SpaceMap::rootNodes(root);
+    EXPECT_EQ(names(nodes),
+              (std::vector<std::string>{homeName, "/opt", "/var", "/home/linuxbrew/.linuxbrew", "/usr/local", "/srv"}));
     EXPECT_EQ(nodes[0].url, home.path());
-    EXPECT_EQ(nodes[2].url, root / "opt/homebrew");
+    EXPECT_EQ(nodes[1].url, root / "opt");
+    EXPECT_EQ(nodes[3].url, root / "home/linuxbrew/.linuxbrew");
     for (const MapNode &node : nodes) {
         EXPECT_TRUE(node.isDirectory);
         EXPECT_FALSE(node.size);
         EXPECT_FALSE(node.note);
         EXPECT_FALSE(node.managedBy);
-        EXPECT_EQ(node.blocked, node.name == "Library (all users)") << node.name;
+        EXPECT_EQ(node.blocked, node.name == "/var") << node.name;
+        EXPECT_EQ(node.canOpen(), node.name != "/var") << node.name;
     }
+}
 
-    fs::create_directories(root / "Applications");
-    fs::create_directories(root / "usr/local");
-    EXPECT_EQ(names(SpaceMap::rootNodes(root)).front(), "Applications");
-    EXPECT_EQ(SpaceMap::rootNodes(root).size(), 6u);
+TEST(SpaceMapRoot, APlaceThatHoldsTheHomeFolderOrLiesInItIsLeftOut)
+{
+    // A home in /var/home (as image-based systems keep it) would be counted twice: in /var and
+    // as the home.
+    FixtureHome home;
+    const fs::path root = home.root() / "system";
+    fs::create_directories(root / "srv");
+    fs::create_directories(root / "opt");
+    fs::create_directory_symlink(home.root(), root / "var");
+    home.mkdir("tools");
+    fs::create_directories(root / "usr");
+    fs::create_directory_symlink(home / "tools", root / "usr/local");
+
+    std::vector<std::string> listed = names(SpaceMap::rootNodes(root));
+    listed.erase(listed.begin());
+    EXPECT_EQ(listed, (std::vector<std::string>{"/opt", "/srv"}));
 }
 
 TEST(SpaceMapChildren, ListsHiddenEntriesLeavesOutLinksAndMarksPrivateData)

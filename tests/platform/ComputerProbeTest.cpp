@@ -127,12 +127,12 @@ TEST(MacInfo, KeepsItsDefaultsOnAnEmptyRoot)
     const MacInfo defaults;
     const MacInfo info = MacInfo::load(root.files());
     EXPECT_EQ(info.computerName, "kernel-node"); // uname's node name
-    EXPECT_EQ(info.modelName, "Mac");
+    EXPECT_EQ(info.modelName, "Computer");
     EXPECT_EQ(info.chip, "");
     EXPECT_EQ(info.cores(), "");
     EXPECT_EQ(info.memory, defaults.memory);
     EXPECT_EQ(info.osVersion, "Linux 6.1.0-test");
-    EXPECT_EQ(info.volumeName, "/");
+    EXPECT_EQ(info.volumeName, "Disk");
     EXPECT_EQ(info.fileSystem, "");
     EXPECT_TRUE(info.isInternal);
     EXPECT_GT(info.uptime, 0);
@@ -151,14 +151,14 @@ TEST(MacInfo, WorksWithoutFirmwareTablesOrTopology)
     root.write("/proc/mounts", "overlay / overlay rw,lowerdir=/a\\040b 0 0\n");
     root.write("/sys/class/dmi/README", ""); // the folder exists but holds no id
     const MacInfo info = MacInfo::load(root.files());
-    EXPECT_EQ(info.modelName, "Mac");
+    EXPECT_EQ(info.modelName, "Computer");
     EXPECT_EQ(info.chip, "AMD EPYC");
     // One kind of core means no performance levels: no counts and no text.
     EXPECT_EQ(info.performanceCores, 0);
     EXPECT_EQ(info.efficiencyCores, 0);
     EXPECT_EQ(info.cores(), "");
     EXPECT_EQ(info.memory, 1024 * 1024);
-    EXPECT_EQ(info.volumeName, "/");
+    EXPECT_EQ(info.volumeName, "Disk");
     EXPECT_EQ(info.fileSystem, "overlay");
     EXPECT_TRUE(info.isInternal);
 }

@@ -36,6 +36,8 @@ protected:
             home.writeFile("note-" + std::to_string(i) + ".txt", 1'000);
         model = std::make_unique<AppModel>();
         model->setSizeWalker([](const std::filesystem::path &folder) { return Scanner::sizeBreakdown(folder); });
+        // No system-wide places: the top level is the home folder and the system's share.
+        model->setSystemRoot(home.root() / "system");
         view = std::make_unique<SpaceMapView>(*model);
         view->resize(1000, 800);
         view->show();

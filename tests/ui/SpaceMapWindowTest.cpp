@@ -149,7 +149,7 @@ TEST_F(SpaceMapWindowTest, TheTopLevelListsAtOnceAndItsSizesFillIn)
     EXPECT_GE(waiting, 0);
     auto *status = inWindow<QWidget>("spaceMap.status");
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(inWindow<QLabel>("spaceMap.title")->text(), "Your Mac");
+    EXPECT_EQ(inWindow<QLabel>("spaceMap.title")->text(), "Your Computer");
     EXPECT_TRUE(inWindow<QWidget>("spaceMap.banner")->isVisible());
     const std::vector<std::string> before = rowNames();
 

@@ -157,6 +157,11 @@ QPixmap BrandMark::pixmap(qreal size, qreal dpr)
     return result;
 }
 
+void BrandMark::paintMark(QPainter &painter, qreal size)
+{
+    drawMark(painter, size);
+}
+
 void BrandMark::paint(QPainter &painter, const QRectF &square)
 {
     const qreal size = std::min(square.width(), square.height());

@@ -20,6 +20,9 @@ public:
     static void paint(QPainter &painter, const QRectF &square);
     // The mark alone (no shadow), `size` logical pixels square for `dpr`. Cached.
     static QPixmap pixmap(qreal size, qreal dpr);
+    // The mark alone as paths into the size x size square at the painter's origin, so a vector
+    // device (the installed SVG icon) keeps it sharp at every size.
+    static void paintMark(QPainter &painter, qreal size);
     // The mark at the usual icon sizes, for QApplication::setWindowIcon.
     static QIcon applicationIcon();
 

@@ -41,8 +41,8 @@ constexpr Point points[] = {
     {"hand.raised.fill", Category::projects, "You decide what goes",
      "Every item is marked Safe, Review or Caution. Nothing is removed until you review the list and press Clean, "
      "and your own files go to the Trash first."},
-    {"lock.fill", Category::overview, "Stays on your Mac",
-     "Scanning happens on this Mac. File names, paths and contents are never sent anywhere."},
+    {"lock.fill", Category::overview, "Stays on your computer",
+     "Scanning happens on this computer. File names, paths and contents are never sent anywhere."},
 };
 
 TextLabel *wrapping(const QString &text, QFont font, Tone tone, QWidget *parent)

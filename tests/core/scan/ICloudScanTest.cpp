@@ -58,7 +58,7 @@ TEST(ICloudScan, DriveEntriesAndContainers)
     EXPECT_EQ(notes.iconPath, notesPath.native());
     EXPECT_EQ(notes.explanation, "Stored in iCloud and downloaded here. Removing the download frees " +
                                      formatBytes(notes.size) +
-                                     " on this Mac; it stays in iCloud and on your other devices.");
+                                     " on this computer; it stays in iCloud and on your other devices.");
 
     const CleanupItem &projects = items.at("iCloud Drive \u203A Projects");
     EXPECT_EQ(projects.action, CleanAction::evict({home / (root + "com~apple~CloudDocs/Projects")}));

@@ -91,7 +91,7 @@ TEST(ConfirmActionGroups, CardWordsIconsAndColours)
          "Your files go to the Trash first. After cleaning, one click frees that space too."},
         {"Apps uninstalled", "app.badge.checkmark", rgb(0x11998E),
          "The app and its settings, caches and data in your Library."},
-        {"Removed from this Mac, kept in iCloud", "icloud.and.arrow.up", rgb(0x56CCF2),
+        {"Removed from this computer, kept in iCloud", "icloud.and.arrow.up", rgb(0x56CCF2),
          "Local copies are removed. Files stay in iCloud and download again when you open them."},
         {"Cleaned by the tool itself", "terminal.fill", rgb(0x3B82F6), "brew cleanup, xcrun simctl, docker prune."},
     };
@@ -153,7 +153,7 @@ TEST(ConfirmActionGroups, SwitchOfferedOnlyForTrashOrCombo)
     // Only evictions and commands: their two cards in order and no switch.
     const auto groups = ActionGroups::group({ofKind("c", K::command), ofKind("e", K::evict)}, false);
     ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[0].title, "Removed from this Mac, kept in iCloud");
+    EXPECT_EQ(groups[0].title, "Removed from this computer, kept in iCloud");
     EXPECT_EQ(groups[1].title, "Cleaned by the tool itself");
 }
 

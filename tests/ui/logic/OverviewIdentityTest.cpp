@@ -25,11 +25,11 @@ MacInfo sample()
 }
 } // namespace
 
-TEST(OverviewIdentity, NameFallsBackToTheHostThenYourMac)
+TEST(OverviewIdentity, NameFallsBackToTheHostThenYourComputer)
 {
     EXPECT_EQ(macName(sample(), "host"), "studio");
     EXPECT_EQ(macName(std::nullopt, "host"), "host");
-    EXPECT_EQ(macName(std::nullopt, ""), "Your Mac");
+    EXPECT_EQ(macName(std::nullopt, ""), "Your Computer");
 }
 
 TEST(OverviewIdentity, SubtitleLeavesOutEmptyParts)

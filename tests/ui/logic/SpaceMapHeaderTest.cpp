@@ -13,12 +13,12 @@ TEST(SpaceMapHeader, CrumbsStartAtMacAndCutThePathBack)
     const std::vector<fs::path> top;
     const std::vector<Crumbs::Crumb> atTop = Crumbs::crumbs(top);
     ASSERT_EQ(atTop.size(), 1u);
-    EXPECT_EQ(atTop[0], (Crumbs::Crumb{"Mac", "desktopcomputer", true, 0}));
+    EXPECT_EQ(atTop[0], (Crumbs::Crumb{"Computer", "desktopcomputer", true, 0}));
 
     const std::vector<fs::path> path = {"/home/ann", "/home/ann/Projects"};
     const std::vector<Crumbs::Crumb> crumbs = Crumbs::crumbs(path);
     ASSERT_EQ(crumbs.size(), 3u);
-    EXPECT_EQ(crumbs[0], (Crumbs::Crumb{"Mac", "desktopcomputer", false, 0}));
+    EXPECT_EQ(crumbs[0], (Crumbs::Crumb{"Computer", "desktopcomputer", false, 0}));
     EXPECT_EQ(crumbs[1], (Crumbs::Crumb{"ann", "", false, 1}));
     EXPECT_EQ(crumbs[2], (Crumbs::Crumb{"Projects", "", true, 2}));
 
@@ -38,7 +38,7 @@ TEST(SpaceMapHeader, TitleAndSubtitleByLevel)
     info.volumeName = "root";
     info.osVersion = "Debian GNU/Linux 12 (bookworm)";
 
-    EXPECT_EQ(HeaderText::title(std::nullopt, std::nullopt), "Your Mac");
+    EXPECT_EQ(HeaderText::title(std::nullopt, std::nullopt), "Your Computer");
     EXPECT_EQ(HeaderText::subtitle(std::nullopt, std::nullopt),
               "Everything on your disk, biggest first. Click a folder to look inside.");
     EXPECT_EQ(HeaderText::title(std::nullopt, info), "studio");

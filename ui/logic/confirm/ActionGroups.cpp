@@ -63,7 +63,7 @@ std::array<ActionGroup, slotCount> emptyGroups(bool skipTrash)
                         {}};
     groups[evictSlot] = {
         "evict",
-        QStringLiteral("Removed from this Mac, kept in iCloud"),
+        QStringLiteral("Removed from this computer, kept in iCloud"),
         "icloud.and.arrow.up",
         gradient(Category::icloud)[0],
         QStringLiteral("Local copies are removed. Files stay in iCloud and download again when you open them."),

@@ -13,7 +13,7 @@ QString macName(const std::optional<MacInfo> &info, const QString &hostName)
         return QString::fromStdString(info->computerName);
     if (!hostName.isEmpty())
         return hostName;
-    return QStringLiteral("Your Mac");
+    return QStringLiteral("Your Computer");
 }
 
 QString macSubtitle(const MacInfo &info)

@@ -9,7 +9,7 @@ QString Crumbs::folderTitle(const std::filesystem::path &folder)
 std::vector<Crumbs::Crumb> Crumbs::crumbs(const std::vector<std::filesystem::path> &path)
 {
     std::vector<Crumb> result;
-    result.push_back({QStringLiteral("Mac"), QStringLiteral("desktopcomputer"), path.empty(), 0});
+    result.push_back({QStringLiteral("Computer"), QStringLiteral("desktopcomputer"), path.empty(), 0});
     for (std::size_t i = 0; i < path.size(); ++i)
         result.push_back({folderTitle(path[i]), {}, i + 1 == path.size(), i + 1});
     return result;

@@ -11,7 +11,7 @@ QString HeaderText::title(const std::optional<std::filesystem::path> &current, c
 {
     if (current)
         return QString::fromStdString(displayName(*current));
-    return info ? QString::fromStdString(info->computerName) : QStringLiteral("Your Mac");
+    return info ? QString::fromStdString(info->computerName) : QStringLiteral("Your Computer");
 }
 
 QString HeaderText::subtitle(const std::optional<std::filesystem::path> &current, const std::optional<MacInfo> &info)

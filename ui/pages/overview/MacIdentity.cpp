@@ -14,8 +14,8 @@
 MacIdentity::MacIdentity(QWidget *parent)
     : QWidget(parent)
     , name_(new TextLabel({}, Type::system(20, Weight::bold)))
-    , placeholder_(
-          new TextLabel(QStringLiteral("Reading Mac details…"), Type::font(TextStyle::callout), Tones::secondary()))
+    , placeholder_(new TextLabel(QStringLiteral("Reading computer details…"), Type::font(TextStyle::callout),
+                                 Tones::secondary()))
     , subtitle_(new TextLabel({}, Type::font(TextStyle::callout), Tones::secondary()))
     , chips_(new QWidget)
 {

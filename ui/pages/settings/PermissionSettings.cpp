@@ -19,10 +19,10 @@ struct PrivacyLine {
 };
 
 constexpr PrivacyLine privacyLines[] = {
-    {"network.slash", "Scans run entirely on your Mac. Your files are never uploaded."},
+    {"network.slash", "Scans run entirely on your computer. Your files are never uploaded."},
     {"arrow.down.circle", "The only network requests are update checks, plus anonymous counts if you opt in."},
     {"key.fill", "Removing apps from /Applications asks for your admin password through the system."},
-    {"icloud", "iCloud files are only removed from this Mac, never from iCloud."},
+    {"icloud", "iCloud files are only removed from this computer, never from iCloud."},
 };
 
 SecondaryButton *secondaryButton(const QString &text, const char *symbol, const QString &name, QWidget *parent)

@@ -1,0 +1,43 @@
+#include "core/scan/HomePlaces.h"
+
+#include "core/scan/Size.h"
+#include "platform/PlaceCounterparts.h"
+
+#include <algorithm>
+#include <set>
+#include <sys/stat.h>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> Scanner::placesOf(const std::vector<std::string> &relativePaths)
+{
+    const fs::path home = Scanner::home();
+    std::vector<fs::path> places;
+    for (const std::string &relative : relativePaths) {
+        for (fs::path &location : PlaceCounterparts::locations(home, relative)) {
+            if (std::find(places.begin(), places.end(), location) == places.end())
+                places.push_back(std::move(location));
+        }
+    }
+    return places;
+}
+
+std::vector<fs::path> Scanner::existingPlaces(const std::vector<fs::path> &candidates)
+{
+    std::vector<fs::path> found;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (const fs::path &candidate : candidates) {
+        struct stat st {};
+        if (::stat(candidate.c_str(), &st) != 0)
+            continue;
+        // The entry itself decides whether two names are one place: a link and its target
+        // are two entries (the link measures nothing).
+        struct stat own {};
+        if (::lstat(candidate.c_str(), &own) != 0)
+            continue;
+        if (seen.insert({own.st_dev, own.st_ino}).second)
+            found.push_back(candidate);
+    }
+    return found;
+}

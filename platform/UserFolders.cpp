@@ -1,0 +1,57 @@
+#include "platform/UserFolders.h"
+
+#include "platform/Home.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path chosen(const char *variable, const char *fallback)
+{
+    const fs::path home = Home::path();
+    if (auto folder = UserFolders::admitted(std::getenv(variable), home))
+        return std::move(*folder);
+    return home / fallback;
+}
+} // namespace
+
+std::optional<fs::path> UserFolders::admitted(const char *value, const fs::path &home)
+{
+    if (!value || value[0] != '/' || home.empty() || home == home.root_path())
+        return std::nullopt;
+    fs::path folder = fs::path(value).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    if (folder == home || !Home::contains(home, folder))
+        return std::nullopt;
+    // Down from the home folder one component at a time, never following a link: a link
+    // anywhere on the way could lead outside. A missing component ends the walk (nothing is
+    // there to be found).
+    fs::path way = home;
+    for (const fs::path &component : folder.lexically_relative(home)) {
+        way /= component;
+        struct stat st {};
+        if (::lstat(way.c_str(), &st) != 0)
+            break;
+        if (S_ISLNK(st.st_mode))
+            return std::nullopt;
+    }
+    return folder;
+}
+
+fs::path UserFolders::cache()
+{
+    return chosen("XDG_CACHE_HOME", ".cache");
+}
+
+fs::path UserFolders::config()
+{
+    return chosen("XDG_CONFIG_HOME", ".config");
+}
+
+fs::path UserFolders::data()
+{
+    return chosen("XDG_DATA_HOME", ".local/share");
+}

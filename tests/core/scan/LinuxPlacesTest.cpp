@@ -1,0 +1,289 @@
+// The scans look for the places the rule tables name by their macOS paths where Linux keeps
+// them: the caches in $XDG_CACHE_HOME, applications' data in $XDG_CONFIG_HOME, the Android SDK
+// in ~/Android/Sdk, the thumbnails in $XDG_CACHE_HOME/thumbnails.
+
+#include "core/model/Preferences.h"
+#include "core/scan/AndroidSdk.h"
+#include "core/scan/CacheScan.h"
+#include "core/scan/SimulatorScan.h"
+#include "core/scan/SystemJunkScan.h"
+#include "core/scan/SystemJunkSteps.h"
+#include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LinuxPlacesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Preferences::setStore(std::make_shared<MemorySettingsStore>());
+        Preferences::registerDefaults();
+    }
+    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
+
+    // Nothing of the machine's own temporary folder, Trash or variables.
+    ScopedEnvironment tmpdir_{"TMPDIR", std::nullopt};
+    ScopedEnvironment data_{"XDG_DATA_HOME", std::nullopt};
+    ScopedEnvironment cache_{"XDG_CACHE_HOME", std::nullopt};
+    ScopedEnvironment config_{"XDG_CONFIG_HOME", std::nullopt};
+};
+
+Scanner::SystemJunkPlaces nothingInstalled()
+{
+    return {ApplicationIndex(std::vector<fs::path>{}), {}};
+}
+
+const CleanupItem *withId(const std::vector<CleanupItem> &items, const std::string &id)
+{
+    const auto found = std::find_if(items.begin(), items.end(), [&](const CleanupItem &i) { return i.id == id; });
+    return found == items.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> ids(const std::vector<CleanupItem> &items)
+{
+    std::vector<std::string> result;
+    for (const CleanupItem &item : items)
+        result.push_back(item.id);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+// The application caches and the developer caches: every place offered as a cache.
+std::vector<CleanupItem> cachesOffered()
+{
+    std::vector<CleanupItem> items = Scanner::scanCaches();
+    Scanner::SystemJunk::addApplicationCaches(ApplicationIndex(std::vector<fs::path>{}), items);
+    Scanner::SystemJunk::addSystemFolders(items);
+    return items;
+}
+
+} // namespace
+
+TEST_F(LinuxPlacesTest, ADeveloperHomeIsFoundOnceEachInItsCategory)
+{
+    FixtureHome home;
+    ScopedEnvironment cache("XDG_CACHE_HOME", (home / ".cache").native());
+    ScopedEnvironment config("XDG_CONFIG_HOME", (home / ".config").native());
+
+    const fs::path yarn = home.writeFile(".cache/yarn/v6/left-pad.tgz", 2'000'000);
+    const fs::path goBuild = home.writeFile(".cache/go-build/0a/object", 1'500'000);
+    const fs::path vscode = home.writeFile(".config/Code/CachedData/1a2b/chrome.js", 1'200'000);
+    home.writeText(".config/Code/User/settings.json", "{}\n"); // settings, no cache
+    const fs::path pip = home.writeFile(".cache/pip/http/wheel", 3'000'000);
+    const fs::path ndk = home.writeFile("Android/Sdk/ndk/26.1.10909125/toolchain", 2'000'000);
+    const fs::path images = home.writeFile("Android/Sdk/system-images/android-34/system.img", 3'000'000);
+    const fs::path big = home.writeFile(".cache/big-app/data", 60'000'000);
+    const fs::path fonts = home.writeFile(".cache/fontconfig/cache-9", 2'000'000);
+    const fs::path shaders = home.writeFile(".cache/mesa_shader_cache/index", 2'500'000);
+    const fs::path tiny = home.writeFile(".cache/tiny/blob", 1'000'000);
+    const fs::path thumbnails = home.writeFile(".cache/thumbnails/large/4f2a.png", 1'500'000);
+    // Sorvane's own cache is never another application's.
+    home.writeFile(".cache/app.sorvane.Sorvane/space-map.json", 6'000'000);
+
+    const std::vector<CleanupItem> caches = Scanner::scanCaches();
+    const std::vector<CleanupItem> simulators = Scanner::scanSimulators();
+    const std::vector<CleanupItem> junk = Scanner::scanSystemJunk(nothingInstalled());
+    EXPECT_EQ(ids(caches),
+              (std::vector<std::string>{"cache:go", "cache:pip", "cache:vscode-cache", "cache:yarn-cache"}));
+    EXPECT_EQ(ids(simulators), (std::vector<std::string>{"android-images", "ndk:26.1.10909125"}));
+    EXPECT_EQ(ids(junk), (std::vector<std::string>{"appcache:big-app", "appcache:other", "sys:quicklook"}));
+
+    struct Expected {
+        const std::vector<CleanupItem> &found;
+        std::string id;
+        std::string title;
+        std::string path;
+        std::vector<fs::path> locations;
+        std::int64_t size;
+    };
+    const Expected expected[] = {
+        {caches, "cache:yarn-cache", "Yarn cache", "~/.cache/yarn", {home / ".cache/yarn"}, allocatedBytes(yarn)},
+        {caches,
+         "cache:go",
+         "Go build & module cache",
+         "~/.cache/go-build",
+         {home / ".cache/go-build"},
+         allocatedBytes(goBuild)},
+        {caches,
+         "cache:vscode-cache",
+         "VS Code / Cursor caches",
+         "~/.config/Code/CachedData",
+         {home / ".config/Code/CachedData"},
+         allocatedBytes(vscode)},
+        // Named twice by its rule (Library/Caches/pip and .cache/pip): one place, counted once.
+        {caches, "cache:pip", "pip / uv / Poetry caches", "~/.cache/pip", {home / ".cache/pip"}, allocatedBytes(pip)},
+        {simulators,
+         "ndk:26.1.10909125",
+         "Android NDK 26.1.10909125",
+         "~/Android/Sdk/ndk/26.1.10909125",
+         {home / "Android/Sdk/ndk/26.1.10909125"},
+         allocatedBytes(ndk)},
+        {simulators,
+         "android-images",
+         "Android emulator system images",
+         "~/Android/Sdk/system-images",
+         {home / "Android/Sdk/system-images"},
+         allocatedBytes(images)},
+        {junk, "appcache:big-app", "big-app cache", "~/.cache/big-app", {home / ".cache/big-app"}, allocatedBytes(big)},
+        {junk,
+         "appcache:other",
+         "Other app caches",
+         "~/.cache",
+         {home / ".cache/fontconfig", home / ".cache/mesa_shader_cache", home / ".cache/tiny"},
+         allocatedBytes(fonts) + allocatedBytes(shaders) + allocatedBytes(tiny)},
+        {junk,
+         "sys:quicklook",
+         "Quick Look thumbnails",
+         "~/.cache/thumbnails",
+         {home / ".cache/thumbnails"},
+         allocatedBytes(thumbnails)},
+    };
+    for (const Expected &e : expected) {
+        const CleanupItem *item = withId(e.found, e.id);
+        ASSERT_TRUE(item) << e.id;
+        EXPECT_EQ(item->title, e.title);
+        EXPECT_EQ(item->path, e.path) << e.id;
+        EXPECT_EQ(item->action, CleanAction::remove(e.locations)) << e.id;
+        EXPECT_EQ(item->size, e.size) << e.id;
+    }
+    EXPECT_EQ(withId(junk, "appcache:other")->explanation, "3 smaller app caches. Rebuilt as needed.");
+
+    // No place is offered by two items, and none lies inside another item's place.
+    std::vector<fs::path> offered;
+    for (const auto *list : {&caches, &simulators, &junk}) {
+        for (const CleanupItem &item : *list) {
+            for (const fs::path &location : item.action.urls())
+                offered.push_back(location);
+        }
+    }
+    for (const fs::path &a : offered) {
+        for (const fs::path &b : offered) {
+            if (&a != &b)
+                EXPECT_FALSE(a == b || std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first == a.end())
+                    << a << " and " << b;
+        }
+    }
+}
+
+// The cache variable is outside input. Set to the home folder, to "/", to /etc, to a relative
+// path or to a link that leads outside the home, it is passed over: only the default ~/.cache
+// is looked at, so nothing of the home's own folders and nothing outside the home is offered.
+TEST_F(LinuxPlacesTest, AnUnusableCacheVariableOffersNothingButTheDefault)
+{
+    FixtureHome home;
+    const fs::path outside = home.root() / "outside";
+    home.writeFile(".cache/viewer/blob", 3'000'000);
+    home.writeFile(".cache/player/blob", 3'000'000);
+    // Under the other readings a developer cache and application caches would be here.
+    home.writeFile("yarn/cache", 2'000'000);
+    home.writeFile("Projects/site/bundle.js", 6'000'000);
+    writeFileAt(outside / "yarn/cache", 2'000'000);
+    writeFileAt(outside / "thumbnails/a.png", 2'000'000);
+    writeFileAt(outside / "stuff/blob", 6'000'000);
+    home.symlink("out", outside);
+    home.symlink(".cache-link", outside);
+
+    const std::string values[] = {
+        home.path().native(),
+        home.path().native() + "/",
+        (home / "Projects/..").native(),
+        "/",
+        "/etc",
+        outside.native(),
+        "relative/cache",
+        ".cache",
+        (home / "out").native(),
+        (home / ".cache-link").native(),
+        (home / "out/stuff").native(),
+    };
+    for (const std::string &value : values) {
+        ScopedEnvironment cache("XDG_CACHE_HOME", value);
+        const std::vector<CleanupItem> items = cachesOffered();
+        ASSERT_EQ(ids(items), std::vector<std::string>{"appcache:other"}) << value;
+        EXPECT_EQ(items[0].action, CleanAction::remove({home / ".cache/player", home / ".cache/viewer"})) << value;
+        EXPECT_EQ(items[0].path, "~/.cache") << value;
+    }
+}
+
+TEST_F(LinuxPlacesTest, ApplicationCachesNeverOfferProtectedOrExcludedFolders)
+{
+    FixtureHome home;
+    const auto pooled = [] {
+        std::vector<CleanupItem> items;
+        Scanner::SystemJunk::addApplicationCaches(ApplicationIndex(std::vector<fs::path>{}), items);
+        return items.empty() ? std::vector<fs::path>{} : items.back().action.urls();
+    };
+
+    // A cache variable at ~/Library, a protected folder, lists nothing there: neither the
+    // protected folders inside it nor anything else. ~/Library/Caches is still looked at.
+    home.writeFile("Library/Application Support/Editor/state", 3'000'000);
+    home.writeFile("Library/Keychains/login.db", 3'000'000);
+    home.writeFile("Library/Preferences/editor.plist", 3'000'000);
+    home.writeFile("Library/Caches/player/blob", 3'000'000);
+    home.writeFile("Library/Caches/viewer/blob", 3'000'000);
+    {
+        ScopedEnvironment cache("XDG_CACHE_HOME", (home / "Library").native());
+        EXPECT_EQ(pooled(), (std::vector<fs::path>{home / "Library/Caches/player", home / "Library/Caches/viewer"}));
+    }
+
+    // At ~/.local, "share" holds the applications' data (and the Trash): a folder that holds a
+    // place no cache may be. The settings folder is no cache either, wherever it lies.
+    home.writeFile(".local/share/editor/history", 3'000'000);
+    home.writeFile(".local/state/editor/log", 3'000'000);
+    home.writeFile(".local/settings/editor.conf", 3'000'000);
+    {
+        ScopedEnvironment cache("XDG_CACHE_HOME", (home / ".local").native());
+        ScopedEnvironment config("XDG_CONFIG_HOME", (home / ".local/settings").native());
+        EXPECT_EQ(pooled(), (std::vector<fs::path>{home / "Library/Caches/player", home / "Library/Caches/viewer",
+                                                   home / ".local/state"}));
+    }
+
+    // A protected folder is not a caches folder at all.
+    home.writeFile("Documents/letters/a.txt", 3'000'000);
+    {
+        ScopedEnvironment cache("XDG_CACHE_HOME", (home / "Documents").native());
+        EXPECT_EQ(pooled(), (std::vector<fs::path>{home / "Library/Caches/player", home / "Library/Caches/viewer"}));
+    }
+
+    // Folders of "excludedPaths", folders inside them and folders that hold one stay out.
+    fs::remove_all(home / "Library");
+    home.writeFile(".cache/kept/blob", 3'000'000);
+    home.writeFile(".cache/outer/inner/blob", 3'000'000);
+    home.writeFile(".cache/outer/other/blob", 3'000'000);
+    home.writeFile(".cache/deep/blob", 3'000'000);
+    home.writeFile(".cache/plain/blob", 3'000'000);
+    home.writeFile(".cache/viewer/blob", 3'000'000);
+    Preferences::set(Preferences::Key::excludedPaths,
+                     std::vector<std::string>{(home / ".cache/kept").native(), "~/.cache/outer/inner",
+                                              (home / ".cache/deep/").native() + "/"});
+    EXPECT_EQ(pooled(), (std::vector<fs::path>{home / ".cache/plain", home / ".cache/viewer"}));
+    Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{"~/.cache"});
+    EXPECT_EQ(pooled(), std::vector<fs::path>{});
+}
+
+TEST_F(LinuxPlacesTest, TwoAndroidSdksKeepTheirItemsApart)
+{
+    FixtureHome home;
+    home.writeFile("Library/Android/sdk/ndk/26.1.10909125/toolchain", 2'000'000);
+    home.writeFile("Android/Sdk/ndk/26.1.10909125/toolchain", 2'000'000);
+    home.writeFile("Android/Sdk/ndk/27.0.12077973/toolchain", 2'000'000);
+
+    const std::vector<CleanupItem> items = AndroidSdk::items(home.path());
+    std::map<std::string, std::string> explained;
+    for (const CleanupItem &item : items)
+        explained[item.path] = item.explanation.substr(0, 5);
+    EXPECT_EQ(explained, (std::map<std::string, std::string>{{"~/Library/Android/sdk/ndk/26.1.10909125", "Newes"},
+                                                             {"~/Android/Sdk/ndk/26.1.10909125", "Older"},
+                                                             {"~/Android/Sdk/ndk/27.0.12077973", "Newes"}}));
+    const std::vector<std::string> found = ids(items);
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.size());
+}

@@ -1,0 +1,87 @@
+#include "platform/UserFolders.h"
+#include "platform/PlaceCounterparts.h"
+#include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+// The variables are outside input: only a folder strictly below the home folder, reached
+// without a link, replaces the default.
+TEST(UserFolders, AVariableCountsOnlyBelowTheHomeWithoutALinkOnTheWay)
+{
+    FixtureHome home;
+    home.mkdir("xdg/cache");
+    home.mkdir("real");
+    home.symlink("outward", "/etc");
+    home.symlink("inward", home / "real");
+    home.symlink("xdg/linked", home.root());
+    fs::create_directories(home.root() / "outside");
+    const fs::path fallback = home / ".cache";
+
+    const std::pair<std::optional<std::string>, fs::path> cases[] = {
+        {std::nullopt, fallback},
+        {"", fallback},
+        {(home / "xdg/cache").native(), home / "xdg/cache"},
+        {(home / "xdg/cache/").native(), home / "xdg/cache"},
+        {(home / "xdg/./cache").native(), home / "xdg/cache"},
+        {(home / "not-made-yet").native(), home / "not-made-yet"}, // nothing there, nothing found
+        {home.path().native(), fallback},
+        {(home.path().native() + "/"), fallback},
+        {(home / "xdg/..").native(), fallback},
+        {"/", fallback},
+        {"/etc", fallback},
+        {(home.root() / "outside").native(), fallback},
+        {(home / "../outside").native(), fallback},
+        {".cache-relative", fallback},
+        {"relative/cache", fallback},
+        {(home / "outward").native(), fallback},
+        {(home / "outward/ssl").native(), fallback},
+        {(home / "xdg/linked/outside").native(), fallback},
+        // A link that stays inside the home is not followed either: the default stands.
+        {(home / "inward").native(), fallback},
+    };
+    for (const auto &[value, expected] : cases) {
+        ScopedEnvironment cache("XDG_CACHE_HOME", value);
+        EXPECT_EQ(UserFolders::cache(), expected) << value.value_or("(unset)");
+    }
+
+    // A home folder prefix is not a home folder: /home/ann-old is not below /home/ann.
+    EXPECT_FALSE(UserFolders::admitted((home.path().native() + "-old/cache").c_str(), home.path()));
+    // Each variable has its own default.
+    ScopedEnvironment config("XDG_CONFIG_HOME", "/etc");
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    EXPECT_EQ(UserFolders::config(), home / ".config");
+    EXPECT_EQ(UserFolders::data(), home / ".local/share");
+}
+
+TEST(PlaceCounterparts, EachMacPlaceHasItsLinuxPlaces)
+{
+    FixtureHome home;
+    ScopedEnvironment cache("XDG_CACHE_HOME", (home / "c").native());
+    ScopedEnvironment config("XDG_CONFIG_HOME", (home / "cfg").native());
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+
+    const std::pair<std::string, std::vector<fs::path>> cases[] = {
+        {"Library/Caches/Yarn", {home / "Library/Caches/Yarn", home / "c/Yarn", home / "c/yarn"}},
+        {"Library/Caches/go-build", {home / "Library/Caches/go-build", home / "c/go-build"}},
+        {"Library/Caches", {home / "Library/Caches", home / "c"}},
+        {"Library/Application Support/Code/CachedData",
+         {home / "Library/Application Support/Code/CachedData", home / "cfg/Code/CachedData",
+          home / ".local/share/Code/CachedData"}},
+        {"Library/Android/sdk", {home / "Library/Android/sdk", home / "Android/Sdk"}},
+        {"Library/Containers/com.apple.QuickLook.thumbnailcache",
+         {home / "Library/Containers/com.apple.QuickLook.thumbnailcache", home / "c/thumbnails"}},
+        // The tables' Linux defaults follow the variables.
+        {".cache/pip", {home / ".cache/pip", home / "c/pip"}},
+        {".local/share/pnpm/store", {home / ".local/share/pnpm/store"}},
+        // No Linux kind: the place alone. A name that only begins like a mapped place is
+        // another place.
+        {"Library/Developer/Xcode/DerivedData", {home / "Library/Developer/Xcode/DerivedData"}},
+        {"Library/CachesOld/x", {home / "Library/CachesOld/x"}},
+        {".npm/_cacache", {home / ".npm/_cacache"}},
+    };
+    for (const auto &[relative, expected] : cases)
+        EXPECT_EQ(PlaceCounterparts::locations(home.path(), relative), expected) << relative;
+}

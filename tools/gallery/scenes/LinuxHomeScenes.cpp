@@ -1,0 +1,181 @@
+// The Overview, two category pages and the Space Map's top level after a real scan of a
+// developer's Linux home: caches in ~/.cache and ~/.config, an Android SDK in ~/Android/Sdk,
+// application caches and thumbnails, and a made-up system root with /opt, /var, Homebrew's Linux
+// prefix and /usr/local. Each scene has a home, a root and a model of its own, and removes them
+// when it goes, so no other scene sees them.
+
+#include "app/AppModel.h"
+#include "core/scan/Size.h"
+#include "platform/Home.h"
+#include "tools/gallery/Gallery.h"
+#include "ui/pages/category/CategoryView.h"
+#include "ui/pages/overview/OverviewView.h"
+#include "ui/spacemap/SpaceMapView.h"
+
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void file(const fs::path &location, std::size_t bytes)
+{
+    fs::create_directories(location.parent_path());
+    std::ofstream out(location, std::ios::binary);
+    const std::string block(64 * 1024, 'x');
+    for (std::size_t written = 0; written < bytes; written += block.size())
+        out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), bytes - written)));
+}
+
+constexpr std::size_t MB = 1'000'000;
+
+void fillLinuxHome(const fs::path &home)
+{
+    // Developer caches where Linux tools keep them.
+    file(home / ".cache/yarn/v6/npm-react-18.2.0.tgz", 42 * MB);
+    file(home / ".cache/go-build/3f/3f9a-d", 18 * MB);
+    file(home / ".cache/pip/http/wheels/numpy.whl", 12 * MB);
+    file(home / ".cache/JetBrains/IntelliJIdea2024.1/caches/content.dat", 25 * MB);
+    file(home / ".cache/ms-playwright/chromium-1091/chrome", 30 * MB);
+    file(home / ".config/Code/CachedData/8b3775030ed1/chrome.js", 9 * MB);
+    file(home / ".config/Code/Cache/Cache_Data/data_1", 4 * MB);
+    file(home / ".config/Code/User/settings.json", 2'000);
+    // An Android SDK.
+    file(home / "Android/Sdk/ndk/25.2.9519653/toolchains/llvm", 8 * MB);
+    file(home / "Android/Sdk/ndk/26.1.10909125/toolchains/llvm", 10 * MB);
+    file(home / "Android/Sdk/system-images/android-34/google_apis/x86_64/system.img", 20 * MB);
+    // Applications' own caches: one big one, several small ones, and the thumbnails.
+    file(home / ".cache/google-chrome/Default/Cache/Cache_Data/data_3", 64 * MB);
+    file(home / ".cache/mozilla/firefox/abcd.default/cache2/entries/0F1E", 3 * MB);
+    file(home / ".cache/fontconfig/cache-9", 2 * MB);
+    file(home / ".cache/mesa_shader_cache/index", 3 * MB);
+    file(home / ".cache/gstreamer-1.0/registry.x86_64.bin", 1 * MB);
+    file(home / ".cache/thumbnails/large/4f2a.png", 6 * MB);
+    // The rest of a home.
+    file(home / "Projects/shop/package.json", 200);
+    file(home / "Projects/shop/node_modules/react-dom/index.js", 36 * MB);
+    file(home / "Downloads/debian-12.5.0-amd64-netinst.iso", 28 * MB);
+    file(home / "Documents/thesis.pdf", 3 * MB);
+}
+
+// The system-wide places of the top level, with sizes of their own: far more than the home's,
+// as on a real machine, without writing gigabytes.
+const std::map<std::string, std::int64_t> systemPlaces{
+    {"opt", 3'100'000'000},
+    {"var", 7'800'000'000},
+    {"home/linuxbrew/.linuxbrew", 2'200'000'000},
+    {"usr/local", 1'200'000'000},
+};
+
+// A scene with a model over a Linux home of its own. HOME and the base folders point at it for
+// the scene's life, then go back.
+class LinuxHomeScene : public QWidget {
+public:
+    explicit LinuxHomeScene(const GalleryEnv &env)
+        : home_(env.home.parent_path() / "sam")
+        , root_(env.home.parent_path() / "system")
+    {
+        for (const char *name : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            const char *value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        setenv("HOME", home_.c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home_ / ".cache").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        fillLinuxHome(home_);
+        for (const auto &[place, size] : systemPlaces)
+            fs::create_directories(root_ / place);
+
+        model_ = std::make_unique<AppModel>();
+        model_->setSystemRoot(root_);
+        model_->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
+        model_->setSizeWalker([root = root_](const fs::path &location) {
+            for (const auto &[place, size] : systemPlaces) {
+                if (location == root / place)
+                    return Scanner::SizeBreakdown{size, {}};
+            }
+            return Scanner::sizeBreakdown(location);
+        });
+        model_->scan();
+        Gallery::waitUntil(
+            [&] {
+                return model_->hasScanned() && model_->scanning().empty() && model_->macInfo() &&
+                       model_->map().contains("") && model_->mapProgress().empty();
+            },
+            30000);
+    }
+    ~LinuxHomeScene() override
+    {
+        // The page reads the model to the end: it goes before the model does.
+        delete page_;
+        Gallery::waitUntil([&] { return model_->mapProgress().empty() && model_->scanning().empty(); });
+        model_.reset();
+        std::error_code ignored;
+        fs::remove_all(home_, ignored);
+        fs::remove_all(root_, ignored);
+        for (const auto &[name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+    AppModel &model() { return *model_; }
+
+    template <typename Page>
+    Page *show(Page *page)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        page_ = page;
+        return page;
+    }
+
+private:
+    fs::path home_;
+    fs::path root_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::unique_ptr<AppModel> model_;
+    QWidget *page_ = nullptr;
+};
+
+} // namespace
+
+GALLERY_SCENE(linux_home_overview, 1000, 1100)
+{
+    auto *scene = new LinuxHomeScene(env);
+    scene->show(new OverviewView(
+        scene->model(), [](Category) {}, [] {}));
+    return scene;
+}
+
+GALLERY_SCENE(linux_home_caches, 1000, 900)
+{
+    auto *scene = new LinuxHomeScene(env);
+    scene->show(new CategoryView(scene->model(), Category::caches))->flush();
+    return scene;
+}
+
+GALLERY_SCENE(linux_home_system_junk, 1000, 760)
+{
+    auto *scene = new LinuxHomeScene(env);
+    scene->show(new CategoryView(scene->model(), Category::systemJunk))->flush();
+    return scene;
+}
+
+GALLERY_SCENE(linux_home_spacemap_top, 1100, 1000)
+{
+    auto *scene = new LinuxHomeScene(env);
+    scene->show(new SpaceMapView(scene->model()));
+    Gallery::waitUntil([] { return false; }, 100);
+    return scene;
+}
