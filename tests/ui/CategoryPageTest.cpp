@@ -316,6 +316,61 @@ TEST_F(CategoryPageTest, ScanningThenEmptyOrListWithTheHeaderFigures)
     EXPECT_EQ(view.header()->itemsLine().toStdString(), "1 items \u00B7 Zero KB selected");
 }
 
+TEST_F(CategoryPageTest, TheHeaderCardsRowFollowsItsTextWhenASelectionWrapsTheBlurb)
+{
+    const std::vector<CleanupItem> items{item("big", Category::projects, 987'654'321'000),
+                                         item("small", Category::projects, 12'345)};
+    scan(items);
+    // The page on its own, so its list can be narrower than the window allows.
+    CategoryView view(*model, Category::projects);
+    view.resize(900, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.flush();
+    const QString none = view.header()->itemsLine();
+    model->setSelection(Category::projects, items);
+    view.flush();
+    const QString all = view.header()->itemsLine();
+    model->setSelection(Category::projects, {});
+    view.flush();
+    ASSERT_NE(none, all);
+
+    // A card width at which the longer figures' line pushes the blurb onto a third line.
+    CategoryHeader probe(Category::projects);
+    const auto cardHeight = [&](int width, const QString &line) {
+        probe.setFigures(987'654'333'345, line);
+        return probe.cardHeight(width);
+    };
+    int card = 500;
+    while (card < 1200 && cardHeight(card, all) == cardHeight(card, none))
+        ++card;
+    const int taller = cardHeight(card, all) - cardHeight(card, none);
+    ASSERT_GT(taller, 0) << "no width wraps the blurb";
+    QWidget *list = view.list()->viewport();
+    view.resize(view.width() - list->width() + card + 40, 900);
+    QApplication::processEvents();
+    view.flush();
+    ASSERT_EQ(list->width(), card + 40);
+
+    const QModelIndex headerRow = view.list()->model()->index(0, 0);
+    const int rowBefore = view.list()->visualRect(headerRow).height();
+    model->setSelection(Category::projects, items);
+    view.flush();
+    QApplication::processEvents();
+    EXPECT_EQ(view.header()->itemsLine(), all);
+    EXPECT_EQ(view.list()->visualRect(headerRow).height(), rowBefore + taller);
+    // The whole card lies inside its row, clear of the selection bar's row below.
+    CategoryHeader *header = view.header();
+    EXPECT_LE(header->geometry().top() + header->cardHeight(header->width()),
+              view.list()->visualRect(headerRow).bottom() + 1);
+
+    // And back when the line shortens again.
+    model->setSelection(Category::projects, {});
+    view.flush();
+    QApplication::processEvents();
+    EXPECT_EQ(view.list()->visualRect(headerRow).height(), rowBefore);
+}
+
 TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckAgain)
 {
     if (runningAsRoot())

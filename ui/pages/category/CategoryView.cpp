@@ -198,7 +198,17 @@ void CategoryView::refreshSelection()
 {
     const std::set<std::string> &selection = model_.selection();
     const SelectionFigures figures = selectionFigures(page_.items, selection);
+    // The figures' line takes room from the blurb beside it: a longer one can wrap the blurb
+    // onto another line, and then the card's row must grow with it.
+    const int cardWidth = delegate_->width() - 2 * pageSidePadding;
+    const int cardHeight = header_->cardHeight(cardWidth);
     header_->setFigures(model_.total(page_.category), headerFiguresLine(figures));
+    if (header_->cardHeight(cardWidth) != cardHeight) {
+        for (std::size_t r = 0; r < page_.rows.size(); ++r) {
+            if (page_.rows[r].kind == PageRowKind::header)
+                delegate_->widgetRowResized(r);
+        }
+    }
     bar_->setFigures(figures);
     for (const SafetyGroup &group : page_.groups) {
         const bool all = std::all_of(group.members.begin(), group.members.end(),
