@@ -13,12 +13,16 @@
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Style.h"
+#include "ui/style/Symbols.h"
+#include "ui/style/Tokens.h"
 #include "ui/window/Sheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <future>
@@ -466,4 +470,53 @@ TEST_F(CategoryPageTest, ThePageFollowsTheModelsListAsItGrowsAndIsReplaced)
     EXPECT_FALSE(viewport()->grab().isNull());
     EXPECT_EQ(selectionChanges([&] { click(c.explanation.center()); }), 1);
     EXPECT_TRUE(selected("c"));
+}
+
+// The symbols beside the banner's message and in the safety headers are drawn for the ratio
+// they are painted at: at 2x they match a symbol drawn there directly, not a 1x one enlarged.
+TEST(CategoryPageSymbols, AreSharpAtTheRatioTheyArePaintedAt)
+{
+    Style::loadFonts();
+    BlockedFoldersBanner banner(Category::largeFiles);
+    SafetyHeader caution(Safety::caution);
+    for (QWidget *widget : std::initializer_list<QWidget *>{&banner, &caution}) {
+        widget->resize(600, widget->sizeHint().height());
+        widget->layout()->activate();
+    }
+    const struct {
+        QWidget *widget;
+        const char *child;
+        const char *symbol;
+        QColor color;
+    } symbols[] = {
+        {&banner, "category.banner.lock", "lock.fill", Tokens::gradient(Category::largeFiles).first},
+        {&caution, "safetyHeader.caution.symbol", "exclamationmark.triangle.fill",
+         Tokens::safetyColor(Safety::caution)},
+    };
+    for (const auto &s : symbols) {
+        SCOPED_TRACE(s.child);
+        QWidget *child = s.widget->findChild<QWidget *>(QString::fromLatin1(s.child));
+        ASSERT_NE(child, nullptr);
+        ASSERT_FALSE(child->size().isEmpty());
+        const auto image = [&] {
+            QImage made(child->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            made.setDevicePixelRatio(2);
+            made.fill(Qt::transparent);
+            return made;
+        };
+        QImage drawn = image();
+        child->render(&drawn, {}, {}, QWidget::RenderFlags());
+        QImage expected = image();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            Symbols::paint(painter, QRectF(QPointF(0, 0), QSizeF(child->size())), s.symbol, s.color);
+        }
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                worst = std::max(worst, std::abs(qAlpha(drawn.pixel(x, y)) - qAlpha(expected.pixel(x, y))));
+        }
+        EXPECT_LE(worst, 8) << child->width() << "x" << child->height();
+    }
 }

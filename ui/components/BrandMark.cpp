@@ -1,6 +1,7 @@
 #include "ui/components/BrandMark.h"
 
 #include "ui/logic/brand/BrandGeometry.h"
+#include "ui/style/PaintRatio.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Tokens.h"
@@ -160,7 +161,7 @@ QPixmap BrandMark::pixmap(qreal size, qreal dpr)
 void BrandMark::paint(QPainter &painter, const QRectF &square)
 {
     const qreal size = std::min(square.width(), square.height());
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = paintRatio(painter);
     const int margin = shadowMargin(size);
     const auto g = BrandGeometry::shadow(size);
     painter.drawPixmap(square.topLeft() + QPointF(-margin, -margin + g.offsetY), shadowFor(size, dpr));

@@ -1,5 +1,7 @@
 #include "ui/style/Shadow.h"
 
+#include "ui/style/PaintRatio.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -122,7 +124,7 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
 {
     if (rect.isEmpty() || color.alpha() == 0)
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = paintRatio(painter);
     const qreal margin = extent(blurRadius, {});
     const qreal radius = std::clamp(cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2);
     // From the image's edge: the margin, the corner, and as far again as the blur reaches.
