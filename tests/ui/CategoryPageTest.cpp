@@ -375,6 +375,32 @@ TEST_F(CategoryPageTest, TheHeaderCardsRowFollowsItsTextWhenASelectionWrapsTheBl
     EXPECT_EQ(view.list()->visualRect(headerRow).height(), rowBefore);
 }
 
+TEST_F(CategoryPageTest, TheScrollBarShowsOnlyWhileThePageOverflows)
+{
+    std::vector<CleanupItem> items{item("one", Category::apps, 10)};
+    for (int n = 0; n < 30; ++n)
+        items.push_back(item("m" + std::to_string(n), Category::caches, 1000 - n));
+    scan(items);
+    // One application fits at any height; thirty caches never do.
+    const struct {
+        Category category;
+        QSize window;
+        bool bar;
+    } pages[] = {
+        {Category::apps, {1200, 800}, false},
+        {Category::apps, {1200, 560}, false},
+        {Category::caches, {1200, 800}, true},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(std::string(rawValue(p.category)) + " " + std::to_string(p.window.height()));
+        CategoryView &view = show(p.category, p.window);
+        window->resize(p.window);
+        QApplication::processEvents();
+        view.flush();
+        EXPECT_EQ(view.list()->verticalScrollBar()->isVisible(), p.bar);
+    }
+}
+
 TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckAgain)
 {
     if (runningAsRoot())

@@ -83,6 +83,7 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
         closeLocationEditor();
         relayoutTimer_.start();
     });
+    connect(list_, &CategoryListView::viewportHeightChanged, this, &CategoryView::fitScrollBar);
     connect(list_, &CategoryListView::contextMenuRequested, this,
             [this](const QModelIndex &index, const QPoint &globalPos) { openContextMenu(index.row(), globalPos); });
     connect(delegate_, &ItemRowDelegate::rowResized, this, [this](int) { list_->relayoutNow(); });
@@ -181,17 +182,26 @@ void CategoryView::rebuild()
     page_.groups = safetyGroups(page_.items);
     page_.rows = pageRows(content, !page_.blocked.empty(), page_.groups);
     page_.maxSize = pageMaxSize(page_.items);
-    // A list sure to be taller than the view shows its scroll bar from the start, so its rows are
-    // measured once, at their final width, and not again when the bar appears.
-    const bool overflows = page_.groups.empty() ? false
-                                                : std::int64_t(page_.items.size()) * delegate_->minimumItemRowHeight() >
-                                                      list_->viewport()->height();
-    list_->setVerticalScrollBarPolicy(overflows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    fitScrollBar();
     delegate_->setWidth(list_->viewport()->width());
     delegate_->resetRows();
     banner_->setBlocked(page_.blocked);
     rows_->endRebuild();
     refreshSelection();
+}
+
+void CategoryView::fitScrollBar()
+{
+    // A list sure to be taller than the view shows its scroll bar from the start, so its rows are
+    // measured once, at their final width, and not again when the bar appears. Any other list
+    // shows it only while it overflows; the view's height decides, so this is asked again
+    // whenever that height changes (a page is built before it has its height).
+    const bool overflows =
+        !page_.groups.empty() &&
+        std::int64_t(page_.items.size()) * delegate_->minimumItemRowHeight() > list_->viewport()->height();
+    const Qt::ScrollBarPolicy policy = overflows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    if (list_->verticalScrollBarPolicy() != policy)
+        list_->setVerticalScrollBarPolicy(policy);
 }
 
 void CategoryView::refreshSelection()
