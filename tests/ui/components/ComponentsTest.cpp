@@ -34,6 +34,10 @@ TEST(Style, TheApplicationFontIsTheEmbeddedInter)
     EXPECT_EQ(Type::font(TextStyle::headline).weight(), QFont::DemiBold);
     EXPECT_LT(Type::pixelSize(TextStyle::caption2), Type::pixelSize(TextStyle::body));
     EXPECT_LT(Type::pixelSize(TextStyle::body), Type::pixelSize(TextStyle::largeTitle));
+    // Paths are monospaced at the size of the style they are set in.
+    const QFont path = Type::monospaced(TextStyle::caption);
+    EXPECT_EQ(QFontInfo(path).family(), "DejaVu Sans Mono");
+    EXPECT_EQ(path.pixelSize(), Type::font(TextStyle::caption).pixelSize());
 }
 
 TEST(Components, TagPaddingIsTheSameWithAndWithoutASymbol)
