@@ -68,7 +68,6 @@ protected:
 TEST_F(ShadowRoomTest, LayoutsMeasureFromThePiecesNotFromTheirShadows)
 {
     found[Category::caches] = {item("a", Category::caches, 2'000'000'000)};
-    Preferences::set(Preferences::Key::preselectSafe, true);
     openWindow();
     window->resize(1180, 760);
     scanAndWait();
