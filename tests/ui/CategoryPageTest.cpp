@@ -14,11 +14,15 @@
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Style.h"
+#include "ui/style/Symbols.h"
+#include "ui/style/Tokens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <future>
@@ -316,6 +320,87 @@ TEST_F(CategoryPageTest, ScanningThenEmptyOrListWithTheHeaderFigures)
     EXPECT_EQ(view.header()->itemsLine().toStdString(), "1 items \u00B7 Zero KB selected");
 }
 
+TEST_F(CategoryPageTest, TheHeaderCardsRowFollowsItsTextWhenASelectionWrapsTheBlurb)
+{
+    const std::vector<CleanupItem> items{item("big", Category::projects, 987'654'321'000),
+                                         item("small", Category::projects, 12'345)};
+    scan(items);
+    // The page on its own, so its list can be narrower than the window allows.
+    CategoryView view(*model, Category::projects);
+    view.resize(900, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.flush();
+    const QString none = view.header()->itemsLine();
+    model->setSelection(Category::projects, items);
+    view.flush();
+    const QString all = view.header()->itemsLine();
+    model->setSelection(Category::projects, {});
+    view.flush();
+    ASSERT_NE(none, all);
+
+    // A card width at which the longer figures' line pushes the blurb onto a third line.
+    CategoryHeader probe(Category::projects);
+    const auto cardHeight = [&](int width, const QString &line) {
+        probe.setFigures(987'654'333'345, line);
+        return probe.cardHeight(width);
+    };
+    int card = 500;
+    while (card < 1200 && cardHeight(card, all) == cardHeight(card, none))
+        ++card;
+    const int taller = cardHeight(card, all) - cardHeight(card, none);
+    ASSERT_GT(taller, 0) << "no width wraps the blurb";
+    QWidget *list = view.list()->viewport();
+    view.resize(view.width() - list->width() + card + 40, 900);
+    QApplication::processEvents();
+    view.flush();
+    ASSERT_EQ(list->width(), card + 40);
+
+    const QModelIndex headerRow = view.list()->model()->index(0, 0);
+    const int rowBefore = view.list()->visualRect(headerRow).height();
+    model->setSelection(Category::projects, items);
+    view.flush();
+    QApplication::processEvents();
+    EXPECT_EQ(view.header()->itemsLine(), all);
+    EXPECT_EQ(view.list()->visualRect(headerRow).height(), rowBefore + taller);
+    // The whole card lies inside its row, clear of the selection bar's row below.
+    CategoryHeader *header = view.header();
+    EXPECT_LE(header->geometry().top() + header->cardHeight(header->width()),
+              view.list()->visualRect(headerRow).bottom() + 1);
+
+    // And back when the line shortens again.
+    model->setSelection(Category::projects, {});
+    view.flush();
+    QApplication::processEvents();
+    EXPECT_EQ(view.list()->visualRect(headerRow).height(), rowBefore);
+}
+
+TEST_F(CategoryPageTest, TheScrollBarShowsOnlyWhileThePageOverflows)
+{
+    std::vector<CleanupItem> items{item("one", Category::apps, 10)};
+    for (int n = 0; n < 30; ++n)
+        items.push_back(item("m" + std::to_string(n), Category::caches, 1000 - n));
+    scan(items);
+    // One application fits at any height; thirty caches never do.
+    const struct {
+        Category category;
+        QSize window;
+        bool bar;
+    } pages[] = {
+        {Category::apps, {1200, 800}, false},
+        {Category::apps, {1200, 560}, false},
+        {Category::caches, {1200, 800}, true},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(std::string(rawValue(p.category)) + " " + std::to_string(p.window.height()));
+        CategoryView &view = show(p.category, p.window);
+        window->resize(p.window);
+        QApplication::processEvents();
+        view.flush();
+        EXPECT_EQ(view.list()->verticalScrollBar()->isVisible(), p.bar);
+    }
+}
+
 TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckAgain)
 {
     if (runningAsRoot())
@@ -411,4 +496,53 @@ TEST_F(CategoryPageTest, ThePageFollowsTheModelsListAsItGrowsAndIsReplaced)
     EXPECT_FALSE(viewport()->grab().isNull());
     EXPECT_EQ(selectionChanges([&] { click(c.explanation.center()); }), 1);
     EXPECT_TRUE(selected("c"));
+}
+
+// The symbols beside the banner's message and in the safety headers are drawn for the ratio
+// they are painted at: at 2x they match a symbol drawn there directly, not a 1x one enlarged.
+TEST(CategoryPageSymbols, AreSharpAtTheRatioTheyArePaintedAt)
+{
+    Style::loadFonts();
+    BlockedFoldersBanner banner(Category::largeFiles);
+    SafetyHeader caution(Safety::caution);
+    for (QWidget *widget : std::initializer_list<QWidget *>{&banner, &caution}) {
+        widget->resize(600, widget->sizeHint().height());
+        widget->layout()->activate();
+    }
+    const struct {
+        QWidget *widget;
+        const char *child;
+        const char *symbol;
+        QColor color;
+    } symbols[] = {
+        {&banner, "category.banner.lock", "lock.fill", Tokens::gradient(Category::largeFiles).first},
+        {&caution, "safetyHeader.caution.symbol", "exclamationmark.triangle.fill",
+         Tokens::safetyColor(Safety::caution)},
+    };
+    for (const auto &s : symbols) {
+        SCOPED_TRACE(s.child);
+        QWidget *child = s.widget->findChild<QWidget *>(QString::fromLatin1(s.child));
+        ASSERT_NE(child, nullptr);
+        ASSERT_FALSE(child->size().isEmpty());
+        const auto image = [&] {
+            QImage made(child->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            made.setDevicePixelRatio(2);
+            made.fill(Qt::transparent);
+            return made;
+        };
+        QImage drawn = image();
+        child->render(&drawn, {}, {}, QWidget::RenderFlags());
+        QImage expected = image();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            Symbols::paint(painter, QRectF(QPointF(0, 0), QSizeF(child->size())), s.symbol, s.color);
+        }
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                worst = std::max(worst, std::abs(qAlpha(drawn.pixel(x, y)) - qAlpha(expected.pixel(x, y))));
+        }
+        EXPECT_LE(worst, 8) << child->width() << "x" << child->height();
+    }
 }

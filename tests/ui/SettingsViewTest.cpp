@@ -155,14 +155,35 @@ TEST_F(SettingsViewTest, AStoredValueOutsideTheRangeIsShownUntilAPressMovesItToT
     auto *stale = find<ThresholdStepperRow>("settings.staleProjectDays");
     EXPECT_EQ(stale->labelText(), "Project is stale after **1000 days** without changes");
     EXPECT_EQ(Preferences::integer(Preferences::Key::staleProjectDays), 1000);
-    EXPECT_FALSE(find("settings.staleProjectDays.increment")->isEnabled());
     // A size that is none of the choices selects none; choosing one stores it.
     auto *picker = find<QComboBox>("settings.largeFileMB");
     EXPECT_EQ(picker->currentIndex(), -1);
 
-    click("settings.staleProjectDays.decrement");
-    EXPECT_EQ(Preferences::integer(Preferences::Key::staleProjectDays), 365);
-    EXPECT_EQ(stale->labelText(), "Project is stale after **365 days** without changes");
+    // Beyond either bound both buttons can be pressed, and either press brings the value back;
+    // at the bound the button that would leave the range is off.
+    const struct {
+        std::int64_t stored;
+        const char *button;
+        std::int64_t after;
+        const char *off;
+    } presses[] = {
+        {1000, "settings.staleProjectDays.increment", 365, "settings.staleProjectDays.increment"},
+        {1000, "settings.staleProjectDays.decrement", 365, "settings.staleProjectDays.increment"},
+        {3, "settings.staleProjectDays.decrement", 7, "settings.staleProjectDays.decrement"},
+        {3, "settings.staleProjectDays.increment", 10, nullptr},
+    };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(std::to_string(p.stored) + " " + p.button);
+        Preferences::set(Preferences::Key::staleProjectDays, p.stored);
+        EXPECT_TRUE(find("settings.staleProjectDays.increment")->isEnabled());
+        EXPECT_TRUE(find("settings.staleProjectDays.decrement")->isEnabled());
+        click(p.button);
+        EXPECT_EQ(Preferences::integer(Preferences::Key::staleProjectDays), p.after);
+        if (p.off) {
+            EXPECT_FALSE(find(p.off)->isEnabled());
+        }
+    }
+    EXPECT_EQ(stale->labelText(), "Project is stale after **10 days** without changes");
 
     emit picker->activated(3);
     restart();

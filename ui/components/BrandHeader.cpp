@@ -36,11 +36,9 @@ BrandHeader::BrandHeader(UpdateManager &updates, QWidget *parent)
     , badgeSpace_(new QSpacerItem(0, 3, QSizePolicy::Fixed, QSizePolicy::Fixed))
 {
     auto *mark = new BrandMark(Tokens::brandMarkHeaderSize, this);
-    // The mark's widget carries room for its shadow; the design's distances are to the mark.
-    const int shadow = BrandMark::shadowMargin(Tokens::brandMarkHeaderSize);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16 - shadow, 4, 16, 10);
-    row->setSpacing(11 - shadow);
+    row->setContentsMargins(16, 4, 16, 10);
+    row->setSpacing(11);
     row->addWidget(mark, 0, Qt::AlignVCenter);
 
     QVBoxLayout *column = column_;

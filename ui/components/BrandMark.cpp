@@ -1,6 +1,8 @@
 #include "ui/components/BrandMark.h"
 
+#include "ui/components/ShadowUnderlay.h"
 #include "ui/logic/brand/BrandGeometry.h"
+#include "ui/style/PaintRatio.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Tokens.h"
@@ -123,6 +125,15 @@ BrandMark::BrandMark(qreal size, QWidget *parent)
     , size_(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const int margin = shadowMargin(size_);
+    shadow_ =
+        new ShadowUnderlay(this, QMargins(margin, margin, margin, margin),
+                           [this](QPainter &painter, const QRectF &piece) { paintShadow(painter, squareIn(piece)); });
+}
+
+BrandMark::~BrandMark()
+{
+    delete shadow_;
 }
 
 int BrandMark::shadowMargin(qreal size)
@@ -133,7 +144,7 @@ int BrandMark::shadowMargin(qreal size)
 
 QSize BrandMark::sizeHint() const
 {
-    const int side = int(std::ceil(size_)) + 2 * shadowMargin(size_);
+    const int side = int(std::ceil(size_));
     return {side, side};
 }
 
@@ -164,12 +175,17 @@ void BrandMark::paintMark(QPainter &painter, qreal size)
 
 void BrandMark::paint(QPainter &painter, const QRectF &square)
 {
+    paintShadow(painter, square);
     const qreal size = std::min(square.width(), square.height());
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawPixmap(square.topLeft(), pixmap(size, paintRatio(painter)));
+}
+
+void BrandMark::paintShadow(QPainter &painter, const QRectF &square)
+{
+    const qreal size = std::min(square.width(), square.height());
     const int margin = shadowMargin(size);
     const auto g = BrandGeometry::shadow(size);
-    painter.drawPixmap(square.topLeft() + QPointF(-margin, -margin + g.offsetY), shadowFor(size, dpr));
-    painter.drawPixmap(square.topLeft(), pixmap(size, dpr));
+    painter.drawPixmap(square.topLeft() + QPointF(-margin, -margin + g.offsetY), shadowFor(size, paintRatio(painter)));
 }
 
 QIcon BrandMark::applicationIcon()
@@ -180,9 +196,13 @@ QIcon BrandMark::applicationIcon()
     return icon;
 }
 
+QRectF BrandMark::squareIn(const QRectF &bounds) const
+{
+    return {bounds.x() + (bounds.width() - size_) / 2, bounds.y() + (bounds.height() - size_) / 2, size_, size_};
+}
+
 void BrandMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRectF square((width() - size_) / 2, (height() - size_) / 2, size_, size_);
-    paint(painter, square);
+    painter.drawPixmap(squareIn(QRectF(rect())).topLeft(), pixmap(size_, paintRatio(painter)));
 }

@@ -1,6 +1,7 @@
 #include "ui/components/FileIcon.h"
 
 #include "ui/services/DesktopServices.h"
+#include "ui/style/PaintRatio.h"
 
 #include <QPainter>
 #include <cmath>
@@ -27,7 +28,7 @@ QSize FileIcon::sizeHint() const
 
 void FileIcon::paint(QPainter &painter, const QRectF &rect, const QIcon &icon)
 {
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = paintRatio(painter);
     const QSize logical(int(std::ceil(rect.width())), int(std::ceil(rect.height())));
     QPixmap pixmap = icon.pixmap(logical, dpr);
     painter.save();

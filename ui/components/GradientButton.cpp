@@ -1,5 +1,6 @@
 #include "ui/components/GradientButton.h"
 
+#include "ui/components/ShadowUnderlay.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Symbols.h"
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <cmath>
 
@@ -34,12 +36,29 @@ GradientButton::GradientButton(const QString &text, Tokens::Gradient colors, QWi
     setFont(Type::font(TextStyle::headline));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    shadow_ = new ShadowUnderlay(this, shadowMargins(),
+                                 [this](QPainter &painter, const QRectF &capsule) { paintShadow(painter, capsule); });
+    // The shadow shrinks and fades with the capsule while it is held down.
+    connect(this, &QAbstractButton::pressed, this, &GradientButton::refreshShadow);
+    connect(this, &QAbstractButton::released, this, &GradientButton::refreshShadow);
+}
+
+GradientButton::~GradientButton()
+{
+    delete shadow_;
+}
+
+void GradientButton::refreshShadow()
+{
+    if (shadow_)
+        shadow_->update();
 }
 
 void GradientButton::setColors(Tokens::Gradient colors)
 {
     colors_ = colors;
     update();
+    refreshShadow();
 }
 
 void GradientButton::setSymbol(std::string_view symbol)
@@ -53,6 +72,7 @@ void GradientButton::setDrawOpacity(qreal opacity)
 {
     drawOpacity_ = opacity;
     update();
+    refreshShadow();
 }
 
 QMargins GradientButton::shadowMargins()
@@ -68,19 +88,67 @@ QSize GradientButton::sizeHint() const
     if (!symbol_.empty())
         width += symbolSide() + (text().isEmpty() ? 0 : symbolGap);
     const qreal height = std::max<qreal>(metrics.height(), symbol_.empty() ? 0 : symbolSide());
-    const QMargins m = shadowMargins();
-    return {int(std::ceil(width)) + 2 * Tokens::buttonPaddingH + m.left() + m.right(),
-            int(std::ceil(height)) + 2 * Tokens::buttonPaddingV + m.top() + m.bottom()};
+    return {int(std::ceil(width)) + 2 * Tokens::buttonPaddingH, int(std::ceil(height)) + 2 * Tokens::buttonPaddingV};
 }
 
 QRectF GradientButton::capsuleRect() const
 {
-    return QRectF(rect()).marginsRemoved(QMarginsF(shadowMargins()));
+    return QRectF(rect());
+}
+
+QRectF GradientButton::drawnCapsule(const QRectF &capsule) const
+{
+    if (!isDown())
+        return capsule;
+    const QSizeF size = capsule.size() * Tokens::pressedScale;
+    return {capsule.center() - QPointF(size.width(), size.height()) / 2, size};
+}
+
+qreal GradientButton::opacityNow() const
+{
+    return drawOpacity_ * (isDown() ? Tokens::pressedOpacity : 1.0);
 }
 
 bool GradientButton::hitButton(const QPoint &pos) const
 {
-    return capsuleRect().contains(pos);
+    const QRectF capsule = capsuleRect();
+    QPainterPath shape;
+    shape.addRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+    return shape.contains(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void GradientButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    refreshShadow();
+}
+
+void GradientButton::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    refreshShadow();
+}
+
+void GradientButton::paintShadow(QPainter &painter, const QRectF &capsule)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacityNow());
+    const QRectF drawn = drawnCapsule(capsule);
+    Shadow::paintRoundedRect(painter, drawn, drawn.height() / 2,
+                             Palette::withOpacity(colors_.second, Tokens::buttonShadowOpacity),
+                             Tokens::buttonShadowBlur, QPointF(0, Tokens::buttonShadowOffset));
+    if (!hasFocus())
+        return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    // The focus ring, just outside the capsule.
+    const qreal radius = capsule.height() / 2;
+    painter.setOpacity(drawOpacity_);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Palette::withOpacity(Palette::accent(palette()), 0.6), 2));
+    painter.drawRoundedRect(capsule.adjusted(-2, -2, 2, 2), radius + 2, radius + 2);
 }
 
 void GradientButton::paintEvent(QPaintEvent *)
@@ -89,17 +157,13 @@ void GradientButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF capsule = capsuleRect();
     const qreal radius = capsule.height() / 2;
-    const bool pressed = isDown();
-    painter.setOpacity(drawOpacity_ * (pressed ? Tokens::pressedOpacity : 1.0));
-    if (pressed) {
+    painter.setOpacity(opacityNow());
+    if (isDown()) {
         const QPointF centre = capsule.center();
         painter.translate(centre);
         painter.scale(Tokens::pressedScale, Tokens::pressedScale);
         painter.translate(-centre);
     }
-    Shadow::paintRoundedRect(painter, capsule, radius,
-                             Palette::withOpacity(colors_.second, Tokens::buttonShadowOpacity),
-                             Tokens::buttonShadowBlur, QPointF(0, Tokens::buttonShadowOffset));
     QLinearGradient fill(capsule.topLeft(), capsule.topRight());
     fill.setColorAt(0, colors_.first);
     fill.setColorAt(1, colors_.second);
@@ -122,15 +186,4 @@ void GradientButton::paintEvent(QPaintEvent *)
     painter.setPen(Qt::white);
     painter.drawText(QRectF(x, content.top(), textWidth + 1, content.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      text());
-
-    if (hasFocus()) {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        if (option.state & QStyle::State_HasFocus) {
-            painter.setOpacity(drawOpacity_);
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(Palette::withOpacity(Palette::accent(palette()), 0.6), 2));
-            painter.drawRoundedRect(capsule.adjusted(-2, -2, 2, 2), radius + 2, radius + 2);
-        }
-    }
 }

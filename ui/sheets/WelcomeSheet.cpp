@@ -57,15 +57,10 @@ QWidget *point(const Point &p, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
-    const int shadow = GradientIcon::shadowMargin(pointIconSize);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(std::max(0, 14 - shadow));
-    auto *icon = new GradientIcon(p.symbol, Tokens::gradient(p.colors), pointIconSize, row);
-    // The tile's top meets the title's top; its shadow room lies above it.
-    icon->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->setSpacing(14);
+    layout->addWidget(new GradientIcon(p.symbol, Tokens::gradient(p.colors), pointIconSize, row), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setContentsMargins(0, shadow, 0, 0);
     texts->setSpacing(2);
     texts->addWidget(wrapping(QString::fromUtf8(p.title), Type::font(TextStyle::headline), Tones::primary(), row));
     texts->addWidget(wrapping(QString::fromUtf8(p.text), Type::font(TextStyle::callout), Tones::secondary(), row));
@@ -95,8 +90,7 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
 
     // Header.
     auto *header = new QVBoxLayout;
-    const int brandShadow = BrandMark::shadowMargin(brandSize);
-    header->setContentsMargins(30, std::max(0, 30 - brandShadow), 30, 18);
+    header->setContentsMargins(30, 30, 30, 22);
     header->setSpacing(10);
     header->addWidget(new BrandMark(brandSize, this), 0, Qt::AlignHCenter);
     auto *title =
@@ -111,9 +105,8 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
 
     // The three points.
     auto *pointList = new QVBoxLayout;
-    const int iconShadow = GradientIcon::shadowMargin(pointIconSize);
-    pointList->setContentsMargins(34 - iconShadow, 0, 34, 0);
-    pointList->setSpacing(std::max(0, 16 - 2 * iconShadow));
+    pointList->setContentsMargins(34, 0, 34, 0);
+    pointList->setSpacing(16);
     for (const Point &p : points)
         pointList->addWidget(point(p, this));
     stack->addLayout(pointList);
@@ -183,9 +176,8 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     start_->setSymbol("sparkles");
     start_->setObjectName(QStringLiteral("welcome.startScan"));
     start_->setMinimumWidth(start_->sizeHint().width() + 2 * startLabelPadding);
-    const QMargins shadow = GradientButton::shadowMargins();
     startRow_ = new QHBoxLayout;
-    startRow_->setContentsMargins(0, std::max(0, 24 - shadow.top()), 0, std::max(0, 24 - shadow.bottom()));
+    startRow_->setContentsMargins(0, 24, 0, 24);
     startRow_->addWidget(start_, 0, Qt::AlignHCenter);
     scroll_->setWidget(content_);
 

@@ -1,5 +1,7 @@
 #include "ui/style/Shadow.h"
 
+#include "ui/style/PaintRatio.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -100,19 +102,23 @@ struct Slice {
 // A shadow longer than its two ends need is drawn from a stand-in with a short middle: along
 // a straight edge the blur is the same at every point, so that middle is stretched to length.
 // `full` is the shadow's whole logical length, `ends` the logical length at each end that the
-// corners and the blur shape. Returns the stand-in's logical length and how to draw it.
+// corners and the blur shape. Every length is a whole number of device pixels, so the pieces
+// meet on a pixel's edge. Returns the stand-in's logical length and how to draw it.
 qreal sliceAxis(qreal full, qreal ends, qreal dpr, std::vector<Slice> &slices)
 {
-    constexpr qreal middle = 2;
-    const qreal standIn = 2 * ends + middle;
-    if (full <= standIn + middle) {
-        slices = {{0, std::ceil(full * dpr), 0, std::ceil(full * dpr) / dpr}};
-        return full;
+    const auto devicePixels = [dpr](qreal logical) { return std::max<qreal>(1, std::round(logical * dpr)); };
+    const qreal fullPx = devicePixels(full);
+    const qreal endsPx = std::ceil(ends * dpr);
+    const qreal middlePx = devicePixels(2);
+    const qreal standInPx = 2 * endsPx + middlePx;
+    if (fullPx <= standInPx + middlePx) {
+        slices = {{0, fullPx, 0, fullPx / dpr}};
+        return fullPx / dpr;
     }
-    slices = {{0, ends * dpr, 0, ends},
-              {ends * dpr, middle * dpr, ends, full - 2 * ends},
-              {(ends + middle) * dpr, ends * dpr, full - ends, ends}};
-    return standIn;
+    slices = {{0, endsPx, 0, endsPx / dpr},
+              {endsPx, middlePx, endsPx / dpr, (fullPx - 2 * endsPx) / dpr},
+              {endsPx + middlePx, endsPx, (fullPx - endsPx) / dpr, endsPx / dpr}};
+    return standInPx / dpr;
 }
 
 } // namespace
@@ -122,7 +128,20 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
 {
     if (rect.isEmpty() || color.alpha() == 0)
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform world = painter.worldTransform();
+    if (!world.isIdentity() && world.type() <= QTransform::TxScale) {
+        // A painter that is moved or scaled (a pressed button shrinks about its centre) would
+        // put the pieces' edges between pixels: the shadow is drawn where the transform puts it,
+        // under a plain one.
+        const qreal scale = std::sqrt(std::abs(world.m11() * world.m22()));
+        painter.save();
+        painter.resetTransform();
+        paintRoundedRect(painter, world.mapRect(rect), cornerRadius * scale, color, blurRadius * scale,
+                         QPointF(offset.x() * world.m11(), offset.y() * world.m22()));
+        painter.restore();
+        return;
+    }
+    const qreal dpr = paintRatio(painter);
     const qreal margin = extent(blurRadius, {});
     const qreal radius = std::clamp(cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2);
     // From the image's edge: the margin, the corner, and as far again as the blur reaches.
@@ -137,7 +156,7 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
     auto &pixmaps = cache();
     QPixmap shadow = pixmaps.value(key);
     if (shadow.isNull()) {
-        QImage shape(int(std::ceil(logical.width() * dpr)), int(std::ceil(logical.height() * dpr)),
+        QImage shape(int(std::round(logical.width() * dpr)), int(std::round(logical.height() * dpr)),
                      QImage::Format_ARGB32_Premultiplied);
         shape.fill(Qt::transparent);
         {

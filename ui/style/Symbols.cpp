@@ -1,5 +1,6 @@
 #include "ui/style/Symbols.h"
 
+#include "ui/style/PaintRatio.h"
 #include "ui/style/SymbolTable.h"
 
 #include <QHash>
@@ -98,7 +99,7 @@ void Symbols::paint(QPainter &painter, const QRectF &rect, std::string_view name
     const int px = int(std::floor(std::min(rect.width(), rect.height())));
     if (px <= 0)
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = paintRatio(painter);
     const QPixmap image = pixmap(name, px, color, dpr);
     const QPointF topLeft(rect.center().x() - px / 2.0, rect.center().y() - px / 2.0);
     painter.drawPixmap(topLeft, image);

@@ -90,7 +90,5 @@ QFont Type::monospaced(TextStyle style, Weight weight)
     QFont f = font(style, weight);
     f.setFamilies({QStringLiteral("DejaVu Sans Mono")});
     f.setStyleHint(QFont::Monospace);
-    // DejaVu Sans Mono runs wide; a step smaller matches Inter's colour on the page.
-    f.setPixelSize(std::max(1, f.pixelSize() - 1));
     return f;
 }

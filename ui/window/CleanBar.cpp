@@ -23,10 +23,7 @@ CleanBar::CleanBar(AppModel &model, QWidget *parent)
 {
     setObjectName(QStringLiteral("cleanBar"));
     auto *row = new QHBoxLayout(this);
-    // The button keeps room for its shadow; the bar's padding is measured to the capsule.
-    const QMargins shadow = GradientButton::shadowMargins();
-    row->setContentsMargins(20, std::max(0, 12 - shadow.top()), std::max(0, 20 - shadow.right()),
-                            std::max(0, 12 - shadow.bottom()));
+    row->setContentsMargins(20, 12, 20, 12);
     row->setSpacing(14);
 
     spinner_ = new Spinner(spinnerDiameter, this);

@@ -21,9 +21,8 @@ SettingsRow::SettingsRow(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setText(QStringLiteral("Settings"));
     auto *layout = new QHBoxLayout(this);
-    const int shadow = GradientIcon::shadowMargin(tileSide);
-    layout->setContentsMargins(std::max(0, 8 - shadow), std::max(0, 6 - shadow), 8, std::max(0, 6 - shadow));
-    layout->setSpacing(std::max(0, 8 - shadow));
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(8);
     layout->addWidget(new GradientIcon("gearshape.fill", Tokens::gradient(Category::settings), tileSide, this));
     layout->addWidget(new TextLabel(text(), Type::font(TextStyle::callout, Weight::medium), Tones::primary(), this), 1);
     layout->addWidget(new TextLabel(QStringLiteral("Ctrl+,"), Type::font(TextStyle::caption), Tones::tertiary(), this));

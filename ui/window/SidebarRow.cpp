@@ -26,10 +26,8 @@ SidebarRow::SidebarRow(Category category, QWidget *parent)
     setText(QString::fromUtf8(title(category)));
 
     auto *layout = new QHBoxLayout(this);
-    // The icon reserves room for its shadow; the row's own insets make up the rest.
-    const int shadow = GradientIcon::shadowMargin(tileSide);
-    layout->setContentsMargins(std::max(0, 8 - shadow), 2, 8, 2);
-    layout->setSpacing(std::max(0, 10 - shadow));
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(10);
     layout->addWidget(new GradientIcon(::icon(category), Tokens::gradient(category), tileSide, this));
     auto *titleLabel = new TextLabel(text(), Type::font(TextStyle::body), Tones::primary(), this);
     titleLabel->setElideMode(Qt::ElideRight);

@@ -5,11 +5,14 @@
 #include "ui/components/Tag.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
+#include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +37,10 @@ TEST(Style, TheApplicationFontIsTheEmbeddedInter)
     EXPECT_EQ(Type::font(TextStyle::headline).weight(), QFont::DemiBold);
     EXPECT_LT(Type::pixelSize(TextStyle::caption2), Type::pixelSize(TextStyle::body));
     EXPECT_LT(Type::pixelSize(TextStyle::body), Type::pixelSize(TextStyle::largeTitle));
+    // Paths are monospaced at the size of the style they are set in.
+    const QFont path = Type::monospaced(TextStyle::caption);
+    EXPECT_EQ(QFontInfo(path).family(), "DejaVu Sans Mono");
+    EXPECT_EQ(path.pixelSize(), Type::font(TextStyle::caption).pixelSize());
 }
 
 TEST(Components, TagPaddingIsTheSameWithAndWithoutASymbol)
@@ -77,32 +84,39 @@ TEST(Components, SizeBarDrawsNoFillForNaNAndAFullFillAboveOne)
     EXPECT_EQ(image.pixelColor(196, 3).rgb(), red.rgb());
 }
 
-TEST(Components, GradientButtonClicksOnlyOnItsCapsuleAndKeepsItsLookWhenPressed)
+TEST(Components, GradientButtonClicksOnlyOnItsCapsuleAndKeepsItsLookWhenDisabled)
 {
     Style::loadFonts();
     GradientButton button("Clean");
     button.resize(button.sizeHint());
+    // The widget is the capsule: as tall as the text and its padding, no room for a shadow.
+    EXPECT_EQ(button.capsuleRect(), QRectF(button.rect()));
+    EXPECT_EQ(button.height(), int(std::ceil(QFontMetricsF(button.font()).height())) + 2 * Tokens::buttonPaddingV);
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    // The corner lies outside the capsule's round end.
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(clicks, 0);
-    QTest::mouseClick(&button, Qt::LeftButton, {}, button.capsuleRect().center().toPoint());
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     EXPECT_EQ(clicks, 1);
-    const QMargins m = GradientButton::shadowMargins();
-    EXPECT_EQ(button.capsuleRect().height(), button.height() - m.top() - m.bottom());
     // A disabled button draws the same gradient.
     const QImage enabled = render(button, Palette::light());
     button.setEnabled(false);
     EXPECT_EQ(render(button, Palette::light()), enabled);
 }
 
-TEST(Components, GradientIconKeepsItsTileCentredInsideTheShadowRoom)
+TEST(Components, AGradientIconIsItsTileAndItsShadowFallsAroundIt)
 {
-    GradientIcon icon("gearshape.fill", Tokens::grey, 22);
-    const int margin = GradientIcon::shadowMargin(22);
-    EXPECT_GT(margin, 0);
-    EXPECT_EQ(icon.sizeHint(), QSize(22 + 2 * margin, 22 + 2 * margin));
-    const QImage image = render(icon, Palette::light());
-    const QColor centreEdge = image.pixelColor(margin + 2, icon.height() / 2);
-    EXPECT_NE(centreEdge.rgb(), Palette::windowBackground(Palette::light()).rgb());
+    QWidget frame;
+    frame.resize(80, 80);
+    auto *icon = new GradientIcon("gearshape.fill", Tokens::grey, 22, &frame);
+    EXPECT_EQ(icon->sizeHint(), QSize(22, 22));
+    icon->setGeometry(29, 29, 22, 22);
+    const QImage image = render(frame, Palette::light());
+    const QRgb background = Palette::windowBackground(Palette::light()).rgb();
+    // The tile's middle, the shadow just under the tile, and nothing far from it.
+    EXPECT_NE(image.pixel(40, 40), background);
+    EXPECT_NE(image.pixel(40, 52), background);
+    EXPECT_EQ(image.pixel(40, 75), background);
+    EXPECT_EQ(image.pixel(5, 40), background);
 }

@@ -61,7 +61,7 @@ TEST(Stepper, ProjectStalenessStepsFromTheUnalignedDefaultAndClampsAtBothBounds)
     EXPECT_EQ(stepperIncrement(365, stale), 365);
 }
 
-TEST(Stepper, OutOfRangeStoredValuesMoveToTheNearBoundOnThePress)
+TEST(Stepper, OutOfRangeStoredValuesComeBackIntoTheRangeOnEitherPress)
 {
     const StepperRange stale{7, 365, 7};
     const StepperRange apps{30, 720, 30};
@@ -74,12 +74,15 @@ TEST(Stepper, OutOfRangeStoredValuesMoveToTheNearBoundOnThePress)
         {apps, 90, 120, 60, true, true},
         {apps, 720, 720, 690, false, true},
         {apps, 30, 60, 30, true, false},
-        {stale, 1000, 365, 365, false, true},
-        {stale, 3, 10, 7, true, false},
-        {stale, -40, 7, 7, true, false},
-        {stale, 0, 7, 7, true, false},
-        {apps, std::numeric_limits<std::int64_t>::max(), 720, 720, false, true},
-        {apps, std::numeric_limits<std::int64_t>::min(), 30, 30, true, false},
+        {stale, 365, 365, 358, false, true},
+        {stale, 7, 14, 7, true, false},
+        // Beyond a bound both buttons work: each brings the value back into the range.
+        {stale, 1000, 365, 365, true, true},
+        {stale, 3, 10, 7, true, true},
+        {stale, -40, 7, 7, true, true},
+        {stale, 0, 7, 7, true, true},
+        {apps, std::numeric_limits<std::int64_t>::max(), 720, 720, true, true},
+        {apps, std::numeric_limits<std::int64_t>::min(), 30, 30, true, true},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(stepperIncrement(c.stored, c.range), c.up) << c.stored;

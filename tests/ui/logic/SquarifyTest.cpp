@@ -56,14 +56,26 @@ TEST(Squarify, WorkedCases)
          {1, 1},
          QRectF(0, 0, -100, 50),
          {QRectF(-100, 0, 50, 50), QRectF(-50, 0, 50, 50)}},
+        // The first column comes out a hair wider than the rectangle; the rest it leaves is read
+        // in its standard form, so the tiny last value stays inside with a positive extent.
+        {"a rest that rounding leaves negative",
+         {11754113000000000, 1},
+         QRectF(0, 0, 175, 175),
+         {QRectF(0, 0, 175, 175), QRectF(175, 0, 0, 91.67)}},
         {"zero width", {1, 2}, QRectF(0, 0, 0, 50), {zero, zero}},
         {"zero height", {1, 2}, QRectF(0, 0, 50, 0), {zero, zero}},
         {"NaN width", {1, 2}, QRectF(0, 0, nan, 50), {zero, zero}},
         {"values summing to 0", {1, -1}, QRectF(0, 0, 50, 50), {zero, zero}},
         {"negative sum", {-3, 1}, QRectF(0, 0, 50, 50), {zero, zero}},
     };
-    for (const Case &c : cases)
-        expectNear(Squarify::layout(c.values, c.rect), c.expected, c.name);
+    for (const Case &c : cases) {
+        const std::vector<QRectF> rects = Squarify::layout(c.values, c.rect);
+        expectNear(rects, c.expected, c.name);
+        for (const QRectF &r : rects) {
+            EXPECT_GE(r.width(), 0) << c.name;
+            EXPECT_GE(r.height(), 0) << c.name;
+        }
+    }
 }
 
 TEST(Squarify, RandomInputsTileTheAreaWithoutOverlap)

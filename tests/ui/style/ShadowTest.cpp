@@ -84,3 +84,54 @@ TEST(Shadow, AStretchedShadowMatchesTheShadowBlurredWhole)
         EXPECT_GT(qAlpha(drawn.pixel(int(c.rect.center().x() * c.dpr), int(c.rect.center().y() * c.dpr))), 200);
     }
 }
+
+// Along a straight edge a shadow is the same at every point: no seam where its stretched pieces
+// meet, also for a rectangle that does not fall on whole pixels and under a painter scaled
+// about a point (a pressed button shrinks so).
+TEST(Shadow, AStraightEdgeIsEvenWhereverTheShapeFalls)
+{
+    const struct {
+        const char *what;
+        QRectF rect;
+        qreal dpr;
+        qreal scale;
+    } cases[] = {
+        {"whole pixels", {40, 30, 300, 44}, 2, 1},
+        {"a fractional rectangle", {40.3, 30.7, 299.45, 43.6}, 2, 1},
+        {"scaled to 0.98 about its centre", {40, 30, 300, 44}, 2, 0.98},
+        {"the same at 1x", {40, 30, 300, 44}, 1, 0.98},
+    };
+    // The pieces meet where the corners' blur ends: the rows looked at reach past it.
+    constexpr qreal radius = 10;
+    constexpr qreal blur = 8;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Shadow::clearCache();
+        QImage drawn(QSize(420, 140) * c.dpr, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(c.dpr);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            // As the painted pieces paint it: with antialiasing on.
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(c.rect.center());
+            p.scale(c.scale, c.scale);
+            p.translate(-c.rect.center());
+            Shadow::paintRoundedRect(p, c.rect, radius, Qt::black, blur, {0, 3});
+        }
+        // Rows below the shape, through the blur's fall, across all of the straight edge.
+        const int left = int(std::ceil((c.rect.left() + radius + 1.5 * blur) * c.dpr));
+        const int right = int((c.rect.right() - radius - 1.5 * blur) * c.dpr);
+        for (qreal below : {1.0, 3.0, 6.0}) {
+            const int y = int((c.rect.center().y() + c.rect.height() / 2 * c.scale + below) * c.dpr);
+            int lowest = 255;
+            int highest = 0;
+            for (int x = left; x <= right; ++x) {
+                lowest = std::min(lowest, qAlpha(drawn.pixel(x, y)));
+                highest = std::max(highest, qAlpha(drawn.pixel(x, y)));
+            }
+            EXPECT_GT(highest, 0) << below;
+            EXPECT_LE(highest - lowest, 1) << below << " below, from " << lowest << " to " << highest;
+        }
+    }
+}

@@ -178,7 +178,7 @@ GALLERY_SCENE(components_cards_and_buttons, 620, 0)
     column->addLayout(cards);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(0);
+    buttons->setSpacing(12);
     buttons->addWidget(new GradientButton(QStringLiteral("Clean")));
     auto *sparkles = new GradientButton(QStringLiteral("Clean now"));
     sparkles->setSymbol("sparkles");

@@ -28,10 +28,10 @@ std::int64_t stepperDecrement(std::int64_t value, const StepperRange &range)
 
 bool stepperCanIncrement(std::int64_t value, const StepperRange &range)
 {
-    return value < range.upper;
+    return stepperIncrement(value, range) != value;
 }
 
 bool stepperCanDecrement(std::int64_t value, const StepperRange &range)
 {
-    return value > range.lower;
+    return stepperDecrement(value, range) != value;
 }

@@ -15,6 +15,7 @@ struct StepperRange {
 std::int64_t stepperIncrement(std::int64_t value, const StepperRange &range);
 std::int64_t stepperDecrement(std::int64_t value, const StepperRange &range);
 
-// Whether a press in that direction can change a value; at or beyond a bound it cannot.
+// Whether a press in that direction changes a value. Only a value at a bound stays put: one
+// stored beyond either bound moves back into the range on either press.
 bool stepperCanIncrement(std::int64_t value, const StepperRange &range);
 bool stepperCanDecrement(std::int64_t value, const StepperRange &range);

@@ -14,6 +14,17 @@ double sum(const std::vector<double> &values)
     return total;
 }
 
+// The rest is read in its standard form, as the whole rectangle is: a row that rounding made
+// a hair thicker than the rest leaves a negative extent, which turns into a positive one from
+// the smaller edge.
+void standardise(double &origin, double &extent)
+{
+    if (extent < 0) {
+        origin += extent;
+        extent = -extent;
+    }
+}
+
 } // namespace
 
 double Squarify::worst(const std::vector<double> &row, double sideSquared)
@@ -82,6 +93,7 @@ std::vector<QRectF> Squarify::layout(const std::vector<double> &values, const QR
             }
             x += thickness;
             width -= thickness;
+            standardise(x, width);
         } else {
             // A strip along the top edge.
             const double thickness = rowSum / width;
@@ -92,6 +104,7 @@ std::vector<QRectF> Squarify::layout(const std::vector<double> &values, const QR
             }
             y += thickness;
             height -= thickness;
+            standardise(y, height);
         }
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "ui/components/MarkupLabel.h"
 #include "ui/components/SecondaryButton.h"
+#include "ui/components/SymbolView.h"
 #include "ui/logic/category/BlockedBanner.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
@@ -9,7 +10,6 @@
 #include "ui/style/TypeScale.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -33,10 +33,9 @@ BlockedFoldersBanner::BlockedFoldersBanner(Category category, QWidget *parent)
 
     const QColor tint = Tokens::gradient(category).first;
     const QFont callout = Type::font(TextStyle::callout);
-    auto *lock = new QLabel(this);
-    const int side = Symbols::sizeForFont(callout.pixelSize());
-    lock->setPixmap(Symbols::pixmap("lock.fill", side, tint, devicePixelRatioF()));
-    lock->setFixedSize(side, side);
+    // Painted at the ratio of the screen it is on, not the one it was built for.
+    auto *lock = new SymbolView("lock.fill", Symbols::sizeForFont(callout.pixelSize()), Tones::fixed(tint), this);
+    lock->setObjectName(QStringLiteral("category.banner.lock"));
     message_->setWordWrap(true);
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 

@@ -55,7 +55,7 @@ void CategoryListView::layOutAll()
 void CategoryListView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
-    noteViewportWidth();
+    noteViewportSize();
     emit rowsMoved();
 }
 
@@ -63,16 +63,21 @@ bool CategoryListView::viewportEvent(QEvent *event)
 {
     // The viewport also narrows without the list changing size, when the scroll bar appears.
     if (event->type() == QEvent::Resize)
-        noteViewportWidth();
+        noteViewportSize();
     return QListView::viewportEvent(event);
 }
 
-void CategoryListView::noteViewportWidth()
+void CategoryListView::noteViewportSize()
 {
     const int width = viewport()->width();
     if (width != lastWidth_) {
         lastWidth_ = width;
         emit viewportWidthChanged(width);
+    }
+    const int height = viewport()->height();
+    if (height != lastHeight_) {
+        lastHeight_ = height;
+        emit viewportHeightChanged(height);
     }
 }
 

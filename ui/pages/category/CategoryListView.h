@@ -18,6 +18,8 @@ public:
 signals:
     // The viewport's width changed: cached row heights are stale.
     void viewportWidthChanged(int width);
+    // The viewport's height changed: the rows may fit in it now, or no longer.
+    void viewportHeightChanged(int height);
     // Rows moved on screen (scrolling, a layout, a resize): overlays follow.
     void rowsMoved();
     void contextMenuRequested(const QModelIndex &index, const QPoint &globalPos);
@@ -31,7 +33,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void noteViewportWidth();
+    void noteViewportSize();
 
     int lastWidth_ = -1;
+    int lastHeight_ = -1;
 };

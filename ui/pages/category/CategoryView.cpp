@@ -83,6 +83,7 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
         closeLocationEditor();
         relayoutTimer_.start();
     });
+    connect(list_, &CategoryListView::viewportHeightChanged, this, &CategoryView::fitScrollBar);
     connect(list_, &CategoryListView::contextMenuRequested, this,
             [this](const QModelIndex &index, const QPoint &globalPos) { openContextMenu(index.row(), globalPos); });
     connect(delegate_, &ItemRowDelegate::rowResized, this, [this](int) { list_->relayoutNow(); });
@@ -181,12 +182,7 @@ void CategoryView::rebuild()
     page_.groups = safetyGroups(page_.items);
     page_.rows = pageRows(content, !page_.blocked.empty(), page_.groups);
     page_.maxSize = pageMaxSize(page_.items);
-    // A list sure to be taller than the view shows its scroll bar from the start, so its rows are
-    // measured once, at their final width, and not again when the bar appears.
-    const bool overflows = page_.groups.empty() ? false
-                                                : std::int64_t(page_.items.size()) * delegate_->minimumItemRowHeight() >
-                                                      list_->viewport()->height();
-    list_->setVerticalScrollBarPolicy(overflows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    fitScrollBar();
     delegate_->setWidth(list_->viewport()->width());
     delegate_->resetRows();
     banner_->setBlocked(page_.blocked);
@@ -194,11 +190,35 @@ void CategoryView::rebuild()
     refreshSelection();
 }
 
+void CategoryView::fitScrollBar()
+{
+    // A list sure to be taller than the view shows its scroll bar from the start, so its rows are
+    // measured once, at their final width, and not again when the bar appears. Any other list
+    // shows it only while it overflows; the view's height decides, so this is asked again
+    // whenever that height changes (a page is built before it has its height).
+    const bool overflows =
+        !page_.groups.empty() &&
+        std::int64_t(page_.items.size()) * delegate_->minimumItemRowHeight() > list_->viewport()->height();
+    const Qt::ScrollBarPolicy policy = overflows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    if (list_->verticalScrollBarPolicy() != policy)
+        list_->setVerticalScrollBarPolicy(policy);
+}
+
 void CategoryView::refreshSelection()
 {
     const std::set<std::string> &selection = model_.selection();
     const SelectionFigures figures = selectionFigures(page_.items, selection);
+    // The figures' line takes room from the blurb beside it: a longer one can wrap the blurb
+    // onto another line, and then the card's row must grow with it.
+    const int cardWidth = delegate_->width() - 2 * pageSidePadding;
+    const int cardHeight = header_->cardHeight(cardWidth);
     header_->setFigures(model_.total(page_.category), headerFiguresLine(figures));
+    if (header_->cardHeight(cardWidth) != cardHeight) {
+        for (std::size_t r = 0; r < page_.rows.size(); ++r) {
+            if (page_.rows[r].kind == PageRowKind::header)
+                delegate_->widgetRowResized(r);
+        }
+    }
     bar_->setFigures(figures);
     for (const SafetyGroup &group : page_.groups) {
         const bool all = std::all_of(group.members.begin(), group.members.end(),

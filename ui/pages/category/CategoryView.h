@@ -65,6 +65,7 @@ private:
     void rebuild();
     void refreshSelection();
     void relayout();
+    void fitScrollBar();
     void placeOverlays();
     int widgetRowHeight(const PageRow &row, int width) const;
     void pressGroupButton(Safety safety);

@@ -138,6 +138,14 @@ void ItemRowDelegate::resetRows()
     expanded_ = std::move(kept);
 }
 
+void ItemRowDelegate::widgetRowResized(std::size_t row)
+{
+    if (row >= heights_.size() || heights_[row] < 0)
+        return;
+    heights_[row] = -1;
+    emit rowResized(int(row));
+}
+
 void ItemRowDelegate::resetStyle(const QStyle *style)
 {
     style_ = ItemRowStyle::make(style);

@@ -40,6 +40,9 @@ public:
     int width() const { return width_; }
     // The page's rows changed: all caches go.
     void resetRows();
+    // The widget of a row changed its height (the header card's text wrapped anew): its
+    // cached height goes, and rowResized() asks for a new layout.
+    void widgetRowResized(std::size_t row);
     // The palette or fonts changed.
     void resetStyle(const QStyle *style);
 

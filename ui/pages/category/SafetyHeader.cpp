@@ -1,5 +1,6 @@
 #include "ui/pages/category/SafetyHeader.h"
 
+#include "ui/components/SymbolView.h"
 #include "ui/logic/SafetyPresentation.h"
 #include "ui/logic/category/SafetyHeaderText.h"
 #include "ui/pages/category/TextButton.h"
@@ -30,13 +31,10 @@ void tint(QLabel *label, const QColor &color)
     label->setPalette(palette);
 }
 
-QLabel *symbolLabel(std::string_view name, const QColor &color, QWidget *parent)
+// Painted at the ratio of the screen it is on, not the one it was built for.
+SymbolView *symbolView(std::string_view name, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    const int side = Symbols::sizeForFont(Type::pixelSize(TextStyle::caption));
-    label->setPixmap(Symbols::pixmap(name, side, color, parent->devicePixelRatioF()));
-    label->setFixedSize(side, side);
-    return label;
+    return new SymbolView(name, Symbols::sizeForFont(Type::pixelSize(TextStyle::caption)), Tones::fixed(color), parent);
 }
 } // namespace
 
@@ -63,14 +61,16 @@ SafetyHeader::SafetyHeader(Safety safety, QWidget *parent)
     figures_->setFont(font);
     tint(figures_, Palette::secondaryOf(color));
 
-    QLabel *info = symbolLabel("info.circle", Palette::secondaryOf(color), this);
+    SymbolView *info = symbolView("info.circle", Palette::secondaryOf(color), this);
     info->setToolTip(text(look.description));
     info->setObjectName(QStringLiteral("safetyHeader.") + id + QStringLiteral(".info"));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(paddingH, 0, paddingH, 0);
     row->setSpacing(spacing);
-    row->addWidget(symbolLabel(look.symbol, color, this));
+    SymbolView *symbol = symbolView(look.symbol, color, this);
+    symbol->setObjectName(QStringLiteral("safetyHeader.") + id + QStringLiteral(".symbol"));
+    row->addWidget(symbol);
     row->addWidget(title);
     row->addWidget(figures_);
     row->addWidget(info);

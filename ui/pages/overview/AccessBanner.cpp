@@ -46,7 +46,7 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
                                       Type::font(TextStyle::callout), Tones::secondary());
     explanation->setWordWrap(true);
     texts->addWidget(explanation);
-    // The icon (with its shadow's room) may stand taller than the texts: they stay at the top.
+    // The icon may stand taller than the texts: they stay at the top.
     texts->addStretch(1);
     titleRow->addLayout(texts, 1);
     content->addLayout(titleRow);

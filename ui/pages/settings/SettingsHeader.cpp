@@ -16,12 +16,9 @@ SettingsHeader::SettingsHeader(const QString &title, const QString &subtitle, st
                                Tokens::Gradient colors, QWidget *parent)
     : QWidget(parent)
 {
-    // The tile's widget keeps room for its shadow on every side; the header is laid out by
-    // the tile itself, so that room is taken back from the margins and the spacing.
-    const int shadow = GradientIcon::shadowMargin(iconSize);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(-shadow, verticalPadding - shadow, 0, verticalPadding - shadow);
-    row->setSpacing(std::max(0, iconSpacing - shadow));
+    row->setContentsMargins(0, verticalPadding, 0, verticalPadding);
+    row->setSpacing(iconSpacing);
     row->addWidget(new GradientIcon(symbol, colors, iconSize, this), 0, Qt::AlignVCenter);
 
     auto *texts = new QVBoxLayout;

@@ -40,10 +40,9 @@ SettingsView::SettingsView(AppModel &model, UpdateManager &updates, QWidget *par
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
-    const int shadow = GradientIcon::shadowMargin(pageIconSize);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(Tokens::pagePadding - shadow, Tokens::pagePadding - shadow, Tokens::pagePadding, 0);
-    header->setSpacing(std::max(0, 16 - shadow));
+    header->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding, 0);
+    header->setSpacing(16);
     header->addWidget(new GradientIcon("gearshape.fill", Tokens::grey, pageIconSize, this), 0, Qt::AlignVCenter);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);

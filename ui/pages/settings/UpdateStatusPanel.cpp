@@ -38,6 +38,7 @@ UpdateStatusPanel::UpdateStatusPanel(UpdateManager &updates, QWidget *parent)
     setObjectName(QStringLiteral("settings.about.updateStatus"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     outer_ = new QHBoxLayout(this);
+    outer_->setContentsMargins(14, 8, 14, 8);
     outer_->addLayout(pages_);
 
     found_ = new SymbolLabel("arrow.down.circle.fill", QString(), Type::font(TextStyle::callout, Weight::semibold),
@@ -86,10 +87,6 @@ void UpdateStatusPanel::refresh()
         pages_->setCurrentIndex(2);
         break;
     }
-    // The button's widget keeps room for its shadow: that room stands in for the padding.
-    const QMargins shadow = pages_->currentIndex() == 0 ? GradientButton::shadowMargins() : QMargins();
-    outer_->setContentsMargins(14, std::max(0, 8 - shadow.top()), std::max(0, 14 - shadow.right()),
-                               std::max(0, 8 - shadow.bottom()));
     updateNow_->setEnabled(updates_.canCheck());
     checkAgain_->setEnabled(updates_.canCheck());
     // The panel takes the size of the content shown now, not of the largest page.

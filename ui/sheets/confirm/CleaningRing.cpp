@@ -1,27 +1,18 @@
 #include "ui/sheets/confirm/CleaningRing.h"
 
 #include "ui/style/Motion.h"
+#include "ui/style/PaintRatio.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
 
 #include <QLinearGradient>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <cmath>
 
 namespace {
 constexpr qreal lineWidth = 8;
-
-// The pixel ratio of what is really painted on: a widget rendered into an image (grab(),
-// render()) paints on the image, whatever the widget's own ratio.
-qreal targetRatio(QPainter &painter)
-{
-    if (QPaintEngine *engine = painter.paintEngine(); engine && engine->paintDevice())
-        return engine->paintDevice()->devicePixelRatioF();
-    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-}
 
 constexpr int symbolSize = 30;
 } // namespace
@@ -125,5 +116,5 @@ void CleaningRing::paintEvent(QPaintEvent *)
     const QPointF centre = box.center();
     painter.translate(centre);
     painter.scale(pulseScale_, pulseScale_);
-    painter.drawImage(QPointF(-symbolSize / 2.0, -symbolSize / 2.0), symbolImage(targetRatio(painter)));
+    painter.drawImage(QPointF(-symbolSize / 2.0, -symbolSize / 2.0), symbolImage(paintRatio(painter)));
 }

@@ -46,8 +46,6 @@ ConfirmPage::ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent)
     auto *header = new QHBoxLayout;
     header->setSpacing(14);
     header->addWidget(new GradientIcon("sparkles", Tokens::accent, 44), 0, Qt::AlignVCenter);
-    // The spacing counts from the tile, not from the room its shadow takes.
-    header->addSpacing(-GradientIcon::shadowMargin(44));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addStretch(1);
