@@ -1,0 +1,31 @@
+# What keeps a clean build cheap on a small machine.
+#
+# Measured with GCC 12 on this code base: the test programs' own sources take about 40% of a
+# clean optimized build (each includes the window, Qt Widgets, QtTest and GoogleTest, then
+# optimizes every test body), and linking the test and gallery programs with the default
+# linker takes over a minute each while nothing else can run. Precompiled headers did not pay
+# here: GCC's are 200-300 MB with debug information and loading one costs about as much as
+# parsing the headers a typical file here includes.
+
+# lld links the same programs in a few seconds. Without lld the default linker is used.
+option(SORVANE_USE_LLD "Link with lld when it is installed" ON)
+if(SORVANE_USE_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld SORVANE_HAVE_LLD)
+  if(SORVANE_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+# The tests' own code (fixtures, assertions, the test bodies) is compiled for debugging in
+# every build type; what they test, the libraries and the program, keeps the build type's
+# optimization. Debug builds already compile everything this way.
+option(SORVANE_OPTIMIZE_TESTS "Compile the test sources with the build type's optimization" OFF)
+
+# sorvane_test_code(TARGET) marks TARGET as test code.
+function(sorvane_test_code target)
+  if(NOT SORVANE_OPTIMIZE_TESTS)
+    # Comes after the build type's -O2, so it wins.
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  endif()
+endfunction()
