@@ -13,7 +13,10 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 
 echo "== tests"
-scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_BENCH=OFF
+# Optimized like a release, without debug information: it costs a fifth of the compile time
+# and the sanitizer build below carries line tables for any report.
+scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  -DSORVANE_BUILD_BENCH=OFF
 ctest --test-dir build-tests --output-on-failure --parallel "$jobs" --timeout 300
 
 # Permission tests skip themselves under root, where nothing can be denied; CI runs as
@@ -41,7 +44,8 @@ fi
 echo "== tests with sanitizers"
 # The gallery and the benchmarks run no tests; the normal build above already compiles the
 # gallery, so the sanitizer build leaves both out.
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON -DSORVANE_BUILD_BENCH=OFF \
+# Line tables (-g1) are all a sanitizer's stack trace needs, and cheaper than full debug information.
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DSORVANE_SANITIZE=ON -DSORVANE_BUILD_BENCH=OFF \
   -DSORVANE_BUILD_GALLERY=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
