@@ -39,6 +39,16 @@ void AppModel::assertMainThread() const
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
+void AppModel::setWindowShown(const QObject *window, bool shown)
+{
+    assertMainThread();
+    if (shown)
+        shownWindows_.insert(window);
+    else
+        shownWindows_.erase(window);
+    arena_.setWindowShown(!shownWindows_.empty());
+}
+
 void AppModel::setRoute(std::optional<Category> route)
 {
     assertMainThread();
