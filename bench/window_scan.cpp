@@ -28,13 +28,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -68,8 +71,32 @@ bool runUntil(QApplication &app, const std::function<bool()> &done)
     return reached;
 }
 
-int scan(QApplication &app, std::optional<Category> page)
+struct Repaints {
+    double median = 0;
+    double highest = 0;
+};
+
+// Paints the whole window (every widget, as a full repaint does) into an image of the device
+// pixel ratio, a number of times.
+Repaints repaints(QWidget &window, qreal dpr)
 {
+    QImage frame(window.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(dpr);
+    std::vector<double> ms;
+    for (int i = 0; i < 41; ++i) {
+        frame.fill(Qt::transparent);
+        QElapsedTimer clock;
+        clock.start();
+        window.render(&frame, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
+
+int scan(SlowEventsApplication &app, std::optional<Category> page)
+{
+    const double slowMs = app.limitMs();
     Preferences::set(Preferences::Key::scanOnLaunch, false);
     Preferences::set(Preferences::Key::welcomeSeen, true);
     AppModel model;
@@ -100,6 +127,9 @@ int scan(QApplication &app, std::optional<Category> page)
         const qint64 now = clock.nsecsElapsed();
         const qint64 gap = now - lastTick;
         lastTick = now;
+        if (slowMs > 0 && gap / 1e6 > slowMs)
+            std::fprintf(stderr, "-- stall of %.1f ms ended at %.1f ms\n", gap / 1e6,
+                         SlowEventsApplication::sinceStartMs());
         if (scanned < 0)
             scanStall = std::max(scanStall, gap);
         mapStall = std::max(mapStall, gap);
@@ -133,6 +163,13 @@ int scan(QApplication &app, std::optional<Category> page)
     std::printf("%-22s items %zu  scan %.3f s  longest stall during the scan %.1f ms, until the map's top level "
                 "is measured (%.3f s) %.1f ms\n",
                 what, model.items().size(), scanned / 1e9, scanStall / 1e6, mapped / 1e9, mapStall / 1e6);
+    if (window) {
+        const Repaints one = repaints(*window, 1.0);
+        const Repaints two = repaints(*window, 2.0);
+        std::printf("%-22s whole window repainted with the scan's results, dpr 1: median %.2f ms, highest %.2f ms; "
+                    "dpr 2: median %.2f ms, highest %.2f ms\n",
+                    "", one.median, one.highest, two.median, two.highest);
+    }
     return 0;
 }
 
