@@ -77,18 +77,23 @@ void Hero::paintShadow(QPainter &painter, const QRectF &card)
 void Hero::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The card is repainted under its changing figures many times during a scan: its look is
+    // kept as a picture of its size.
+    card_.draw(painter, size(), palette().cacheKey(), [this](QPainter &into) {
+        into.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = rect();
+        QPainterPath shape;
+        shape.addRoundedRect(card, radius, radius);
+        into.fillPath(shape, Palette::controlBackground(palette()));
+        // The accent glows in from the top-left corner and fades out by the middle.
+        QLinearGradient glow(card.topLeft(), card.center());
+        glow.setColorAt(0, Palette::withOpacity(Tokens::accentStart, 0.10));
+        glow.setColorAt(1, Qt::transparent);
+        into.fillPath(shape, glow);
+        into.setPen(QPen(Palette::withOpacity(Palette::primary(palette()), 0.08), 1));
+        into.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    });
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = rect();
-    QPainterPath shape;
-    shape.addRoundedRect(card, radius, radius);
-    painter.fillPath(shape, Palette::controlBackground(palette()));
-    // The accent glows in from the top-left corner and fades out by the middle.
-    QLinearGradient glow(card.topLeft(), card.center());
-    glow.setColorAt(0, Palette::withOpacity(Tokens::accentStart, 0.10));
-    glow.setColorAt(1, Qt::transparent);
-    painter.fillPath(shape, glow);
-    painter.setPen(QPen(Palette::withOpacity(Palette::primary(palette()), 0.08), 1));
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
 
     // The Smart Clean button's shadow reaches past its own rectangle, so it is
     // drawn here.

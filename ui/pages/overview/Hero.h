@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/PaintCache.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -34,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    PaintCache card_;
     AppModel &model_;
     MacIdentity *identity_;
     HeroHeadline *headline_;
