@@ -1,5 +1,7 @@
 #include "app/AppModel.h"
 
+#include "app/BackgroundTask.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -17,6 +19,9 @@ AppModel::AppModel(QObject *parent)
     // Room for the eight category scans, the access check, the probe and a clean at once, so
     // none waits for another to finish.
     tasks_.setMaxThreadCount(12);
+    keepThreads(workers_);
+    keepThreads(listings_);
+    keepThreads(tasks_);
     setCategoryScanner({});
     setCleanRunner({});
     setTrashOperations({});
