@@ -30,6 +30,10 @@ public:
     {
         if (limitNs_ <= 0)
             return QApplication::notify(receiver, event);
+        // Named before: the event may delete its receiver.
+        const char *className = receiver->metaObject()->className();
+        const QString name = receiver->objectName();
+        const int type = static_cast<int>(event->type());
         QElapsedTimer clock;
         clock.start();
         const qint64 cpuStart = threadCpuNs();
@@ -38,9 +42,8 @@ public:
         --depth_;
         if (const qint64 ns = clock.nsecsElapsed(); ns > limitNs_) {
             std::fprintf(stderr, "%*s%.1f ms (processor %.1f ms, ended at %.1f ms): %s \"%s\", event type %d\n",
-                         depth_ * 2, "", ns / 1e6, (threadCpuNs() - cpuStart) / 1e6, sinceStartMs(),
-                         receiver->metaObject()->className(), qPrintable(receiver->objectName()),
-                         static_cast<int>(event->type()));
+                         depth_ * 2, "", ns / 1e6, (threadCpuNs() - cpuStart) / 1e6, sinceStartMs(), className,
+                         qPrintable(name), type);
         }
         return handled;
     }

@@ -21,6 +21,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "core/scan/Size.h"
+#include "platform/HeapReuse.h"
 #include "ui/components/BrandMark.h"
 #include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
@@ -215,6 +216,7 @@ int firstPaint(int argc, char *argv[], std::int64_t startNs, bool fromLaunch)
     // As main/main.cpp starts the program.
     Preferences::registerDefaults();
     Preferences::setStore(std::make_shared<IniSettingsStore>());
+    HeapReuse::keepLargeBlocks();
     QApplication app(argc, argv);
     Style::install();
     QApplication::setWindowIcon(BrandMark::applicationIcon());
@@ -255,6 +257,7 @@ int main(int argc, char *argv[])
         Preferences::setStore(std::make_shared<IniSettingsStore>());
     else
         Preferences::setStore(std::make_shared<MemorySettingsStore>());
+    HeapReuse::keepLargeBlocks(); // as the program does
     SlowEventsApplication app(argc, argv);
     Style::install(Style::Options{false});
     if (std::strcmp(mode, "model") == 0)

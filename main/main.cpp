@@ -3,6 +3,7 @@
 #include "app/Report.h"
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
+#include "platform/HeapReuse.h"
 #include "ui/components/BrandMark.h"
 #include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     if (Report::requested(argc, argv))
         Report::printAndExit();
 
+    HeapReuse::keepLargeBlocks();
     QApplication app(argc, argv);
     Style::install();
     QApplication::setWindowIcon(BrandMark::applicationIcon());
