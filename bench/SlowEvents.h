@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +18,12 @@ public:
     static double sinceStartMs() { return started().nsecsElapsed() / 1e6; }
     // The limit set by BENCH_SLOW_EVENTS, 0 when it is not set.
     double limitMs() const { return limitNs_ / 1e6; }
+    // The most processor time of the main thread one event took since the last reset (counted
+    // while BENCH_SLOW_EVENTS is not set), in milliseconds.
+    double busiestMs() const { return busiestNs_ / 1e6; }
+    void resetBusiest() { busiestNs_ = 0; }
+    // The main thread's processor time so far, in milliseconds.
+    static double processorMs() { return threadCpuNs() / 1e6; }
 
     SlowEventsApplication(int &argc, char **argv)
         : QApplication(argc, argv)
@@ -28,8 +35,17 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (limitNs_ <= 0)
-            return QApplication::notify(receiver, event);
+        if (limitNs_ <= 0) {
+            if (depth_ > 0)
+                return QApplication::notify(receiver, event);
+            // The main thread's own processor time of the busiest event handled from the loop.
+            const qint64 cpuStart = threadCpuNs();
+            ++depth_;
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            busiestNs_ = std::max(busiestNs_, threadCpuNs() - cpuStart);
+            return handled;
+        }
         // Named before: the event may delete its receiver.
         const char *className = receiver->metaObject()->className();
         const QString name = receiver->objectName();
@@ -67,5 +83,6 @@ private:
     }
 
     qint64 limitNs_ = 0;
+    qint64 busiestNs_ = 0;
     int depth_ = 0;
 };

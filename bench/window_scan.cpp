@@ -135,14 +135,25 @@ int scan(SlowEventsApplication &app, std::optional<Category> page)
             scanStall = std::max(scanStall, gap);
         mapStall = std::max(mapStall, gap);
     });
+    double processorAtStart = 0;
+    double busiestDuringScan = -1;
+    double processorDuringScan = 0;
     QObject::connect(&model, &AppModel::hasScannedChanged, [&] {
-        if (model.hasScanned() && scanned < 0)
+        if (model.hasScanned() && scanned < 0) {
             scanned = clock.nsecsElapsed();
+            // Taken on the next turn of the loop, once the event that ended the scan is counted.
+            QTimer::singleShot(0, [&] {
+                busiestDuringScan = app.busiestMs();
+                processorDuringScan = SlowEventsApplication::processorMs() - processorAtStart;
+            });
+        }
     });
     QTimer::singleShot(0, [&] {
         clock.start();
         lastTick = 0;
         tick.start();
+        app.resetBusiest();
+        processorAtStart = SlowEventsApplication::processorMs();
         model.scan();
     });
     const bool done = runUntil(app, [&] {
@@ -164,6 +175,9 @@ int scan(SlowEventsApplication &app, std::optional<Category> page)
     std::printf("%-22s items %zu  scan %.3f s  longest stall during the scan %.1f ms, until the map's top level "
                 "is measured (%.3f s) %.1f ms\n",
                 what, model.items().size(), scanned / 1e9, scanStall / 1e6, mapped / 1e9, mapStall / 1e6);
+    if (busiestDuringScan >= 0 && slowMs <= 0)
+        std::printf("%-22s main thread's processor time during the scan %.0f ms, the busiest event %.1f ms\n", "",
+                    processorDuringScan, busiestDuringScan);
     if (window) {
         const Repaints one = repaints(*window, 1.0);
         const Repaints two = repaints(*window, 2.0);
