@@ -1,5 +1,7 @@
 #include "app/AppModel.h"
 
+#include "app/BackgroundTask.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -17,6 +19,9 @@ AppModel::AppModel(QObject *parent)
     // Room for the eight category scans, the access check, the probe and a clean at once, so
     // none waits for another to finish.
     tasks_.setMaxThreadCount(12);
+    keepThreads(workers_);
+    keepThreads(listings_);
+    keepThreads(tasks_);
     setCategoryScanner({});
     setCleanRunner({});
     setTrashOperations({});
@@ -37,6 +42,16 @@ void AppModel::assertMainThread() const
 {
     Q_ASSERT(QThread::currentThread() == thread());
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+void AppModel::setWindowShown(const QObject *window, bool shown)
+{
+    assertMainThread();
+    if (shown)
+        shownWindows_.insert(window);
+    else
+        shownWindows_.erase(window);
+    arena_.setWindowShown(!shownWindows_.empty());
 }
 
 void AppModel::setRoute(std::optional<Category> route)

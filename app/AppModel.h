@@ -6,6 +6,7 @@
 #include "app/MapCache.h"
 #include "app/MapCacheSaver.h"
 #include "app/MapNode.h"
+#include "app/WorkArena.h"
 #include "app/clean/CleanResult.h"
 #include "app/clean/Cleaner.h"
 #include "core/model/Category.h"
@@ -104,6 +105,13 @@ public:
     // The folder that stands for "/" when the top level looks for the system-wide places;
     // tests and the screenshots name a fixture.
     void setSystemRoot(std::filesystem::path root);
+
+    // Whether `window` is shown. While any window is, the background work started from then on
+    // leaves a core to the window's thread (see WorkArena); all of it runs at a lower priority
+    // than that thread. A window that goes away says it is no longer shown.
+    void setWindowShown(const QObject *window, bool shown);
+    // How many worker threads the parallel loops of background work started now share.
+    int backgroundWorkers() const { return arena_.workers(); }
 
     // Scan and selection (AppModelScan.cpp).
 
@@ -293,6 +301,8 @@ private:
     CleanRunner cleanRunner_;
     TrashOperations trashOperations_;
     EventSink eventSink_;
+    std::set<const QObject *> shownWindows_;
+    WorkArena arena_;                                // the threads and priority of all background work
     QThreadPool workers_;                            // Space Map walks and look-ahead listings
     QThreadPool listings_;                           // Space Map listings of big folders, never queued behind walks
     QThreadPool tasks_;                              // scans, the clean run, the access check, the probe

@@ -47,7 +47,7 @@ void AppModel::clean(bool skipTrash)
             Qt::QueuedConnection);
     };
     runInBackground<CleanResult>(
-        tasks_, this,
+        tasks_, arena_, this,
         [runner = cleanRunner_, selected, skipTrash, progress] { return runner(selected, skipTrash, progress); },
         [this](CleanResult result) { finishClean(std::move(result)); });
 }
@@ -89,7 +89,7 @@ void AppModel::freeTrashedItems()
     setIsFreeingTrash(true);
     const CleanResult previous = *lastResult_;
     runInBackground<Cleaner::TrashDeletion>(
-        tasks_, this,
+        tasks_, arena_, this,
         [operations = trashOperations_, trashed = previous.trashed] {
             // A failure to run at all counts as a failed deletion, never as a success.
             Cleaner::TrashDeletion outcome;

@@ -9,7 +9,6 @@
 
 #include "app/AppModel.h"
 #include "app/SpaceMap.h"
-#include "platform/ThreadPriority.h"
 
 #include <algorithm>
 #include <atomic>
@@ -259,12 +258,11 @@ void AppModel::startMeasuring(std::uint64_t runId, Targets targets)
 
 void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
 {
-    ThreadPriority::lowerCurrentThread();
     for (std::size_t walked = 0; walked < walksPerTurn; ++walked) {
         const std::size_t index = job->next.fetch_add(1);
         if (index >= job->targets.size())
             return;
-        Measurement measurement = measure(job->walker, job->targets[index]);
+        Measurement measurement = arena_.run([&] { return measure(job->walker, job->targets[index]); });
         mainQueue_.post([this, runId = job->runId, measurement = std::move(measurement)]() mutable {
             applyMeasurement(runId, std::move(measurement));
         });

@@ -47,7 +47,7 @@ void AppModel::scan()
 
     for (Category category : categories) {
         runInBackground<std::vector<CleanupItem>>(
-            tasks_, this, [scanner = categoryScanner_, category] { return scanner(category); },
+            tasks_, arena_, this, [scanner = categoryScanner_, category] { return scanner(category); },
             [this, category](std::vector<CleanupItem> found) { mergeCategory(category, found); });
     }
 }
@@ -55,7 +55,7 @@ void AppModel::scan()
 void AppModel::startMacProbe()
 {
     runInBackground<std::optional<MacInfo>>(
-        tasks_, this, [] { return std::optional<MacInfo>(MacInfo::load()); },
+        tasks_, arena_, this, [] { return std::optional<MacInfo>(MacInfo::load()); },
         [this](std::optional<MacInfo> info) {
             // A probe that failed keeps the previous figures.
             if (info)
@@ -67,7 +67,7 @@ void AppModel::recheckAccess()
 {
     assertMainThread();
     runInBackground<std::vector<FolderAccess>>(
-        tasks_, this, [] { return Access::check(); },
+        tasks_, arena_, this, [] { return Access::check(); },
         [this](std::vector<FolderAccess> access) { setAccess(std::move(access)); });
 }
 

@@ -6,6 +6,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "core/model/SettingsStore.h"
+#include "platform/HeapReuse.h"
 #include "ui/pages/category/CategoryListView.h"
 #include "ui/pages/category/CategoryView.h"
 #include "ui/style/Motion.h"
@@ -137,6 +138,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    HeapReuse::keepLargeBlocks(); // as the program does
     QApplication app(argc, argv);
     Style::install(Style::Options{false});
     Motion::setEnabled(false);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Generates a deterministic tree of developer projects for the project-scan benchmark.
 
-    bench/gen_projects.py [--projects N] [--seed S] DEST
+    bench/gen_projects.py [--projects N] [--seed S] [DEST]
+
+DEST defaults to projects in the benchmark data folder ($SORVANE_BENCH_DATA, else build-bench/data).
 
 DEST/code receives N projects (default 2,000) of mixed ecosystems (npm, Next.js, monorepos,
 Rust, Gradle/Android, Flutter, CMake, Python, Xcode, CocoaPods, Swift, Maven) in nested
@@ -14,6 +16,8 @@ import argparse
 import os
 import random
 import sys
+
+from bench_data import default_folder
 
 BLOCK_TEXT = b"module.exports = function () { return 42; };\n" * 80  # about 3.7 KB
 
@@ -196,7 +200,7 @@ def project_folder(rng, root, index):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("dest")
+    parser.add_argument("dest", nargs="?", default=default_folder("projects"))
     parser.add_argument("--projects", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=108)
     args = parser.parse_args()

@@ -8,12 +8,17 @@ copies hidden in dot folders, dot files, packages and dependency folders (which 
 leaves out). The same seed always gives the same tree.
 
     make_duplicate_tree.py [--root DIR] [--files N] [--seed S]
+
+DIR defaults to duplicates in the benchmark data folder ($SORVANE_BENCH_DATA, else
+build-bench/data).
 """
 import argparse
 import os
 import random
 import shutil
 import sys
+
+from bench_data import default_folder
 
 ROOTS = ["Downloads", "Desktop", "Documents", "Pictures", "Movies", "Music"]
 PREFIX = 65536
@@ -22,7 +27,7 @@ POOL_BYTES = 64 * 1024 * 1024
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default="/work/benchdata/duplicates", help="folder that receives home/")
+    parser.add_argument("--root", default=default_folder("duplicates"), help="folder that receives home/")
     parser.add_argument("--files", type=int, default=20000, help="paths of more than 1,000,000 bytes")
     parser.add_argument("--seed", type=int, default=7)
     args = parser.parse_args()

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Builds the folder of many files that the Space Map page benchmark opens.
 
-Usage: make_flat_folder.py DEST [--files N]
+Usage: make_flat_folder.py [DEST] [--files N]
+
+DEST defaults to space-map-flat in the benchmark data folder ($SORVANE_BENCH_DATA, else build-bench/data).
 
 DEST/home/flat gets N files (default 100,000) of real data, from empty to 64 KB with a few
 larger ones, some of them hidden, so that the list has both main rows and smaller items. The
@@ -12,10 +14,12 @@ import os
 import random
 import sys
 
+from bench_data import default_folder
+
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("dest")
+    parser.add_argument("dest", nargs="?", default=default_folder("space-map-flat"))
     parser.add_argument("--files", type=int, default=100_000)
     args = parser.parse_args()
 

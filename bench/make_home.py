@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Builds a deterministic fake home folder for the whole-program benchmarks.
 
-make_home.py DIR [ENTRIES]  (default 300000 entries)
+make_home.py [DIR [ENTRIES]]  (default 300000 entries)
+
+DIR defaults to report-home in the benchmark data folder ($SORVANE_BENCH_DATA, else
+build-bench/data).
 
 The home holds developer caches, projects with dependency and build folders, downloads,
 documents with duplicates, hidden folders and links, so every scan has work to do.
@@ -10,7 +13,9 @@ import os
 import random
 import sys
 
-root = sys.argv[1]
+from bench_data import default_folder
+
+root = sys.argv[1] if len(sys.argv) > 1 else default_folder("report-home")
 target = int(sys.argv[2]) if len(sys.argv) > 2 else 300_000
 rng = random.Random(1234)
 count = 0

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Builds the deterministic tree the size-walk benchmark measures.
 
-Usage: make_size_tree.py DEST [--entries N]
+Usage: make_size_tree.py [DEST] [--entries N]
+
+DEST defaults to size-walk in the benchmark data folder ($SORVANE_BENCH_DATA, else build-bench/data).
 
 Nested folders with small and medium files (real data, not sparse), hidden files and folders,
 symbolic links to files and folders, hard links, an application bundle and a photo-library
@@ -12,6 +14,8 @@ import argparse
 import os
 import random
 import sys
+
+from bench_data import default_folder
 
 CHUNK = b"s" * (1 << 20)
 
@@ -27,7 +31,7 @@ def write(path, size):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("dest")
+    parser.add_argument("dest", nargs="?", default=default_folder("size-walk"))
     parser.add_argument("--entries", type=int, default=520_000)
     args = parser.parse_args()
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Builds the deterministic home folder the Space Map benchmark measures.
 
-Usage: make_space_map_home.py DEST [--entries N]
+Usage: make_space_map_home.py [DEST] [--entries N]
+
+DEST defaults to space-map in the benchmark data folder ($SORVANE_BENCH_DATA, else build-bench/data).
 
 DEST/home gets the shape of a developer's home: Projects, Library (with Caches and a Messages
 folder, which is private data), .cache, Documents, Downloads and Pictures (with a photo
@@ -12,6 +14,8 @@ import argparse
 import os
 import subprocess
 import sys
+
+from bench_data import default_folder
 
 SHARES = [
     ("Projects", 0.34),
@@ -25,7 +29,7 @@ SHARES = [
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("dest")
+    parser.add_argument("dest", nargs="?", default=default_folder("space-map"))
     parser.add_argument("--entries", type=int, default=540_000)
     args = parser.parse_args()
 

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Times `sorvane --report` over a generated home against `du -s` of the same home.
-# bench/report_vs_du.sh [DATA_DIR] [ENTRIES]
+#
+#   bench/report_vs_du.sh [DATA_DIR] [ENTRIES]
+#
+# DATA_DIR defaults to report-home in the benchmark data folder ($SORVANE_BENCH_DATA, else
+# build-bench/data) and is generated once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-data=${1:-/tmp/sorvane-bench/report-home}
-entries=${2:-300000}
 source "$root/bench/lib.sh"
+data=${1:-$(bench_data report-home)}
+entries=${2:-300000}
 bench_build
 [ -d "$data" ] || python3 "$root/bench/make_home.py" "$data" "$entries"
 export HOME=$data XDG_CONFIG_HOME=$data/.config

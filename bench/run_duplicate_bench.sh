@@ -4,17 +4,18 @@
 # and prints median times, ratios and peak memory.
 #
 #   bench/run_duplicate_bench.sh [ROOT] [RUNS] [DUPLICATE_SCAN_BINARY]
-# ROOT defaults to /work/benchdata/duplicates (the tree is made there when missing),
-# RUNS to 5, the binary to build-bench/bench/duplicate_scan.
+# ROOT defaults to duplicates in the benchmark data folder ($SORVANE_BENCH_DATA, else
+# build-bench/data; the tree is made there when missing), RUNS to 5, the binary to
+# build-bench/bench/duplicate_scan.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-root="${1:-/work/benchdata/duplicates}"
+source "$here/lib.sh"
+root="${1:-$(bench_data duplicates)}"
 runs="${2:-5}"
 binary="${3:-$here/../build-bench/bench/duplicate_scan}"
 home="$root/home"
 out="$root/results"
 
-source "$here/lib.sh"
 [ -n "${3:-}" ] || bench_build
 [ -d "$home" ] || python3 "$here/make_duplicate_tree.py" --root "$root"
 mkdir -p "$out"

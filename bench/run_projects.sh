@@ -3,8 +3,11 @@
 #   find ROOT -name node_modules -prune   +   du -s of each hit
 # over the tree that gen_projects.py makes, in one run, warm cache, alternating.
 #
-#   bench/run_projects.sh [DATA_DIR]          (default /work/benchdata/projects)
+#   bench/run_projects.sh [DATA_DIR]
 #   RUNS=5 bench/run_projects.sh ...
+#
+# DATA_DIR defaults to projects in the benchmark data folder ($SORVANE_BENCH_DATA, else
+# build-bench/data).
 #
 # npkill (npm registry) is looked for under $NPKILL_DIR (default DATA_DIR/../projects-tools,
 # installed there with `npm install npkill`, never into the repository). Its newest version
@@ -13,7 +16,8 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-data="${1:-/work/benchdata/projects}"
+source "$repo/bench/lib.sh"
+data="${1:-$(bench_data projects)}"
 runs="${RUNS:-5}"
 build="$repo/build-bench"
 npkill_dir="${NPKILL_DIR:-$(dirname "$data")/projects-tools}"
@@ -21,7 +25,6 @@ root="$data/code"
 out="$(mktemp -d /tmp/sorvane-projects-bench.XXXXXX)"
 trap 'rm -rf "$out"' EXIT
 
-source "$repo/bench/lib.sh"
 bench_build
 python3 "$repo/bench/gen_projects.py" "$data" >&2
 
@@ -80,7 +83,7 @@ p=$(wall pipeline)
 pp=$(wall pipeline_par)
 s1=$(wall sorvane_one)
 cat <<EOF
-Tree: $projects projects, $files files, $folders folders under $root (gen_projects.py, seed 108)
+Tree: $projects projects, $files files, $folders folders under DATA_DIR/code (gen_projects.py, seed 108)
 Machine: $(nproc) cores, $(uname -r), load average at the end $(cut -d' ' -f1-3 /proc/loadavg); warm cache; $runs alternating runs, median wall time, peak RSS
 npkill: $npkill_version (no non-interactive listing mode, so the find + du pipeline stands in)
 

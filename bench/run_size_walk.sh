@@ -3,7 +3,8 @@
 #
 #   bench/run_size_walk.sh [TREE] [ROUNDS]
 #
-# TREE defaults to /work/benchdata/size-walk and is generated once by make_size_tree.py.
+# TREE defaults to size-walk in the benchmark data folder ($SORVANE_BENCH_DATA, else
+# build-bench/data) and is generated once by make_size_tree.py.
 # The bench binary is built (Release) in build-bench/ when missing. Prints a Markdown table:
 # median wall time, ratio to Sorvane, peak memory (/usr/bin/time), and a totals check of
 # Scanner::size against find's allocated blocks (files and links; folders and the photo
@@ -12,11 +13,11 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(dirname "$here")"
-tree="${1:-/work/benchdata/size-walk}"
+source "$here/lib.sh"
+tree="${1:-$(bench_data size-walk)}"
 rounds="${2:-7}"
 bin="${SIZE_WALK_BIN:-$repo/build-bench/bench/size_walk}"
 
-source "$here/lib.sh"
 [ -n "${SIZE_WALK_BIN:-}" ] || bench_build
 if [ ! -d "$tree" ]; then
   python3 "$here/make_size_tree.py" "$tree"
@@ -58,7 +59,7 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ a[NR] = $1 } END { prin
 declare -A med
 for name in "${order[@]}"; do med[$name]=$(echo "${times[$name]}" | median); done
 
-echo "Tree: $tree ($entries entries), $(nproc) cores, warm cache, $rounds alternating rounds, median wall time."
+echo "Tree: $(basename "$tree") ($entries entries), $(nproc) cores, warm cache, $rounds alternating rounds, median wall time."
 echo
 echo "| tool | median | Sorvane ÷ tool | peak memory |"
 echo "|---|---|---|---|"

@@ -4,18 +4,18 @@
 #
 #   bench/run_space_map.sh [DEST] [ROUNDS]
 #
-# DEST defaults to /work/benchdata/space-map; DEST/home is generated once by
-# make_space_map_home.py. The bench binary is built (Release) in build-bench/ when missing.
+# DEST defaults to space-map in the benchmark data folder ($SORVANE_BENCH_DATA, else
+# build-bench/data); DEST/home is generated once by make_space_map_home.py. The bench binary is built (Release) in build-bench/ when missing.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(dirname "$here")"
-dest="${1:-/work/benchdata/space-map}"
+source "$here/lib.sh"
+dest="${1:-$(bench_data space-map)}"
 rounds="${2:-7}"
 home="$dest/home"
 bin="${SPACE_MAP_BIN:-$repo/build-bench/bench/space_map}"
 
-source "$here/lib.sh"
 [ -n "${SPACE_MAP_BIN:-}" ] || bench_build
 if [ ! -d "$home" ]; then
   python3 "$here/make_space_map_home.py" "$dest"
@@ -50,7 +50,7 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ a[NR] = $1 } END { prin
 declare -A med
 for name in "${order[@]}"; do med[$name]=$(echo "${times[$name]}" | median); done
 
-echo "Home: $home ($entries entries), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), warm cache,"
+echo "Home: $(basename "$dest")/home ($entries entries), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), warm cache,"
 echo "$rounds alternating rounds, median wall time, highest peak memory of the rounds."
 echo
 echo "| tool | median | Sorvane ÷ tool | peak memory |"

@@ -6,17 +6,18 @@
 #
 #   bench/run_space_map_page.sh [DEST] [ROUNDS]
 #
-# DEST defaults to /work/benchdata; DEST/space-map-flat and DEST/space-map are generated once
-# by make_flat_folder.py and make_space_map_home.py. The bench binary is built (Release) in
+# DEST defaults to the benchmark data folder ($SORVANE_BENCH_DATA, else build-bench/data);
+# DEST/space-map-flat and DEST/space-map are generated once by make_flat_folder.py and
+# make_space_map_home.py. The bench binary is built (Release) in
 # build-bench/ when missing.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-dest="${1:-/work/benchdata}"
+source "$here/lib.sh"
+dest="${1:-$bench_data_root}"
 rounds="${2:-5}"
 bin="${SPACE_MAP_PAGE_BIN:-$here/../build-bench/bench/space_map_page}"
 
-source "$here/lib.sh"
 [ -n "${SPACE_MAP_PAGE_BIN:-}" ] || bench_build
 [ -d "$dest/space-map-flat/home/flat" ] || python3 "$here/make_flat_folder.py" "$dest/space-map-flat"
 [ -d "$dest/space-map/home" ] || python3 "$here/make_space_map_home.py" "$dest/space-map"

@@ -2,13 +2,18 @@
 # The window during a full scan of the generated home of bench/make_home.py (shown on the
 # Overview, then on the Duplicates page) against the same scan through the model alone, in
 # alternating runs; then the time from launch to the first painted window with a warm Space
-# Map cache. bench/run_window_scan.sh [DATA_DIR] [ENTRIES] [ROUNDS]
+# Map cache.
+#
+#   bench/run_window_scan.sh [DATA_DIR] [ENTRIES] [ROUNDS]
+#
+# DATA_DIR defaults to report-home in the benchmark data folder ($SORVANE_BENCH_DATA, else
+# build-bench/data) and is generated once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-data=${1:-/work/benchdata/report-home}
+source "$root/bench/lib.sh"
+data=${1:-$(bench_data report-home)}
 entries=${2:-300000}
 rounds=${3:-3}
-source "$root/bench/lib.sh"
 bench_build
 [ -d "$data" ] || python3 "$root/bench/make_home.py" "$data" "$entries"
 bin="$root/build-bench/bench/window_scan"

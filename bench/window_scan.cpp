@@ -21,6 +21,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "core/scan/Size.h"
+#include "platform/HeapReuse.h"
 #include "ui/components/BrandMark.h"
 #include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
@@ -28,13 +29,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -68,8 +72,32 @@ bool runUntil(QApplication &app, const std::function<bool()> &done)
     return reached;
 }
 
-int scan(QApplication &app, std::optional<Category> page)
+struct Repaints {
+    double median = 0;
+    double highest = 0;
+};
+
+// Paints the whole window (every widget, as a full repaint does) into an image of the device
+// pixel ratio, a number of times.
+Repaints repaints(QWidget &window, qreal dpr)
 {
+    QImage frame(window.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(dpr);
+    std::vector<double> ms;
+    for (int i = 0; i < 41; ++i) {
+        frame.fill(Qt::transparent);
+        QElapsedTimer clock;
+        clock.start();
+        window.render(&frame, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
+
+int scan(SlowEventsApplication &app, std::optional<Category> page)
+{
+    const double slowMs = app.limitMs();
     Preferences::set(Preferences::Key::scanOnLaunch, false);
     Preferences::set(Preferences::Key::welcomeSeen, true);
     AppModel model;
@@ -100,18 +128,32 @@ int scan(QApplication &app, std::optional<Category> page)
         const qint64 now = clock.nsecsElapsed();
         const qint64 gap = now - lastTick;
         lastTick = now;
+        if (slowMs > 0 && gap / 1e6 > slowMs)
+            std::fprintf(stderr, "-- stall of %.1f ms ended at %.1f ms\n", gap / 1e6,
+                         SlowEventsApplication::sinceStartMs());
         if (scanned < 0)
             scanStall = std::max(scanStall, gap);
         mapStall = std::max(mapStall, gap);
     });
+    double processorAtStart = 0;
+    double busiestDuringScan = -1;
+    double processorDuringScan = 0;
     QObject::connect(&model, &AppModel::hasScannedChanged, [&] {
-        if (model.hasScanned() && scanned < 0)
+        if (model.hasScanned() && scanned < 0) {
             scanned = clock.nsecsElapsed();
+            // Taken on the next turn of the loop, once the event that ended the scan is counted.
+            QTimer::singleShot(0, [&] {
+                busiestDuringScan = app.busiestMs();
+                processorDuringScan = SlowEventsApplication::processorMs() - processorAtStart;
+            });
+        }
     });
     QTimer::singleShot(0, [&] {
         clock.start();
         lastTick = 0;
         tick.start();
+        app.resetBusiest();
+        processorAtStart = SlowEventsApplication::processorMs();
         model.scan();
     });
     const bool done = runUntil(app, [&] {
@@ -133,6 +175,16 @@ int scan(QApplication &app, std::optional<Category> page)
     std::printf("%-22s items %zu  scan %.3f s  longest stall during the scan %.1f ms, until the map's top level "
                 "is measured (%.3f s) %.1f ms\n",
                 what, model.items().size(), scanned / 1e9, scanStall / 1e6, mapped / 1e9, mapStall / 1e6);
+    if (busiestDuringScan >= 0 && slowMs <= 0)
+        std::printf("%-22s main thread's processor time during the scan %.0f ms, the busiest event %.1f ms\n", "",
+                    processorDuringScan, busiestDuringScan);
+    if (window) {
+        const Repaints one = repaints(*window, 1.0);
+        const Repaints two = repaints(*window, 2.0);
+        std::printf("%-22s whole window repainted with the scan's results, dpr 1: median %.2f ms, highest %.2f ms; "
+                    "dpr 2: median %.2f ms, highest %.2f ms\n",
+                    "", one.median, one.highest, two.median, two.highest);
+    }
     return 0;
 }
 
@@ -178,6 +230,7 @@ int firstPaint(int argc, char *argv[], std::int64_t startNs, bool fromLaunch)
     // As main/main.cpp starts the program.
     Preferences::registerDefaults();
     Preferences::setStore(std::make_shared<IniSettingsStore>());
+    HeapReuse::keepLargeBlocks();
     QApplication app(argc, argv);
     Style::install();
     QApplication::setWindowIcon(BrandMark::applicationIcon());
@@ -218,6 +271,7 @@ int main(int argc, char *argv[])
         Preferences::setStore(std::make_shared<IniSettingsStore>());
     else
         Preferences::setStore(std::make_shared<MemorySettingsStore>());
+    HeapReuse::keepLargeBlocks(); // as the program does
     SlowEventsApplication app(argc, argv);
     Style::install(Style::Options{false});
     if (std::strcmp(mode, "model") == 0)

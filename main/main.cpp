@@ -4,6 +4,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "platform/BundleInfo.h"
+#include "platform/HeapReuse.h"
 #include "ui/components/BrandMark.h"
 #include "ui/style/Style.h"
 #include "ui/window/MainWindow.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     if (Report::requested(argc, argv))
         Report::printAndExit();
 
+    HeapReuse::keepLargeBlocks();
     QApplication app(argc, argv);
     // The installed desktop entry carries the bundle identifier as its name; Wayland desktops
     // match the window to it (and so to its icon) by this name.

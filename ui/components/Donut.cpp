@@ -85,9 +85,14 @@ Donut::Donut(int side, QWidget *parent)
 
 void Donut::setSlices(const std::vector<std::int64_t> &sizes, const std::vector<Tokens::Gradient> &colors)
 {
-    sectors_ = Overview::donutSectors(sizes);
-    colors_ = colors;
-    colors_.resize(sectors_.size(), Tokens::grey);
+    std::vector<Overview::DonutSector> sectors = Overview::donutSectors(sizes);
+    std::vector<Tokens::Gradient> shown = colors;
+    shown.resize(sectors.size(), Tokens::grey);
+    // Set anew on every change of the model: the same slices are not painted again.
+    if (sectors == sectors_ && shown == colors_)
+        return;
+    sectors_ = std::move(sectors);
+    colors_ = std::move(shown);
     pressed_.reset();
     update();
 }

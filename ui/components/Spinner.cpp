@@ -3,8 +3,36 @@
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
+
+namespace {
+
+// Frames drawn so far, by size, colour, angle and pixel ratio. A spinner turns sixty times a
+// second while a scan runs, and its antialiased ring is enough work that the paint engine
+// hands it to other threads and waits for them: each look is drawn once, then copied.
+QHash<QString, QPixmap> &frames()
+{
+    static QHash<QString, QPixmap> drawn;
+    return drawn;
+}
+
+void drawFrame(QPainter &painter, QSizeF size, int diameter, const QColor &color, int angle)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal line = std::max(1.5, diameter / 8.0);
+    const qreal side = std::min(size.width(), size.height()) - line;
+    const QRectF ring((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+    painter.setPen(QPen(Palette::withOpacity(color, 0.25), line));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(color, line, Qt::SolidLine, Qt::RoundCap));
+    // Qt counts angles in 1/16 degree, counterclockwise from three o'clock.
+    painter.drawArc(ring, (90 - angle) * 16, -100 * 16);
+}
+
+} // namespace
 
 Spinner::Spinner(int diameter, QWidget *parent)
     : QWidget(parent)
@@ -41,14 +69,24 @@ void Spinner::hideEvent(QHideEvent *event)
 void Spinner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor color = color_.value_or(Palette::secondary(palette()));
-    const qreal line = std::max(1.5, diameter_ / 8.0);
-    const qreal side = std::min(width(), height()) - line;
-    const QRectF ring((width() - side) / 2, (height() - side) / 2, side, side);
-    painter.setPen(QPen(Palette::withOpacity(color, 0.25), line));
-    painter.drawEllipse(ring);
-    painter.setPen(QPen(color, line, Qt::SolidLine, Qt::RoundCap));
-    // Qt counts angles in 1/16 degree, counterclockwise from three o'clock.
-    painter.drawArc(ring, (90 - angle_) * 16, -100 * 16);
+    const qreal dpr = devicePixelRatioF();
+    const QString key =
+        QString::asprintf("%d|%d|%d|%08x|%d|%.2f", width(), height(), diameter_, color.rgba(), angle_, dpr);
+    auto &all = frames();
+    auto found = all.constFind(key);
+    if (found == all.constEnd()) {
+        QPixmap frame(size() * dpr);
+        frame.setDevicePixelRatio(dpr);
+        frame.fill(Qt::transparent);
+        {
+            QPainter into(&frame);
+            drawFrame(into, size(), diameter_, color, angle_);
+        }
+        // A few sizes and colours of 45 angles each; more than that means the looks changed.
+        if (all.size() >= 1000)
+            all.clear();
+        found = all.insert(key, frame);
+    }
+    painter.drawPixmap(QPointF(0, 0), *found);
 }

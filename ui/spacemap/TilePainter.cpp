@@ -3,6 +3,7 @@
 #include "platform/ByteFormat.h"
 #include "ui/logic/treemap/TilePreviewLogic.h"
 #include "ui/spacemap/AppIconCache.h"
+#include "ui/style/PaintRatio.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Symbols.h"
@@ -50,7 +51,7 @@ qreal drawLine(QPainter &painter, const QPointF &topLeft, qreal width, const QSt
 template <typename Draw>
 void withShadow(QPainter &painter, const QRectF &area, Draw draw)
 {
-    const qreal dpr = painter.device()->devicePixelRatioF();
+    const qreal dpr = paintRatio(painter);
     const qreal margin = Shadow::extent(2, QPointF());
     const QRectF padded = area.adjusted(-margin, -margin, margin, margin);
     QImage layer((padded.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);

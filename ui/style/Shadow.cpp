@@ -13,11 +13,22 @@
 namespace {
 
 constexpr int cacheLimit = 512;
+// How long (logical pixels) the pieces are that the straight edges are tiled from.
+constexpr int edgeTile = 32;
 
-QHash<QString, QPixmap> &cache()
+// A shadow drawn once: the stand-in, and strips that repeat its middle line along the
+// straight edges (see sliceAxis), one per slice of the other axis.
+struct Drawn {
+    QPixmap standIn;
+    std::vector<QPixmap> acrossRows;    // per row slice: its rows of the middle column, edgeTile wide
+    std::vector<QPixmap> acrossColumns; // per column slice: its columns of the middle row, edgeTile tall
+    QColor centre;                      // the middle, where the blur no longer changes
+};
+
+QHash<QString, Drawn> &cache()
 {
-    static QHash<QString, QPixmap> pixmaps;
-    return pixmaps;
+    static QHash<QString, Drawn> drawn;
+    return drawn;
 }
 
 // One horizontal or vertical running-sum box blur of the alpha channel.
@@ -123,6 +134,35 @@ qreal sliceAxis(qreal full, qreal ends, qreal dpr, std::vector<Slice> &slices)
 
 } // namespace
 
+namespace {
+
+// A strip `lengthPx` long that repeats, along its length, the line of `image` at `lineAt`
+// (a column when `alongX`, else a row), from `from` for `count` device pixels across.
+QPixmap strip(const QImage &image, bool alongX, int lineAt, int from, int count, int lengthPx, qreal dpr)
+{
+    QImage out(alongX ? lengthPx : count, alongX ? count : lengthPx, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < count; ++i) {
+        const QRgb pixel = alongX ? reinterpret_cast<const QRgb *>(image.constScanLine(from + i))[lineAt]
+                                  : reinterpret_cast<const QRgb *>(image.constScanLine(lineAt))[from + i];
+        for (int j = 0; j < lengthPx; ++j) {
+            if (alongX)
+                reinterpret_cast<QRgb *>(out.scanLine(i))[j] = pixel;
+            else
+                reinterpret_cast<QRgb *>(out.scanLine(j))[i] = pixel;
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(out);
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+bool whole(qreal value)
+{
+    return value == std::round(value);
+}
+
+} // namespace
+
 void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal cornerRadius, const QColor &color,
                               qreal blurRadius, QPointF offset)
 {
@@ -148,14 +188,14 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
     const qreal ends = std::ceil(radius + 2 * margin);
     std::vector<Slice> columns;
     std::vector<Slice> rows;
-    const QSizeF logical(sliceAxis(rect.width() + 2 * margin, ends, dpr, columns),
-                         sliceAxis(rect.height() + 2 * margin, ends, dpr, rows));
+    const QSizeF full(rect.width() + 2 * margin, rect.height() + 2 * margin);
+    const QSizeF logical(sliceAxis(full.width(), ends, dpr, columns), sliceAxis(full.height(), ends, dpr, rows));
 
     const QString key = QString::asprintf("%.2f|%.2f|%.2f|%08x|%.2f|%.2f", logical.width(), logical.height(), radius,
                                           color.rgba(), blurRadius, dpr);
-    auto &pixmaps = cache();
-    QPixmap shadow = pixmaps.value(key);
-    if (shadow.isNull()) {
+    auto &all = cache();
+    auto found = all.find(key);
+    if (found == all.end()) {
         QImage shape(int(std::round(logical.width() * dpr)), int(std::round(logical.height() * dpr)),
                      QImage::Format_ARGB32_Premultiplied);
         shape.fill(Qt::transparent);
@@ -168,20 +208,71 @@ void Shadow::paintRoundedRect(QPainter &painter, const QRectF &rect, qreal corne
             p.drawRoundedRect(QRectF(margin, margin, logical.width() - 2 * margin, logical.height() - 2 * margin),
                               radius, radius);
         }
-        shadow = QPixmap::fromImage(blurredSilhouette(shape, blurRadius * dpr, color));
-        shadow.setDevicePixelRatio(dpr);
-        if (pixmaps.size() >= cacheLimit)
-            pixmaps.clear();
-        pixmaps.insert(key, shadow);
+        const QImage blurred = blurredSilhouette(shape, blurRadius * dpr, color);
+        Drawn drawn;
+        drawn.standIn = QPixmap::fromImage(blurred);
+        drawn.standIn.setDevicePixelRatio(dpr);
+        const int tilePx = int(std::lround(edgeTile * dpr));
+        const int middleColumn = columns.size() == 3 ? int(std::lround(columns[1].source)) : -1;
+        const int middleRow = rows.size() == 3 ? int(std::lround(rows[1].source)) : -1;
+        if (middleColumn >= 0) {
+            for (const Slice &row : rows)
+                drawn.acrossRows.push_back(strip(blurred, true, middleColumn, int(std::lround(row.source)),
+                                                 int(std::lround(row.sourceLength)), tilePx, dpr));
+        }
+        if (middleRow >= 0) {
+            for (const Slice &column : columns)
+                drawn.acrossColumns.push_back(strip(blurred, false, middleRow, int(std::lround(column.source)),
+                                                    int(std::lround(column.sourceLength)), tilePx, dpr));
+        }
+        if (middleColumn >= 0 && middleRow >= 0)
+            drawn.centre = QColor::fromRgba(
+                qUnpremultiply(reinterpret_cast<const QRgb *>(blurred.constScanLine(middleRow))[middleColumn]));
+        if (all.size() >= cacheLimit)
+            all.clear();
+        found = all.insert(key, std::move(drawn));
     }
-    // On whole device pixels, so the stretched pieces meet without a seam.
+    const Drawn &drawn = *found;
+    // On whole device pixels, so the pieces meet without a seam.
     QPointF origin = rect.topLeft() + offset - QPointF(margin, margin);
     origin = QPointF(std::round(origin.x() * dpr), std::round(origin.y() * dpr)) / dpr;
+
+    const bool onWholePixels = whole(dpr) && world.type() <= QTransform::TxTranslate && whole(world.dx() * dpr) &&
+                               whole(world.dy() * dpr) && whole(full.width() * dpr) && whole(full.height() * dpr);
+    if (onWholePixels && (columns.size() == 3 || rows.size() == 3)) {
+        // No piece is scaled: the ends are copied as they are, the straight edges tiled from
+        // strips that repeat the stand-in's middle, and the middle is one plain fill.
+        painter.save();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const Slice &row = rows[r];
+                const Slice &column = columns[c];
+                const QRectF target(origin.x() + column.target, origin.y() + row.target, column.targetLength,
+                                    row.targetLength);
+                const bool middleColumn = columns.size() == 3 && c == 1;
+                const bool middleRow = rows.size() == 3 && r == 1;
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                if (middleColumn && middleRow) {
+                    if (drawn.centre.alpha() > 0)
+                        painter.fillRect(target, drawn.centre);
+                } else if (middleColumn) {
+                    painter.drawTiledPixmap(target, drawn.acrossRows[r]);
+                } else if (middleRow) {
+                    painter.drawTiledPixmap(target, drawn.acrossColumns[c]);
+                } else {
+                    painter.drawPixmap(target, drawn.standIn,
+                                       QRectF(column.source, row.source, column.sourceLength, row.sourceLength));
+                }
+            }
+        }
+        painter.restore();
+        return;
+    }
     for (const Slice &row : rows) {
         for (const Slice &column : columns) {
             painter.drawPixmap(
                 QRectF(origin.x() + column.target, origin.y() + row.target, column.targetLength, row.targetLength),
-                shadow, QRectF(column.source, row.source, column.sourceLength, row.sourceLength));
+                drawn.standIn, QRectF(column.source, row.source, column.sourceLength, row.sourceLength));
         }
     }
 }

@@ -41,6 +41,7 @@ constexpr QColor hex(std::uint32_t rgb, int alpha = 255)
 struct Gradient {
     QColor first;
     QColor second;
+    bool operator==(const Gradient &) const = default;
 };
 
 // Brand and shared named colours.

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -157,13 +158,26 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+MainWindow::~MainWindow()
+{
+    model_.setWindowShown(this, false);
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The model's background work leaves the window's thread a core while the window is up.
+    model_.setWindowShown(this, true);
     placeSheetHost();
     if (event->spontaneous())
         return;
     raise();
     activateWindow();
     runLaunchAction(model_);
+}
+
+void MainWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    model_.setWindowShown(this, false);
 }

@@ -17,6 +17,7 @@ class MainWindow : public QMainWindow, public SheetWindow {
     Q_OBJECT
 public:
     MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Whether the welcome sheet is up: due when the window's content was built, over once
     // "Start Scan" closed it.
@@ -31,6 +32,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -167,9 +167,10 @@ TEST_F(LinuxPlacesTest, ADeveloperHomeIsFoundOnceEachInItsCategory)
     }
     for (const fs::path &a : offered) {
         for (const fs::path &b : offered) {
-            if (&a != &b)
+            if (&a != &b) {
                 EXPECT_FALSE(a == b || std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first == a.end())
                     << a << " and " << b;
+            }
         }
     }
 }

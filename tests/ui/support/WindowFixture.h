@@ -58,7 +58,7 @@ protected:
         releaseScans();
         closeWindows();
         // Scans still running finish into the model before it goes.
-        QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000);
+        (void)QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000);
         updates.reset();
         model.reset();
         Preferences::setStore(std::make_shared<MemorySettingsStore>());

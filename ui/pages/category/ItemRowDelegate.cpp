@@ -13,7 +13,10 @@
 #include "ui/pages/category/CategoryPageData.h"
 #include "ui/services/DesktopServices.h"
 #include "ui/spacemap/AppIconCache.h"
+#include "ui/style/PaintRatio.h"
 #include "ui/style/Palette.h"
+#include "ui/style/RoundedFill.h"
+#include "ui/style/ShapedText.h"
 #include "ui/style/Tokens.h"
 
 #include <QAbstractItemView>
@@ -47,13 +50,30 @@ QString view(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QStaticText shaped(const QString &text, const QFont &font)
+ShapedText shaped(const QString &text, const QFont &font)
 {
-    QStaticText staticText(text);
-    staticText.setTextFormat(Qt::PlainText);
-    staticText.setPerformanceHint(QStaticText::AggressiveCaching);
-    staticText.prepare(QTransform(), font);
-    return staticText;
+    return ShapedText(text, font);
+}
+
+// A row's card: filled, with a 1-pixel outline inside its edge. Cards lie on the window
+// background, so both colours are opaque over it and the card is two plain fills (the outline's
+// rounded rectangle, then the inside's one pixel in).
+struct CardLook {
+    QColor fill;
+    QColor border;
+};
+
+void drawCard(QPainter &painter, const QRectF &rect, const void *look)
+{
+    const auto &card = *static_cast<const CardLook *>(look);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(card.border);
+    painter.drawRoundedRect(rect, ItemRowGeometry::radius, ItemRowGeometry::radius);
+    painter.setBrush(card.fill);
+    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), ItemRowGeometry::radius - 1, ItemRowGeometry::radius - 1);
+    painter.restore();
 }
 
 // `top` composited over the opaque `below`.
@@ -64,17 +84,16 @@ QColor over(const QColor &top, const QColor &below)
                             top.blueF() * a + below.blueF() * (1 - a));
 }
 
-int shapedWidth(const QStaticText &text)
+int shapedWidth(const ShapedText &text)
 {
-    return int(std::ceil(text.size().width()));
+    return int(std::ceil(text.width()));
 }
 
 // Draws shaped text in `rect`, centred vertically; right-aligned when asked.
-void drawLine(QPainter &painter, const QRect &rect, const QStaticText &text, bool right = false)
+void drawLine(QPainter &painter, const QRect &rect, const ShapedText &text, bool right = false)
 {
-    const QSizeF size = text.size();
-    const qreal x = right ? rect.right() + 1 - size.width() : rect.left();
-    painter.drawStaticText(QPointF(x, rect.top() + (rect.height() - size.height()) / 2), text);
+    const qreal x = right ? rect.right() + 1 - text.width() : rect.left();
+    text.draw(painter, QPointF(x, rect.top() + (rect.height() - text.height()) / 2));
 }
 
 QTextLayout *layoutText(const QString &text, const QFont &font, int width)
@@ -275,7 +294,7 @@ const ItemRowDelegate::RowTexts &ItemRowDelegate::texts(std::size_t row) const
     const int detailWidth = rects.text.width() - bulletSide - bulletGap;
     for (std::size_t line = 0; line < shown.lines; ++line) {
         const QString detail = qstring(item.details[line]);
-        QStaticText text = shaped(detail, style_.detail);
+        ShapedText text = shaped(detail, style_.detail);
         if (shapedWidth(text) > detailWidth)
             text = shaped(QFontMetrics(style_.detail).elidedText(detail, Qt::ElideMiddle, detailWidth), style_.detail);
         t->details.push_back(std::move(text));
@@ -335,6 +354,7 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 void ItemRowDelegate::paintItem(QPainter &painter, const QStyleOptionViewItem &option, std::size_t row) const
 {
     const CleanupItem &item = *page_.items[page_.rows[row].item];
+    const qreal dpr = paintRatio(painter);
     const RowTexts &t = texts(row);
     const ItemRowRects r = itemRowLayout(style_.metrics, t.content, cardRect(row, option.rect));
     const QPalette &palette = option.palette;
@@ -345,28 +365,24 @@ void ItemRowDelegate::paintItem(QPainter &painter, const QStyleOptionViewItem &o
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // Card: filled, with a 1-pixel outline inside its edge. Cards lie on the window background,
-    // so both colours are made opaque over it and the card is two plain fills (the outline's
-    // rounded rectangle, then the inside's one pixel in): far cheaper than stroking an outline.
+    // Card: opaque over the window background (see drawCard), its corners copied and its
+    // straight parts filled as rectangles.
     const QColor background = Palette::windowBackground(palette);
-    const QColor fill = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedFillOpacity)
-                                      : Palette::controlBackground(palette),
-                             background);
-    const QColor border = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedBorderOpacity)
-                                        : Palette::withOpacity(Palette::primary(palette), Tokens::rowBorderOpacity),
-                               fill);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(border);
-    painter.drawRoundedRect(QRectF(r.card), ItemRowGeometry::radius, ItemRowGeometry::radius);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(r.card).adjusted(1, 1, -1, -1), ItemRowGeometry::radius - 1,
-                            ItemRowGeometry::radius - 1);
+    CardLook card;
+    card.fill = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedFillOpacity)
+                              : Palette::controlBackground(palette),
+                     background);
+    card.border = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedBorderOpacity)
+                                : Palette::withOpacity(Palette::primary(palette), Tokens::rowBorderOpacity),
+                       card.fill);
+    const QColor &fill = card.fill;
+    RoundedFill::paint(painter, r.card, ItemRowGeometry::radius, &drawCard, &card,
+                       (quint64(card.fill.rgba()) << 32) | card.border.rgba());
     // The lighter text levels, made opaque over the card too: glyphs in an opaque colour are
     // blended several times faster than in a translucent one.
     const QColor secondaryText = over(Palette::secondary(palette), fill);
     const QColor tertiaryText = over(Palette::tertiary(palette), fill);
 
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QWidget *widget = option.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
     // Checkbox (the platform style's), icon and tags: drawn once per look, then copied.

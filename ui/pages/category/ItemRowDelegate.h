@@ -3,13 +3,13 @@
 #include "ui/logic/category/ItemRowLayout.h"
 #include "ui/pages/category/ItemRowStyle.h"
 #include "ui/pages/category/RowPixmaps.h"
+#include "ui/style/ShapedText.h"
 
 #include <QAbstractItemDelegate>
 #include <QCache>
 #include <QHash>
 #include <QIcon>
 #include <QPersistentModelIndex>
-#include <QStaticText>
 #include <QTextLayout>
 #include <functional>
 #include <memory>
@@ -68,12 +68,12 @@ private:
     // A row's texts, shaped once for the current width (elided where they must be).
     struct RowTexts {
         ItemRowContent content;
-        QStaticText title;
-        QStaticText path;
-        QStaticText lastUsed;
-        QStaticText size;
-        QStaticText detailsButton;
-        std::vector<QStaticText> details;
+        ShapedText title;
+        ShapedText path;
+        ShapedText lastUsed;
+        ShapedText size;
+        ShapedText detailsButton;
+        std::vector<ShapedText> details;
         std::vector<QString> tagTexts;
         std::vector<QColor> tagColors;
         std::vector<const char *> tagIcons;

@@ -129,12 +129,15 @@ int SelectionBar::bandHeight() const
 void SelectionBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Palette::windowBackground(palette()));
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bar = QRectF(rect()).adjusted(sideBand, band, -sideBand, -band);
-    Shadow::paintRoundedRect(painter, bar, radius, Palette::withOpacity(Qt::black, Tokens::selectionBarShadowOpacity),
-                             Tokens::selectionBarShadowBlur, QPointF(0, Tokens::selectionBarShadowOffset));
-    painter.setBrush(Palette::controlBackground(palette()));
-    painter.setPen(QPen(Palette::withOpacity(Palette::primary(palette()), Tokens::selectionBarBorderOpacity), 1));
-    painter.drawRoundedRect(bar.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    // The bar is painted over the list on every frame of a scroll: its card is kept as a picture.
+    background_.draw(painter, size(), palette().cacheKey(), [this](QPainter &into) {
+        into.fillRect(rect(), Palette::windowBackground(palette()));
+        into.setRenderHint(QPainter::Antialiasing);
+        const QRectF bar = QRectF(rect()).adjusted(sideBand, band, -sideBand, -band);
+        Shadow::paintRoundedRect(into, bar, radius, Palette::withOpacity(Qt::black, Tokens::selectionBarShadowOpacity),
+                                 Tokens::selectionBarShadowBlur, QPointF(0, Tokens::selectionBarShadowOffset));
+        into.setBrush(Palette::controlBackground(palette()));
+        into.setPen(QPen(Palette::withOpacity(Palette::primary(palette()), Tokens::selectionBarBorderOpacity), 1));
+        into.drawRoundedRect(bar.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    });
 }

@@ -3,6 +3,7 @@
 #include "core/model/Category.h"
 #include "ui/logic/category/QuickPicks.h"
 #include "ui/logic/category/SelectionFigures.h"
+#include "ui/style/PaintCache.h"
 
 #include <QWidget>
 
@@ -40,4 +41,5 @@ private:
     QuickPickButton *clear_;
     MarkupLabel *summary_;
     QString summaryMarkup_;
+    PaintCache background_;
 };

@@ -11,13 +11,17 @@
 #include "ui/pages/overview/SmartCleanButton.h"
 #include "ui/pages/overview/StorageBar.h"
 #include "ui/style/Palette.h"
+#include "ui/style/RoundedFill.h"
 #include "ui/style/Shadow.h"
 #include "ui/style/Tokens.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 Hero::Hero(AppModel &model, std::function<void()> smartClean, QWidget *parent)
     : QWidget(parent)
@@ -48,6 +52,7 @@ Hero::Hero(AppModel &model, std::function<void()> smartClean, QWidget *parent)
     tiles_[2]->setObjectName("overview.tile.foundToReview");
     layout->addLayout(tiles);
 
+    button_->installEventFilter(this);
     connect(button_, &QAbstractButton::clicked, this, [smartClean = std::move(smartClean)] { smartClean(); });
     refresh();
 }
@@ -65,8 +70,52 @@ void Hero::refresh()
     const auto tiles = Overview::heroTiles(model_.disk(), smart, scanning, model_.reclaimable());
     for (std::size_t i = 0; i < tiles.size(); ++i)
         tiles_[i]->setTile(tiles[i]);
-    update();
+    // The parts repaint themselves when they change. The card itself only adds the button's
+    // shadow, repainted when the button moves, resizes or changes state (see eventFilter).
 }
+
+bool Hero::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == button_) {
+        const auto type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::EnabledChange)
+            update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+struct CardLook {
+    QColor fill;
+    QColor outline;
+};
+
+// The card and its 1-pixel outline, the outline inside the edge.
+void drawCard(QPainter &painter, const QRectF &card, const void *look)
+{
+    const auto &colors = *static_cast<const CardLook *>(look);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(card, Hero::radius, Hero::radius);
+    painter.fillPath(shape, colors.fill);
+    painter.setPen(QPen(colors.outline, 1));
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), Hero::radius - 0.5, Hero::radius - 0.5);
+    painter.restore();
+}
+
+// Where a glow that runs from the top-left corner to the middle of a card of `size` is not
+// transparent: before the line through the middle across that direction.
+QRectF glowArea(QSizeF size)
+{
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const qreal reach = (w * w + h * h) / 2; // x·w + y·h below this
+    return {0, 0, std::min(w, std::ceil(reach / std::max(w, 1.0))), std::min(h, std::ceil(reach / std::max(h, 1.0)))};
+}
+
+} // namespace
 
 void Hero::paintShadow(QPainter &painter, const QRectF &card)
 {
@@ -77,18 +126,24 @@ void Hero::paintShadow(QPainter &painter, const QRectF &card)
 void Hero::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The card is repainted under its changing figures many times during a scan: its look is
+    // kept as a picture of its size.
+    card_.draw(painter, size(), palette().cacheKey(), [this](QPainter &into) {
+        const CardLook look{Palette::controlBackground(palette()),
+                            Palette::withOpacity(Palette::primary(palette()), 0.08)};
+        RoundedFill::paint(into, rect(), int(radius), &drawCard, &look,
+                           (quint64(look.fill.rgba()) << 32) | look.outline.rgba());
+        // The accent glows in from the top-left corner and fades out by the middle: painted
+        // only where it is not yet transparent, and only over the card (the picture is
+        // transparent around it).
+        const QRectF card = rect();
+        QLinearGradient glow(card.topLeft(), card.center());
+        glow.setColorAt(0, Palette::withOpacity(Tokens::accentStart, 0.10));
+        glow.setColorAt(1, Qt::transparent);
+        into.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        into.fillRect(glowArea(card.size()), glow);
+    });
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = rect();
-    QPainterPath shape;
-    shape.addRoundedRect(card, radius, radius);
-    painter.fillPath(shape, Palette::controlBackground(palette()));
-    // The accent glows in from the top-left corner and fades out by the middle.
-    QLinearGradient glow(card.topLeft(), card.center());
-    glow.setColorAt(0, Palette::withOpacity(Tokens::accentStart, 0.10));
-    glow.setColorAt(1, Qt::transparent);
-    painter.fillPath(shape, glow);
-    painter.setPen(QPen(Palette::withOpacity(Palette::primary(palette()), 0.08), 1));
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
 
     // The Smart Clean button's shadow reaches past its own rectangle, so it is
     // drawn here.

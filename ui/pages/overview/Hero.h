@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/PaintCache.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -32,8 +34,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    PaintCache card_;
     AppModel &model_;
     MacIdentity *identity_;
     HeroHeadline *headline_;

@@ -4,10 +4,12 @@
 #include "ui/logic/overview/HeroStatus.h"
 #include "ui/logic/overview/HeroTiles.h"
 #include "ui/style/Palette.h"
+#include "ui/style/ShapedText.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -36,34 +38,43 @@ QFont detailFont()
     return Type::font(TextStyle::callout);
 }
 
-struct Measures {
+} // namespace
+
+// What the headline shows for one disk, shaped once.
+struct HeroHeadline::Shaped {
+    Overview::HeroStatus status;
+    ShapedText title;
+    ShapedText free;
+    ShapedText of;
+    ShapedText detail;
     QSizeF pill;
-    qreal symbol;
-    qreal freeWidth;
-    qreal ofWidth;
-    qreal figureHeight;
-    qreal detailWidth;
-    qreal detailHeight;
+    qreal symbol = 0;
+    qreal figureHeight = 0;
+    qreal detailHeight = 0;
 };
 
-Measures measure(const Overview::HeroStatus &status, const QString &free, const QString &of)
+const HeroHeadline::Shaped &HeroHeadline::shaped() const
 {
+    if (shaped_)
+        return *shaped_;
+    auto made = std::make_unique<Shaped>();
+    Shaped &s = *made;
+    s.status = Overview::heroStatus(disk_);
+    s.title = ShapedText(s.status.title, pillFont());
+    s.free = ShapedText(QString::fromStdString(formatBytes(disk_.available)), freeFont());
+    s.of = ShapedText(Overview::freeOfText(disk_), ofFont());
+    s.detail = ShapedText(s.status.detail, detailFont());
     const QFontMetricsF pill(pillFont());
-    const QFontMetricsF big(freeFont());
-    const QFontMetricsF small(ofFont());
-    const QFontMetricsF detail(detailFont());
-    Measures m;
-    m.symbol = Symbols::sizeForFont(pillFont().pixelSize());
-    m.pill = {pillPaddingH * 2 + m.symbol + pillSymbolGap + pill.horizontalAdvance(status.title),
-              pillPaddingV * 2 + std::max(pill.height(), m.symbol)};
-    m.freeWidth = big.horizontalAdvance(free);
-    m.ofWidth = small.horizontalAdvance(of);
-    m.figureHeight = big.height();
-    m.detailWidth = detail.horizontalAdvance(status.detail);
-    m.detailHeight = detail.height();
-    return m;
+    s.symbol = Symbols::sizeForFont(pillFont().pixelSize());
+    s.pill = {pillPaddingH * 2 + s.symbol + pillSymbolGap + s.title.width(),
+              pillPaddingV * 2 + std::max(pill.height(), s.symbol)};
+    s.figureHeight = QFontMetricsF(freeFont()).height();
+    s.detailHeight = QFontMetricsF(detailFont()).height();
+    shaped_ = std::move(made);
+    return *shaped_;
 }
 
+namespace {
 } // namespace
 
 HeroHeadline::HeroHeadline(QWidget *parent)
@@ -73,59 +84,59 @@ HeroHeadline::HeroHeadline(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+HeroHeadline::~HeroHeadline() = default;
+
 void HeroHeadline::setDisk(const DiskInfo &disk)
 {
     if (disk == disk_)
         return;
     disk_ = disk;
+    shaped_.reset();
     updateGeometry();
     update();
 }
 
 QSize HeroHeadline::sizeHint() const
 {
-    const Measures m = measure(Overview::heroStatus(disk_), QString::fromStdString(formatBytes(disk_.available)),
-                               Overview::freeOfText(disk_));
-    const qreal width = std::max({m.pill.width(), m.freeWidth + rowSpacing + m.ofWidth, m.detailWidth});
-    const qreal height = m.pill.height() + rowSpacing + m.figureHeight + rowSpacing + m.detailHeight;
+    const Shaped &s = shaped();
+    const qreal width = std::max({s.pill.width(), s.free.width() + rowSpacing + s.of.width(), s.detail.width()});
+    const qreal height = s.pill.height() + rowSpacing + s.figureHeight + rowSpacing + s.detailHeight;
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+}
+
+void HeroHeadline::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        shaped_.reset();
+    QWidget::changeEvent(event);
 }
 
 void HeroHeadline::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Overview::HeroStatus status = Overview::heroStatus(disk_);
-    const QString free = QString::fromStdString(formatBytes(disk_.available));
-    const QString of = Overview::freeOfText(disk_);
-    const Measures m = measure(status, free, of);
-    const QColor color = Tokens::color(status.color);
+    const Shaped &s = shaped();
+    const QColor color = Tokens::color(s.status.color);
 
     // The pill.
-    const QRectF pill(0, 0, m.pill.width(), m.pill.height());
+    const QRectF pill(0, 0, s.pill.width(), s.pill.height());
     QPainterPath capsule;
     capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     painter.fillPath(capsule, Palette::withOpacity(color, 0.15));
-    const QRectF symbol(pillPaddingH, (pill.height() - m.symbol) / 2, m.symbol, m.symbol);
-    Symbols::paint(painter, symbol, status.symbol.toStdString(), color);
-    painter.setFont(pillFont());
+    const QRectF symbol(pillPaddingH, (pill.height() - s.symbol) / 2, s.symbol, s.symbol);
+    Symbols::paint(painter, symbol, s.status.symbol.toStdString(), color);
     painter.setPen(color);
-    painter.drawText(QRectF(symbol.right() + pillSymbolGap, 0, pill.width(), pill.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, status.title);
+    s.title.draw(painter, QPointF(symbol.right() + pillSymbolGap, (pill.height() - s.title.height()) / 2));
 
     // The free space and its total, sharing a baseline.
     const qreal figureTop = pill.bottom() + rowSpacing;
-    const QFontMetricsF big(freeFont());
-    const qreal baseline = figureTop + big.ascent();
-    painter.setFont(freeFont());
+    const qreal baseline = figureTop + QFontMetricsF(freeFont()).ascent();
     painter.setPen(Palette::primary(palette()));
-    painter.drawText(QPointF(0, baseline), free);
-    painter.setFont(ofFont());
+    s.free.draw(painter, QPointF(0, baseline - s.free.ascent()));
     painter.setPen(Palette::secondary(palette()));
-    painter.drawText(QPointF(m.freeWidth + rowSpacing, baseline), of);
+    s.of.draw(painter, QPointF(s.free.width() + rowSpacing, baseline - s.of.ascent()));
 
     // The detail line.
-    const qreal detailTop = figureTop + m.figureHeight + rowSpacing;
-    painter.setFont(detailFont());
-    painter.drawText(QRectF(0, detailTop, width(), m.detailHeight), Qt::AlignLeft | Qt::AlignVCenter, status.detail);
+    const qreal detailTop = figureTop + s.figureHeight + rowSpacing;
+    s.detail.draw(painter, QPointF(0, detailTop + (s.detailHeight - s.detail.height()) / 2));
 }

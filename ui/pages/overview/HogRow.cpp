@@ -46,11 +46,18 @@ HogRow::HogRow(QWidget *parent)
 
 void HogRow::setRow(const CleanupItem &item, double fraction)
 {
+    // The page refreshes every row on every change of the model: one that shows the same is
+    // not painted again.
+    const QString title = QString::fromStdString(item.title);
+    const QString size = QString::fromStdString(formatBytes(item.size));
+    if (item.category == category_ && item.safety == safety_ && fraction == fraction_ && title == text() &&
+        size == size_ && item.iconPath == iconPath_ && !title.isEmpty())
+        return;
     category_ = item.category;
     safety_ = item.safety;
     fraction_ = fraction;
-    setText(QString::fromStdString(item.title));
-    size_ = QString::fromStdString(formatBytes(item.size));
+    setText(title);
+    size_ = size;
     // The icon is looked up once per path, not at every redraw.
     if (item.iconPath != iconPath_) {
         iconPath_ = item.iconPath;

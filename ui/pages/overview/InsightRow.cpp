@@ -41,6 +41,10 @@ InsightRow::InsightRow(QWidget *parent)
 
 void InsightRow::setInsight(const Insight &insight)
 {
+    // Refreshed on every change of the model: the same insight is not painted again.
+    if (insight.category == category_ && insight.icon == icon_ && insight.color == color_ &&
+        text() == QString::fromStdString(insight.text) && !text().isEmpty())
+        return;
     category_ = insight.category;
     icon_ = insight.icon;
     color_ = insight.color;

@@ -29,9 +29,14 @@ LegendRow::LegendRow(QWidget *parent)
 
 void LegendRow::setSlice(Category category, std::int64_t bytes)
 {
+    // The page refreshes every row on every change of the model: a row that shows the same
+    // asks for no layout and no repaint.
+    const QString shown = QString::fromStdString(formatBytes(bytes));
+    if (category == category_ && shown == bytes_ && !text().isEmpty())
+        return;
     category_ = category;
     setText(QString::fromUtf8(title(category).data(), static_cast<qsizetype>(title(category).size())));
-    bytes_ = QString::fromStdString(formatBytes(bytes));
+    bytes_ = shown;
     setObjectName(QStringLiteral("overview.legend.") + QString::fromUtf8(rawValue(category).data()));
     updateGeometry();
     update();

@@ -8,6 +8,8 @@
 OverviewCanvas::OverviewCanvas(QWidget *parent)
     : QWidget(parent)
 {
+    // It fills all of itself with the window's colour: what lies under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void OverviewCanvas::paintEvent(QPaintEvent *)

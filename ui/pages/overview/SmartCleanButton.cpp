@@ -55,6 +55,7 @@ void SmartCleanButton::setSmartSize(std::int64_t bytes)
     if (caption == caption_)
         return;
     caption_ = caption;
+    sizeHint_ = QSize();
     updateGeometry();
     update();
 }
@@ -70,17 +71,24 @@ void SmartCleanButton::paintShadow(QPainter &painter, const QRectF &rect, bool e
 
 QSize SmartCleanButton::sizeHint() const
 {
+    // Asked for many times in every layout pass of the hero; measured once per caption.
+    if (sizeHint_.isValid() && sizedTitle_ == text())
+        return sizeHint_;
+    sizedTitle_ = text();
     const qreal symbol = Symbols::sizeForFont(symbolFont().pixelSize());
     const QFontMetricsF title(titleFont());
     const QFontMetricsF caption(captionFont());
     const qreal textWidth = std::max(title.horizontalAdvance(text()), caption.horizontalAdvance(caption_));
     const qreal textHeight = title.height() + lineGap + caption.height();
     const QSizeF visible(paddingH * 2 + symbol + symbolGap + textWidth, paddingV * 2 + std::max(symbol, textHeight));
-    return {static_cast<int>(std::ceil(visible.width())), static_cast<int>(std::ceil(visible.height()))};
+    sizeHint_ = {static_cast<int>(std::ceil(visible.width())), static_cast<int>(std::ceil(visible.height()))};
+    return sizeHint_;
 }
 
 void SmartCleanButton::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        sizeHint_ = QSize();
     if (event->type() == QEvent::EnabledChange)
         setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QAbstractButton::changeEvent(event);

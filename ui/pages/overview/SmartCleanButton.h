@@ -28,4 +28,6 @@ protected:
 
 private:
     QString caption_;
+    mutable QSize sizeHint_; // for caption_, sizedTitle_ and the fonts; invalid: not measured
+    mutable QString sizedTitle_;
 };

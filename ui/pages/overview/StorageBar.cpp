@@ -89,6 +89,7 @@ void StorageBar::setFigures(const DiskInfo &disk, std::int64_t safe, std::int64_
         return false;
     }();
     segments_ = std::move(next);
+    legend_.clear();
     total_ = disk.total;
     progress_ = 0;
     animation_->stop();
@@ -116,13 +117,28 @@ std::vector<double> StorageBar::shownWidths(double barWidth) const
     return widths;
 }
 
-QSizeF StorageBar::legendEntrySize(const Overview::StorageSegment &segment) const
+const std::vector<StorageBar::LegendEntry> &StorageBar::legend() const
 {
-    const QFontMetricsF label(labelFont());
-    const QFontMetricsF bytes(bytesFont());
-    return {dot + entryGap + label.horizontalAdvance(segment.label) + entryGap +
-                bytes.horizontalAdvance(bytesText(segment.bytes)),
-            std::max(label.height(), bytes.height())};
+    // Layout passes ask for the entries' sizes many times and every slide frame paints them:
+    // they are shaped once per figure.
+    if (legend_.size() == segments_.size())
+        return legend_;
+    legend_.clear();
+    const qreal height = std::max(QFontMetricsF(labelFont()).height(), QFontMetricsF(bytesFont()).height());
+    for (const auto &segment : segments_) {
+        LegendEntry entry{
+            ShapedText(segment.label, labelFont()), ShapedText(bytesText(segment.bytes), bytesFont()), {}};
+        entry.size = {dot + entryGap + entry.label.width() + entryGap + entry.bytes.width(), height};
+        legend_.push_back(std::move(entry));
+    }
+    return legend_;
+}
+
+void StorageBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        legend_.clear();
+    QWidget::changeEvent(event);
 }
 
 std::vector<StorageBar::LegendPlace> StorageBar::legendLayout(double width) const
@@ -133,8 +149,9 @@ std::vector<StorageBar::LegendPlace> StorageBar::legendLayout(double width) cons
     qreal x = 0;
     qreal y = barHeight + barLegendGap;
     qreal rowHeight = 0;
+    const std::vector<LegendEntry> &entries = legend();
     for (std::size_t i = 0; i < segments_.size(); ++i) {
-        const QSizeF size = legendEntrySize(segments_[i]);
+        const QSizeF size = entries[i].size;
         if (x > 0 && x + size.width() > width) {
             x = 0;
             y += rowHeight + entryRowGap;
@@ -150,8 +167,8 @@ std::vector<StorageBar::LegendPlace> StorageBar::legendLayout(double width) cons
 QSize StorageBar::sizeHint() const
 {
     qreal width = 0;
-    for (const auto &segment : segments_)
-        width += legendEntrySize(segment).width() + entrySpacing;
+    for (const LegendEntry &entry : legend())
+        width += entry.size.width() + entrySpacing;
     width -= entrySpacing;
     return {static_cast<int>(std::ceil(width)), heightForWidth(static_cast<int>(std::ceil(width)))};
 }
@@ -159,8 +176,8 @@ QSize StorageBar::sizeHint() const
 QSize StorageBar::minimumSizeHint() const
 {
     qreal widest = 0;
-    for (const auto &segment : segments_)
-        widest = std::max(widest, legendEntrySize(segment).width());
+    for (const LegendEntry &entry : legend())
+        widest = std::max(widest, entry.size.width());
     return {static_cast<int>(std::ceil(widest)), heightForWidth(static_cast<int>(std::ceil(widest)))};
 }
 
@@ -222,21 +239,20 @@ void StorageBar::paintEvent(QPaintEvent *)
     painter.restore();
 
     const QFontMetricsF label(labelFont());
-    const QFontMetricsF bytes(bytesFont());
+    const std::vector<LegendEntry> &entries = legend();
     for (const LegendPlace &place : legendLayout(width())) {
         const auto &segment = segments_[place.segment];
+        const LegendEntry &entry = entries[place.segment];
         const QRectF r = place.rect;
         const qreal baseline = r.top() + (r.height() - label.height()) / 2 + label.ascent();
         painter.setPen(Qt::NoPen);
         painter.setBrush(segmentColor(segment, palette()));
         painter.drawEllipse(QRectF(r.left(), r.center().y() - dot / 2, dot, dot));
         qreal textX = r.left() + dot + entryGap;
-        painter.setFont(labelFont());
         painter.setPen(Palette::secondary(palette()));
-        painter.drawText(QPointF(textX, baseline), segment.label);
-        textX += label.horizontalAdvance(segment.label) + entryGap;
-        painter.setFont(bytesFont());
+        entry.label.draw(painter, QPointF(textX, baseline - entry.label.ascent()));
+        textX += entry.label.width() + entryGap;
         painter.setPen(Palette::primary(palette()));
-        painter.drawText(QPointF(textX, baseline), bytesText(segment.bytes));
+        entry.bytes.draw(painter, QPointF(textX, baseline - entry.bytes.ascent()));
     }
 }

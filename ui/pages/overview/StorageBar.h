@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/logic/overview/StorageSegments.h"
+#include "ui/style/ShapedText.h"
 
 #include <QWidget>
 #include <vector>
@@ -30,16 +31,23 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct LegendPlace {
         QRectF rect;
         std::size_t segment;
     };
+    // A legend entry's two texts, shaped once per figure, and its size.
+    struct LegendEntry {
+        ShapedText label;
+        ShapedText bytes;
+        QSizeF size;
+    };
     std::vector<double> targetWidths(double barWidth) const;
     std::vector<double> shownWidths(double barWidth) const;
     std::vector<LegendPlace> legendLayout(double width) const;
-    QSizeF legendEntrySize(const Overview::StorageSegment &segment) const;
+    const std::vector<LegendEntry> &legend() const;
 
     std::vector<Overview::StorageSegment> segments_;
     std::int64_t total_ = 0;
@@ -48,4 +56,5 @@ private:
     std::vector<double> fromShares_;
     double progress_ = 1;
     QVariantAnimation *animation_;
+    mutable std::vector<LegendEntry> legend_; // for segments_; empty until asked for
 };
