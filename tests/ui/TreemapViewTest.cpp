@@ -145,3 +145,42 @@ TEST_F(TreemapViewTest, ApplicationIconsReadOnAWorkerArePaintedIntoTheirTileWhen
                   0u);
     }
 }
+
+TEST_F(TreemapViewTest, OpensOnlyWhenPressAndReleaseAreOnTheSameNamedTile)
+{
+    TreemapLevel level;
+    for (int i = 0; i < 20; ++i)
+        level.nodes.push_back(entry("folder" + std::to_string(i), gigabyte * (30 - i)));
+    view->setLevel(level);
+    const QPoint first = centreOf("/home/u/folder0");
+    const QPoint second = centreOf("/home/u/folder1");
+    const QPoint others = centreOf(TreemapTiles::othersKey);
+    const QPoint gap(first.x(), 1); // the 2.5-point inset around every tile
+
+    struct Case {
+        const char *what;
+        QPoint press;
+        QPoint release;
+        const char *opened; // the folder opened, or nullptr
+    };
+    const std::vector<Case> cases{
+        {"carried onto another tile", first, second, nullptr},
+        {"from the others tile onto a named one", others, second, nullptr},
+        {"from a gap onto a tile", gap, second, nullptr},
+        {"carried off a tile into a gap", second, gap, nullptr},
+        {"on one tile", second, second + QPoint(10, 5), "folder1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy opened(view.get(), &TreemapView::openRequested);
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(view.get(), c.release);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, c.release);
+        if (!c.opened) {
+            EXPECT_EQ(opened.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(opened.count(), 1);
+        EXPECT_EQ(opened.at(0).at(0).value<MapNode>().name, c.opened);
+    }
+}

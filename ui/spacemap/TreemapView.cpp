@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QToolTip>
 #include <QVariantAnimation>
+#include <utility>
 
 namespace {
 
@@ -298,12 +299,23 @@ void TreemapView::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void TreemapView::mouseReleaseEvent(QMouseEvent *event)
+void TreemapView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         const auto index = TreemapTiles::tileAt(tiles_, event->position());
-        // The others tile stands for many entries and opens none of them.
-        if (index && tiles_[*index].node)
+        pressed_ = index ? std::optional(tiles_[*index].key()) : std::nullopt;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TreemapView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const std::optional<std::string> pressed = std::exchange(pressed_, std::nullopt);
+        const auto index = TreemapTiles::tileAt(tiles_, event->position());
+        // A click is a press and a release on the same tile; a press carried onto another
+        // tile opens neither. The others tile stands for many entries and opens none of them.
+        if (index && tiles_[*index].node && pressed == tiles_[*index].key())
             emit openRequested(*tiles_[*index].node);
     }
     QWidget::mouseReleaseEvent(event);

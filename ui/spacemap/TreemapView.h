@@ -59,6 +59,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool event(QEvent *event) override;
@@ -85,6 +86,7 @@ private:
     std::vector<QRectF> from_; // drawn rectangles when the glide to new sizes started
     std::vector<std::vector<TilePainter::HelpSpot>> spots_;
     std::optional<std::string> hovered_;
+    std::optional<std::string> pressed_; // the key of the tile the left button went down on
     QPixmap picture_;
     bool pictureDirty_ = true;
     std::set<std::size_t> staleTiles_; // tiles of the picture to paint again (an icon came in)
