@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/MapCache.h"
 #include "core/model/Preferences.h"
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
@@ -14,9 +15,11 @@
 #include <QHelpEvent>
 #include <QListView>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -261,4 +264,45 @@ TEST_F(SpaceMapPageTest, ClickingTheOthersTileOpensNothing)
     settle();
     EXPECT_EQ(view->path(), std::vector<std::filesystem::path>{home.path()});
     EXPECT_EQ(rowNames(), rowsBefore);
+}
+
+TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsListed)
+{
+    // A first launch whose walks take their time: the level is listed at once and its sizes
+    // wait. Neither on the top level nor in a folder does the treemap call it empty meanwhile.
+    view.reset();
+    model.reset();
+    std::filesystem::remove(MapCache::file());
+    std::atomic<bool> hold{true};
+    auto slow = std::make_unique<AppModel>();
+    slow->setSizeWalker([&hold](const std::filesystem::path &location) {
+        while (hold.load())
+            QThread::msleep(2);
+        return Scanner::sizeBreakdown(location);
+    });
+    auto page = std::make_unique<SpaceMapView>(*slow);
+    page->resize(1000, 800);
+    page->show();
+    auto *treemap = page->findChild<TreemapView *>();
+    ASSERT_TRUE(treemap);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->level().listed(); }));
+    EXPECT_GT(page->level().pendingCount(), 0);
+    EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
+
+    // A folder this big is listed in the background and arrives after the page has turned to it.
+    for (int i = 0; i < 1200; ++i)
+        home.writeFile("Many/file-" + std::to_string(i), 100);
+    MapNode many;
+    many.name = "Many";
+    many.url = home / "Many";
+    many.isDirectory = true;
+    page->open(many);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->level().listed(); }));
+    EXPECT_EQ(page->level().count(), 1200u);
+    EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
+
+    hold = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow->mapProgress().empty() && page->shownLevelComplete(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return treemap->placeholderText().isEmpty(); }, 2000));
+    page.reset();
 }

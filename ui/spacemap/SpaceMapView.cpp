@@ -289,6 +289,7 @@ void SpaceMapView::rebuild()
     const std::string key = LevelEntries::levelKey(current());
     const auto found = model_.map().find(key);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
+    const bool newListing = !level_.sameListing(listing);
     level_.sync(listing, showHidden_, atTop, model_.disk());
     context_.blockedFolders = model_.blockedFolders();
 
@@ -308,7 +309,7 @@ void SpaceMapView::rebuild()
         strip_->setInfo(*model_.macInfo());
     strip_->setVisible(strip);
 
-    updateTreemap();
+    updateTreemap(newListing);
 
     std::vector<MapListModel::Row> rows;
     const SmallEntries::Split &split = level_.split();
@@ -356,14 +357,17 @@ TreemapLevel SpaceMapView::treemapLevel() const
     return level;
 }
 
-void SpaceMapView::updateTreemap()
+void SpaceMapView::updateTreemap(bool newListing)
 {
     // The treemap repaints its whole picture for a new level, so while sizes pour in it gets
-    // them a few times a second; a new folder, and the settled level, it gets at once.
+    // them a few times a second. A new folder or listing, the settled level and anything while
+    // it shows its placeholder it gets at once: the wait only spaces out tiles changing size,
+    // and never leaves "Nothing here" standing over a level that has entries.
     const bool settled =
         level_.pendingCount() == 0 && !model_.mapProgress().contains(LevelEntries::levelKey(current()));
     const qint64 since = clock_.elapsed() - lastTreemap_;
-    if (treemapLevelChanged_ || settled || since >= treemapInterval) {
+    if (treemapLevelChanged_ || newListing || settled || !treemap_->placeholderText().isEmpty() ||
+        since >= treemapInterval) {
         treemapTimer_.stop();
         treemapLevelChanged_ = false;
         lastTreemap_ = clock_.elapsed();

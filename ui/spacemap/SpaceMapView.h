@@ -74,7 +74,7 @@ private:
     void scheduleRebuild();
     void rebuild();
     void rebuildCleanable();
-    void updateTreemap();
+    void updateTreemap(bool newListing);
     void showBanner(bool shown);
     void crossFade();
     void showMenu(std::size_t position, const QPoint &globalPosition);

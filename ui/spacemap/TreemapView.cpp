@@ -210,6 +210,11 @@ void TreemapView::repaintStaleTiles()
     staleTiles_.clear();
 }
 
+QString TreemapView::placeholderText() const
+{
+    return level_.nodes.empty() ? TreemapTiles::placeholderText(level_.pending) : QString();
+}
+
 void TreemapView::paintPlaceholder(QPainter &painter)
 {
     const QRectF area = QRectF(rect());
@@ -222,7 +227,7 @@ void TreemapView::paintPlaceholder(QPainter &painter)
     painter.restore();
     painter.setFont(Type::font(TextStyle::body));
     painter.setPen(Palette::secondary(palette()));
-    painter.drawText(area, Qt::AlignCenter, TreemapTiles::placeholderText(level_.pending));
+    painter.drawText(area, Qt::AlignCenter, placeholderText());
 }
 
 void TreemapView::paintEvent(QPaintEvent *)

@@ -43,6 +43,9 @@ public:
     const std::optional<std::string> &hovered() const { return hovered_; }
     // The tiles as laid out for the current size.
     const std::vector<TreemapTiles::Tile> &tiles() const { return tiles_; }
+    // The text over the placeholder while there are no tiles ("Nothing here" or "Measuring…");
+    // empty while tiles are shown.
+    QString placeholderText() const;
     // The help text at a point: the tile's, or an application icon's inside it.
     QString helpAt(const QPointF &point) const;
     // The spots inside the tile with this key that have help texts of their own (application
