@@ -5,7 +5,6 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
-#include "platform/Trash.h"
 #include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/CleanableItems.h"
 #include "ui/logic/spacemap/Crumbs.h"
@@ -27,14 +26,11 @@
 #include "ui/window/MainWindow.h"
 #include "ui/window/SheetHost.h"
 
-#include <QApplication>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
-#include <QMetaObject>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -145,6 +141,8 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     rebuildTimer_.setSingleShot(true);
     connect(&rebuildTimer_, &QTimer::timeout, this, &SpaceMapView::rebuild);
     connect(&model_, &AppModel::mapChanged, this, &SpaceMapView::onMapChanged);
+    // Once whatever dropped the listings is done, so a scan lists its top level first.
+    connect(&model_, &AppModel::mapListingsDropped, this, &SpaceMapView::listShownPath, Qt::QueuedConnection);
     connect(&model_, &AppModel::mapProgressChanged, this, [this] {
         // The level's last size is in: show it now, not after the wait that keeps the redraws
         // of a huge level apart.
@@ -455,21 +453,20 @@ void SpaceMapView::requestTrash(const MapNode &node)
 
 void SpaceMapView::moveToTrash(const MapNode &node)
 {
-    // The move runs off the main thread; the listings are emptied and the shown level listed
-    // again once it is done, whether it worked or not (a failure is reported nowhere). The
-    // answer goes through the application object, which outlives every page and model, and
-    // reaches the page only while it is still there.
-    QThreadPool::globalInstance()->start([page = QPointer<SpaceMapView>(this), location = *node.url] {
-        std::error_code error;
-        Trash::moveToTrash(location, error);
-        QMetaObject::invokeMethod(
-            qApp,
-            [page] {
-                if (!page)
-                    return;
-                page->model_.setMap({});
-                page->model_.loadMap(page->current());
-            },
-            Qt::QueuedConnection);
-    });
+    // The model moves it and empties the listings when the move is over, whether or not this
+    // page is still there; the page, if it is, lists its level again like after a scan.
+    model_.moveMapEntryToTrash(*node.url);
+}
+
+void SpaceMapView::listShownPath()
+{
+    // Nothing is listed any more (a scan, a clean or a move to the Trash emptied the listings):
+    // the shown folder first, then each folder on the way to it and the top level, so the
+    // page and every step back show rows again. A page off screen lists its level when it
+    // comes back.
+    if (!isVisible())
+        return;
+    for (std::size_t i = path_.size(); i > 0; --i)
+        model_.loadMap(path_[i - 1]);
+    model_.loadMap(std::nullopt);
 }

@@ -79,6 +79,7 @@ private:
     void crossFade();
     void showMenu(std::size_t position, const QPoint &globalPosition);
     void moveToTrash(const MapNode &node);
+    void listShownPath();
     SheetHost *sheetHost();
 
     AppModel &model_;
