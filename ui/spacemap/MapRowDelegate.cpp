@@ -303,8 +303,10 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
     if (size.kind == RowPresentation::SizeColumn::Kind::allow) {
         SmallButton::paint(painter, row.allowButton, size.text, {}, palette, false);
     } else {
+        // The column is callout bold whatever it says; "—" and "measuring…" only take the
+        // secondary colour.
         const bool bytes = size.kind == RowPresentation::SizeColumn::Kind::bytes;
-        painter.setFont(Type::font(TextStyle::callout, bytes ? Weight::bold : Weight::regular));
+        painter.setFont(Type::font(TextStyle::callout, Weight::bold));
         painter.setPen(bytes ? Palette::primary(palette) : Palette::secondary(palette));
         painter.drawText(row.size, Qt::AlignRight | Qt::AlignVCenter, size.text);
     }
