@@ -3,15 +3,18 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
+#include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/RowPresentation.h"
 #include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/spacemap/TreemapView.h"
 #include "ui/style/Motion.h"
+#include "ui/style/TypeScale.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QListView>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -305,4 +309,66 @@ TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsListed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return slow->mapProgress().empty() && page->shownLevelComplete(); }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return treemap->placeholderText().isEmpty(); }, 2000));
     page.reset();
+}
+
+TEST_F(SpaceMapPageTest, TheTogglesAndTheEmptyFolderTextsRowsAreAsTallAsTheirTextAndPadding)
+{
+    openHome();
+    const auto names = rowNames();
+    const int toggle = static_cast<int>(std::find(names.begin(), names.end(), "toggle") - names.begin());
+    ASSERT_LT(toggle, static_cast<int>(names.size()));
+    view->setShowSmall(true);
+    QTest::qWait(40);
+    const QRect entry = list()->rowRect(0);
+    const QRect toggleRow = list()->rowRect(toggle);
+    const QRect firstSmall = list()->rowRect(toggle + 1);
+    ASSERT_TRUE(firstSmall.isValid());
+
+    // 10 above and below one line of callout text, then the list's gap of 8; no more, whatever
+    // an entry row takes. The rows that follow start right below it.
+    const int callout = int(std::ceil(QFontMetricsF(Type::font(TextStyle::callout)).height()));
+    EXPECT_GE(toggleRow.height(), 10 + callout + 10 + 8);
+    EXPECT_LE(toggleRow.height(), 10 + callout + 10 + 8 + 1);
+    EXPECT_LT(toggleRow.height(), entry.height());
+    EXPECT_EQ(firstSmall.top(), toggleRow.bottom() + 1);
+    EXPECT_EQ(firstSmall.height(), entry.height());
+
+    // An empty folder: 30 around one line of body text.
+    home.mkdir("Nothing");
+    MapNode nothing;
+    nothing.name = "Nothing";
+    nothing.url = home / "Nothing";
+    nothing.isDirectory = true;
+    view->open(nothing);
+    settle();
+    ASSERT_EQ(rowNames(), std::vector<std::string>{RowPresentation::emptyFolderText.toStdString()});
+    const int body = int(std::ceil(QFontMetricsF(Type::font(TextStyle::body)).height()));
+    const QRect empty = list()->rowRect(0);
+    EXPECT_GE(empty.height(), 30 + body + 30 + 8);
+    EXPECT_LE(empty.height(), 30 + body + 30 + 8 + 1);
+}
+
+TEST_F(SpaceMapPageTest, TheSmallerItemsToggleFadesItsRowsInAndOut)
+{
+    openHome();
+    const auto fading = [&] {
+        for (QObject *child : list()->viewport()->children()) {
+            if (dynamic_cast<FadingSnapshot *>(child))
+                return true;
+        }
+        return false;
+    };
+    Motion::setEnabled(true);
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "opening" : "closing");
+        const auto names = rowNames();
+        const auto toggle = std::find(names.begin(), names.end(), "toggle");
+        ASSERT_NE(toggle, names.end());
+        const QModelIndex index = list()->model()->index(static_cast<int>(toggle - names.begin()), 0);
+        list()->scrollTo(index);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
+        EXPECT_EQ(view->showSmall(), open);
+        EXPECT_TRUE(fading());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fading(); }, 2000));
+    }
 }

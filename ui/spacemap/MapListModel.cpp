@@ -3,6 +3,8 @@
 #include "ui/logic/spacemap/LevelSnapshot.h"
 #include "ui/logic/spacemap/RowPresentation.h"
 
+#include <algorithm>
+
 MapListModel::MapListModel(const LevelSnapshot &level, QObject *parent)
     : QAbstractListModel(parent)
     , level_(level)
@@ -11,15 +13,31 @@ MapListModel::MapListModel(const LevelSnapshot &level, QObject *parent)
 
 void MapListModel::setRows(std::vector<Row> rows)
 {
-    if (rows.size() != rows_.size()) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-        return;
+    const int before = static_cast<int>(rows_.size());
+    const int after = static_cast<int>(rows.size());
+    int special = -1;
+    for (int i = 0; i < after && special < 0; ++i) {
+        if (rows[static_cast<std::size_t>(i)].kind != Kind::entry)
+            special = i;
     }
-    rows_ = std::move(rows);
-    if (!rows_.empty())
-        emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1));
+
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        rows_.resize(static_cast<std::size_t>(after));
+        endRemoveRows();
+    }
+    const int kept = std::min(before, after);
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        rows_ = std::move(rows);
+        special_ = special;
+        endInsertRows();
+    } else {
+        rows_ = std::move(rows);
+        special_ = special;
+    }
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
 }
 
 int MapListModel::rowCount(const QModelIndex &parent) const

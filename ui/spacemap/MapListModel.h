@@ -25,11 +25,14 @@ public:
 
     explicit MapListModel(const LevelSnapshot &level, QObject *parent = nullptr);
 
-    // Takes the new rows: a list of the same length is only repainted, so a level of a hundred
-    // thousand entries is not laid out again for every size that arrives.
+    // Takes the new rows as rows changed in place, then rows added or taken away at the end,
+    // never as a new list: a view keeps its scroll position, hover and press, and a level of a
+    // hundred thousand entries is not taken in anew for every size that arrives.
     void setRows(std::vector<Row> rows);
     const Row &row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
     const std::vector<Row> &rows() const { return rows_; }
+    // The one row that is not an entry (the smaller items toggle or the empty-folder text), or -1.
+    int specialRow() const { return special_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     // The entry's name (display role), for accessibility and tests.
@@ -38,4 +41,5 @@ public:
 private:
     const LevelSnapshot &level_;
     std::vector<Row> rows_;
+    int special_ = -1;
 };

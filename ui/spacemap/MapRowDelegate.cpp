@@ -42,6 +42,11 @@ int noteSide()
     return Symbols::sizeForFont(Type::pixelSize(TextStyle::body));
 }
 
+// The smaller items toggle's padding, and the empty-folder text's on every side.
+constexpr qreal toggleInsetH = 14;
+constexpr qreal toggleInsetV = 10;
+constexpr qreal emptyInset = 30;
+
 int chevronSide()
 {
     return Symbols::sizeForFont(Type::pixelSize(TextStyle::callout));
@@ -165,8 +170,41 @@ bool MapRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
     return true;
 }
 
-QSize MapRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+int MapRowDelegate::toggleCellHeight() const
 {
+    const qreal line = std::max<qreal>(QFontMetricsF(Type::font(TextStyle::callout)).height(), chevronSide());
+    return int(std::ceil(line + 2 * toggleInsetV + RowLayout::rowGap));
+}
+
+QRectF MapRowDelegate::emptyTextRoom(const QRectF &cell)
+{
+    return cell.adjusted(RowLayout::pageInset + emptyInset, emptyInset, -RowLayout::pageInset - emptyInset,
+                         -emptyInset - RowLayout::rowGap);
+}
+
+int MapRowDelegate::emptyCellHeight(int width) const
+{
+    const QRectF room = emptyTextRoom(QRectF(0, 0, width, 1000));
+    const qreal text = QFontMetricsF(Type::font(TextStyle::body))
+                           .boundingRect(QRectF(0, 0, std::max<qreal>(1, room.width()), 1000),
+                                         Qt::AlignCenter | Qt::TextWordWrap, RowPresentation::emptyFolderText)
+                           .height();
+    return int(std::ceil(text + 2 * emptyInset + RowLayout::rowGap));
+}
+
+QSize MapRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const MapListModel *>(index.model());
+    if (model && index.isValid()) {
+        switch (model->row(index.row()).kind) {
+        case MapListModel::Kind::toggle:
+            return {1, toggleCellHeight()};
+        case MapListModel::Kind::empty:
+            return {1, emptyCellHeight(option.rect.width())};
+        case MapListModel::Kind::entry:
+            break;
+        }
+    }
     return {1, int(std::ceil(cellHeight()))};
 }
 
@@ -316,8 +354,9 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
 
 void MapRowDelegate::paintToggle(QPainter &painter, const QStyleOptionViewItem &option) const
 {
-    const QRectF area =
-        QRectF(option.rect).adjusted(RowLayout::pageInset + 14, 0, -RowLayout::pageInset - 14, -RowLayout::rowGap);
+    const QRectF area = QRectF(option.rect)
+                            .adjusted(RowLayout::pageInset + toggleInsetH, toggleInsetV,
+                                      -RowLayout::pageInset - toggleInsetH, -toggleInsetV - RowLayout::rowGap);
     const SmallEntries::Split &split = context_.level->split();
     const QColor color = Palette::secondary(option.palette);
     const int side = chevronSide();
@@ -333,6 +372,6 @@ void MapRowDelegate::paintEmpty(QPainter &painter, const QStyleOptionViewItem &o
 {
     painter.setFont(Type::font(TextStyle::body));
     painter.setPen(Palette::secondary(option.palette));
-    painter.drawText(QRectF(option.rect).adjusted(RowLayout::pageInset + 30, 0, -RowLayout::pageInset - 30, 0),
-                     Qt::AlignCenter | Qt::TextWordWrap, RowPresentation::emptyFolderText);
+    painter.drawText(emptyTextRoom(QRectF(option.rect)), Qt::AlignCenter | Qt::TextWordWrap,
+                     RowPresentation::emptyFolderText);
 }

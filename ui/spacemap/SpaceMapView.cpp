@@ -39,6 +39,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int treemapHeight = 320;
 constexpr qint64 treemapInterval = 250; // milliseconds between treemap pictures while measuring
+constexpr int drillFadeMs = 200;        // opening a folder, going back
+constexpr int toggleFadeMs = 250;       // the smaller items group opening or closing
 } // namespace
 
 SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
@@ -218,7 +220,7 @@ void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
     if (path == path_)
         return;
     if (animate)
-        crossFade();
+        crossFade(drillFadeMs);
     path_ = std::move(path);
     treemapLevelChanged_ = true;
     showSmall_ = false;
@@ -229,18 +231,20 @@ void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
     rebuild();
 }
 
-void SpaceMapView::crossFade()
+void SpaceMapView::crossFade(int milliseconds)
 {
     if (!Motion::enabled() || !isVisible())
         return;
-    // The drill-in transition: the level that was, fading out over the new one.
-    FadingSnapshot::fadeOut(list_->viewport()->grab(), list_->viewport(), 200);
+    // What the list showed, fading out over what replaces it.
+    FadingSnapshot::fadeOut(list_->viewport()->grab(), list_->viewport(), milliseconds);
 }
 
 void SpaceMapView::setShowSmall(bool on)
 {
     if (on == showSmall_)
         return;
+    // The small rows fade in, or out, over what was there.
+    crossFade(toggleFadeMs);
     showSmall_ = on;
     context_.showSmall = on;
     rebuild();

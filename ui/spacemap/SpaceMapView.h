@@ -76,7 +76,7 @@ private:
     void rebuildCleanable();
     void updateTreemap(bool newListing);
     void showBanner(bool shown);
-    void crossFade();
+    void crossFade(int milliseconds);
     void showMenu(std::size_t position, const QPoint &globalPosition);
     void moveToTrash(const MapNode &node);
     void listShownPath();
