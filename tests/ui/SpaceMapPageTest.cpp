@@ -4,6 +4,7 @@
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
 #include "ui/components/FadingSnapshot.h"
+#include "ui/logic/spacemap/LevelEntries.h"
 #include "ui/logic/spacemap/RowPresentation.h"
 #include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
@@ -371,4 +372,33 @@ TEST_F(SpaceMapPageTest, TheSmallerItemsToggleFadesItsRowsInAndOut)
         EXPECT_TRUE(fading());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fading(); }, 2000));
     }
+}
+
+TEST_F(SpaceMapPageTest, ALevelOrderedInTheBackgroundEndsInTheOrderOfItsSizes)
+{
+    // Every level ordered on the page's worker as sizes come in, as a big one is.
+    view->setOrderLaterFrom(1);
+    for (int i = 0; i < 40; ++i)
+        home.writeFile("Many/file-" + std::to_string(i), static_cast<std::size_t>((i * 7919) % 40) * 4096);
+    home.writeFile("Many/big", 60'000'000);
+    MapNode many;
+    many.name = "Many";
+    many.url = home / "Many";
+    many.isDirectory = true;
+    view->open(many);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty() && view->shownLevelComplete(); }, 20000));
+
+    const LevelSnapshot &level = view->level();
+    ASSERT_EQ(level.count(), 41u);
+    const std::vector<MapNode> entries = level.visibleEntries();
+    EXPECT_EQ(entries, LevelEntries::visibleEntries(&model->map().at((home / "Many").native()), true));
+    EXPECT_EQ(entries.front().name, "big");
+    // Beside the big file the others are small: one main row, the toggle, no more.
+    EXPECT_EQ(level.mainCount(), 1u);
+    EXPECT_EQ(level.smallCount(), 40u);
+    QTest::qWait(40);
+    const auto names = rowNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "big");
+    EXPECT_EQ(names[1], "toggle");
 }

@@ -2,6 +2,7 @@
 
 #include "ui/logic/spacemap/LevelSnapshot.h"
 #include "ui/logic/spacemap/RowPresentation.h"
+#include "ui/logic/spacemap/SmallEntries.h"
 
 #include <algorithm>
 
@@ -11,45 +12,59 @@ MapListModel::MapListModel(const LevelSnapshot &level, QObject *parent)
 {
 }
 
-void MapListModel::setRows(std::vector<Row> rows)
+void MapListModel::refresh(bool showSmall)
 {
-    const int before = static_cast<int>(rows_.size());
-    const int after = static_cast<int>(rows.size());
-    int special = -1;
-    for (int i = 0; i < after && special < 0; ++i) {
-        if (rows[static_cast<std::size_t>(i)].kind != Kind::entry)
-            special = i;
-    }
+    Shape shape;
+    shape.main = level_.mainCount();
+    shape.toggle = level_.smallCount() > 0;
+    shape.small = showSmall ? std::min(level_.smallCount(), SmallEntries::rowCap) : 0;
+    shape.empty = level_.listed() && level_.count() == 0;
 
+    const int before = shape_.count();
+    const int after = shape.count();
     if (after < before) {
         beginRemoveRows({}, after, before - 1);
-        rows_.resize(static_cast<std::size_t>(after));
+        shape_ = shape;
         endRemoveRows();
-    }
-    const int kept = std::min(before, after);
-    if (after > before) {
+    } else if (after > before) {
         beginInsertRows({}, before, after - 1);
-        rows_ = std::move(rows);
-        special_ = special;
+        shape_ = shape;
         endInsertRows();
-    } else {
-        rows_ = std::move(rows);
-        special_ = special;
     }
-    if (kept > 0)
+    shape_ = shape;
+    if (const int kept = std::min(before, after); kept > 0)
         emit dataChanged(index(0), index(kept - 1));
+}
+
+MapListModel::Row MapListModel::row(int index) const
+{
+    if (shape_.empty)
+        return {Kind::empty, 0};
+    const auto at = static_cast<std::size_t>(index);
+    if (at < shape_.main)
+        return {Kind::entry, level_.mainPosition(at)};
+    if (shape_.toggle && at == shape_.main)
+        return {Kind::toggle, 0};
+    return {Kind::entry, level_.smallPosition(at - shape_.main - 1)};
+}
+
+int MapListModel::specialRow() const
+{
+    if (shape_.empty)
+        return 0;
+    return shape_.toggle ? static_cast<int>(shape_.main) : -1;
 }
 
 int MapListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : shape_.count();
 }
 
 QVariant MapListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    const Row &r = row(index.row());
+    const Row r = row(index.row());
     switch (r.kind) {
     case Kind::entry:
         return r.position < level_.count() ? QString::fromStdString(level_.entry(r.position).name) : QString();

@@ -136,6 +136,20 @@ void MapListView::rowsInserted(const QModelIndex &parent, int start, int end)
     updateShimmer();
 }
 
+void MapListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &)
+{
+    // Only the rows on screen among those that changed are painted again, never the top part
+    // above them (the item view's own answer to a range is the whole viewport).
+    if (!topLeft.isValid() || !bottomRight.isValid())
+        return;
+    const auto [first, last] = visibleRows();
+    const int from = std::max(first, topLeft.row());
+    const int to = std::min(last, bottomRight.row());
+    if (from > to)
+        return;
+    viewport()->update(rowRect(from).united(rowRect(to)));
+}
+
 void MapListView::scrollContentsBy(int dx, int dy)
 {
     viewport()->scroll(dx, dy);
@@ -292,7 +306,7 @@ RowLayout::NameLine MapListView::nameLine(int row) const
 {
     if (row < 0 || row >= model_.rowCount())
         return {};
-    const MapListModel::Row &r = model_.row(row);
+    const MapListModel::Row r = model_.row(row);
     if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
         return {};
     return delegate_->nameLine(QRectF(rowRect(row)), r.position);
@@ -325,7 +339,7 @@ void MapListView::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (event->button() != Qt::LeftButton || row < 0 || row != pressed)
         return;
-    const MapListModel::Row &r = model_.row(row);
+    const MapListModel::Row r = model_.row(row);
     switch (r.kind) {
     case MapListModel::Kind::toggle:
         emit toggleClicked();
@@ -355,7 +369,7 @@ void MapListView::contextMenuEvent(QContextMenuEvent *event)
 
 bool MapListView::rowNeedsShimmer(int row) const
 {
-    const MapListModel::Row &r = model_.row(row);
+    const MapListModel::Row r = model_.row(row);
     return r.kind == MapListModel::Kind::entry && context_.level && r.position < context_.level->count() &&
            LevelEntries::isPending(context_.level->entry(r.position));
 }

@@ -58,6 +58,8 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection &) const override { return {}; }
     void updateGeometries() override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
     void scrollContentsBy(int dx, int dy) override;
 
     void paintEvent(QPaintEvent *event) override;

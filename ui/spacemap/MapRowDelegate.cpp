@@ -213,7 +213,7 @@ void MapRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const auto *model = qobject_cast<const MapListModel *>(index.model());
     if (!model || !context_.level)
         return;
-    const MapListModel::Row &row = model->row(index.row());
+    const MapListModel::Row row = model->row(index.row());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     switch (row.kind) {
@@ -357,7 +357,6 @@ void MapRowDelegate::paintToggle(QPainter &painter, const QStyleOptionViewItem &
     const QRectF area = QRectF(option.rect)
                             .adjusted(RowLayout::pageInset + toggleInsetH, toggleInsetV,
                                       -RowLayout::pageInset - toggleInsetH, -toggleInsetV - RowLayout::rowGap);
-    const SmallEntries::Split &split = context_.level->split();
     const QColor color = Palette::secondary(option.palette);
     const int side = chevronSide();
     Symbols::paint(painter, QRectF(area.left(), area.center().y() - side / 2.0, side, side),
@@ -365,7 +364,7 @@ void MapRowDelegate::paintToggle(QPainter &painter, const QStyleOptionViewItem &
     painter.setFont(Type::font(TextStyle::callout));
     painter.setPen(color);
     painter.drawText(area.adjusted(side + Tokens::defaultSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     SmallEntries::toggleText(split.small.size(), split.smallBytes));
+                     SmallEntries::toggleText(context_.level->smallCount(), context_.level->smallBytes()));
 }
 
 void MapRowDelegate::paintEmpty(QPainter &painter, const QStyleOptionViewItem &option) const

@@ -29,6 +29,7 @@
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
+#include <QMetaObject>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -60,6 +61,7 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
 {
     setObjectName(QStringLiteral("page.spaceMap"));
     context_.level = &level_;
+    orderer_.setMaxThreadCount(1);
     clock_.start();
 
     treemapSlot_->setObjectName(QStringLiteral("spaceMap.treemapSlot"));
@@ -183,7 +185,7 @@ std::optional<fs::path> SpaceMapView::current() const
 
 bool SpaceMapView::shownLevelComplete() const
 {
-    return level_.listed() && level_.pendingCount() == 0;
+    return level_.listed() && level_.pendingCount() == 0 && level_.ordered();
 }
 
 void SpaceMapView::showEvent(QShowEvent *event)
@@ -247,7 +249,7 @@ void SpaceMapView::setShowSmall(bool on)
     crossFade(toggleFadeMs);
     showSmall_ = on;
     context_.showSmall = on;
-    rebuild();
+    rows_->refresh(showSmall_);
 }
 
 void SpaceMapView::onMapChanged()
@@ -287,14 +289,62 @@ void SpaceMapView::rebuild()
     cost.start();
     rebuildTimer_.stop();
 
-    const bool atTop = path_.empty();
     const std::string key = LevelEntries::levelKey(current());
     const auto found = model_.map().find(key);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
     const bool newListing = !level_.sameListing(listing);
-    level_.sync(listing, showHidden_, atTop, model_.disk());
+    switch (level_.read(listing, showHidden_, path_.empty(), model_.disk(), orderLaterFrom_)) {
+    case LevelSnapshot::Reorder::none:
+        break;
+    case LevelSnapshot::Reorder::now:
+        level_.orderNow();
+        break;
+    case LevelSnapshot::Reorder::later:
+        orderLater();
+        break;
+    }
+    showLevel(newListing);
+
+    lastRebuild_ = clock_.elapsed();
+    lastCost_ = cost.elapsed();
+}
+
+void SpaceMapView::orderLater()
+{
+    // One order at a time: a newer one is asked for when this one is back, if sizes came in
+    // meanwhile. The level keeps the order it shows until then.
+    if (ordering_)
+        return;
+    ordering_ = true;
+    orderer_.start([this, job = level_.job()] {
+        LevelOrder::Order order = LevelSnapshot::make(job, ordererScratch_);
+        QMetaObject::invokeMethod(
+            this,
+            [this, job, order = std::move(order)]() mutable {
+                ordering_ = false;
+                if (level_.take(job, std::move(order)))
+                    showLevel(false);
+                if (level_.ordered())
+                    return;
+                // Sizes came in meanwhile. Once the level's measuring is over nothing else will
+                // ask for its last order, so it is asked for at once.
+                if (model_.mapProgress().contains(LevelEntries::levelKey(current())))
+                    scheduleRebuild();
+                else
+                    rebuild();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SpaceMapView::showLevel(bool newListing)
+{
+    // The rows first: they follow the level's split, which may just have changed.
+    rows_->refresh(showSmall_);
     context_.blockedFolders = model_.blockedFolders();
 
+    const bool atTop = path_.empty();
+    const std::string key = LevelEntries::levelKey(current());
     const bool updating = model_.mapUpdating().contains(key);
     header_->set(atTop, HeaderText::title(current(), model_.macInfo()),
                  HeaderText::subtitle(current(), model_.macInfo()), level_.headerTotal(),
@@ -312,25 +362,6 @@ void SpaceMapView::rebuild()
     strip_->setVisible(strip);
 
     updateTreemap(newListing);
-
-    std::vector<MapListModel::Row> rows;
-    const SmallEntries::Split &split = level_.split();
-    rows.reserve(split.main.size() + 2 + (showSmall_ ? std::min(split.small.size(), SmallEntries::rowCap) : 0));
-    for (std::size_t position : split.main)
-        rows.push_back({MapListModel::Kind::entry, position});
-    if (!split.small.empty()) {
-        rows.push_back({MapListModel::Kind::toggle, 0});
-        if (showSmall_) {
-            for (std::size_t i = 0; i < split.small.size() && i < SmallEntries::rowCap; ++i)
-                rows.push_back({MapListModel::Kind::entry, split.small[i]});
-        }
-    }
-    if (level_.listed() && level_.count() == 0)
-        rows.push_back({MapListModel::Kind::empty, 0});
-    rows_->setRows(std::move(rows));
-
-    lastRebuild_ = clock_.elapsed();
-    lastCost_ = cost.elapsed();
     emit levelShown();
 }
 

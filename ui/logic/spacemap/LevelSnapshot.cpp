@@ -17,12 +17,6 @@ bool idsAreUnique(const std::vector<MapNode> &nodes)
     }
     return true;
 }
-
-const std::vector<MapNode> &noEntries()
-{
-    static const std::vector<MapNode> none;
-    return none;
-}
 } // namespace
 
 bool LevelSnapshot::sameListing(const std::vector<MapNode> *listing) const
@@ -32,58 +26,148 @@ bool LevelSnapshot::sameListing(const std::vector<MapNode> *listing) const
     return !listing || (listing->data() == storage_ && listing->size() == length_);
 }
 
-void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk)
+LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, bool showHidden, bool atTop,
+                                           const DiskInfo &disk, std::size_t laterFrom)
 {
-    listed_ = listing != nullptr;
-    if (!sameListing(listing)) {
+    const bool changed = !sameListing(listing) || showHidden != showHidden_ || listed_ != (listing != nullptr);
+    if (changed) {
+        ++epoch_;
         // Colours repeat only where ids do, which only a listing of its own can change. Inside
         // a folder every entry is a path of that folder, unique by the file system; only the
         // top level, put together from several places, needs looking at (a hundred thousand
         // paths take longer to hash than a frame lasts).
-        uniqueIds_ = !listing || !atTop || idsAreUnique(*listing);
+        if (!sameListing(listing))
+            uniqueIds_ = !listing || !atTop || idsAreUnique(*listing);
     }
+    listed_ = listing != nullptr;
     listing_ = listing;
     storage_ = listing ? listing->data() : nullptr;
     length_ = listing ? listing->size() : 0;
-    const std::vector<MapNode> &nodes = listing ? *listing : noEntries();
+    showHidden_ = showHidden;
 
-    order_ = LevelEntries::visibleOrder(nodes, showHidden);
-    colors_.clear();
-    if (!uniqueIds_) {
-        const std::vector<MapNode> entries = visibleEntries();
-        colors_ = ColorMap::colorIndices(entries);
+    // While an order is being made from the keys of an earlier read, new keys could not be
+    // ordered before it is back anyway: only the figures are read, and the keys are read again
+    // once it is taken in (ordered() stays false until then).
+    if (listing && !changed && keys_ && keys_ != orderedKeys_ && keys_.use_count() > 1) {
+        readFigures(*listing, showHidden, atTop, disk);
+        keysBehind_ = true;
+        return Reorder::later;
     }
+    keysBehind_ = false;
 
+    // One pass in the listing's order: the figures, and a key per shown entry. The keys go
+    // into a buffer of an earlier read that nothing holds any more: a big level takes no fresh
+    // memory per read, which costs more than the pass itself.
+    std::shared_ptr<Keys> keys;
+    if (keys_ && keys_ != orderedKeys_ && keys_.use_count() == 1)
+        keys = keys_;
+    else if (spareKeys_ && spareKeys_.use_count() == 1)
+        keys = std::move(spareKeys_);
+    else
+        keys = std::make_shared<Keys>();
+    keys->clear();
     levelTotal_ = 0;
     pending_ = 0;
-    for (std::size_t position : order_) {
-        const MapNode &node = nodes[position];
+    if (listing) {
+        keys->reserve(listing->size());
+        for (std::size_t i = 0; i < listing->size(); ++i) {
+            const MapNode &node = (*listing)[i];
+            if (!showHidden && node.name.starts_with('.'))
+                continue;
+            keys->push_back({LevelOrder::rankOf(node.size), static_cast<std::uint32_t>(i)});
+            levelTotal_ += node.size.value_or(0);
+            if (LevelEntries::isPending(node))
+                ++pending_;
+        }
+    }
+    headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
+    denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
+
+    if (keys_ && keys_ != keys && keys_ != orderedKeys_ && keys_.use_count() == 1)
+        spareKeys_ = std::move(keys_);
+    if (!changed && orderedKeys_ && denominator_ == orderedDenominator_ && *keys == *orderedKeys_) {
+        if (keys != orderedKeys_)
+            spareKeys_ = std::move(keys);
+        keys_ = orderedKeys_;
+        return Reorder::none;
+    }
+    keys_ = std::move(keys);
+    if (changed || !orderedKeys_ || keys_->size() < laterFrom)
+        return Reorder::now;
+    return Reorder::later;
+}
+
+LevelSnapshot::Job LevelSnapshot::job() const
+{
+    return {keys_, denominator_, epoch_};
+}
+
+LevelOrder::Order LevelSnapshot::make(const Job &job, LevelOrder::Scratch &scratch)
+{
+    static const Keys none;
+    return LevelOrder::order(job.keys ? *job.keys : none, job.denominator, scratch);
+}
+
+void LevelSnapshot::orderNow()
+{
+    const Job request = job();
+    take(request, LevelOrder::order(keys_ ? *keys_ : Keys{}, denominator_, scratch_, std::move(spareOrder_)));
+}
+
+bool LevelSnapshot::take(const Job &job, LevelOrder::Order order)
+{
+    if (job.epoch != epoch_)
+        return false;
+    spareOrder_ = std::move(order_);
+    order_ = std::move(order.indices);
+    smallBegin_ = order.smallBegin;
+    smallEnd_ = order.smallEnd;
+    smallBytes_ = order.smallBytes;
+    maxSize_ = order.maxSize;
+    // The keys were made here, by read; the job only looked at them.
+    std::shared_ptr<Keys> taken = std::const_pointer_cast<Keys>(job.keys);
+    if (orderedKeys_ && orderedKeys_ != taken && orderedKeys_ != keys_ && orderedKeys_.use_count() == 1)
+        spareKeys_ = std::move(orderedKeys_);
+    orderedKeys_ = std::move(taken);
+    orderedDenominator_ = job.denominator;
+    colors_.clear();
+    if (!uniqueIds_)
+        colors_ = ColorMap::colorIndices(visibleEntries());
+    return true;
+}
+
+void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk)
+{
+    if (read(listing, showHidden, atTop, disk) != Reorder::none)
+        orderNow();
+}
+
+bool LevelSnapshot::ordered() const
+{
+    return !keysBehind_ && keys_ == orderedKeys_ && denominator_ == orderedDenominator_;
+}
+
+void LevelSnapshot::readFigures(const std::vector<MapNode> &listing, bool showHidden, bool atTop, const DiskInfo &disk)
+{
+    levelTotal_ = 0;
+    pending_ = 0;
+    for (const MapNode &node : listing) {
+        if (!showHidden && node.name.starts_with('.'))
+            continue;
         levelTotal_ += node.size.value_or(0);
         if (LevelEntries::isPending(node))
             ++pending_;
     }
     headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
     denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
-    maxSize_ = order_.empty() || !entry(0).size ? 1.0 : static_cast<double>(*entry(0).size);
-
-    split_ = {};
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        const MapNode &node = entry(i);
-        if (SmallEntries::isSmall(node, denominator_)) {
-            split_.small.push_back(i);
-            split_.smallBytes += *node.size;
-        } else {
-            split_.main.push_back(i);
-        }
-    }
 }
 
 std::vector<MapNode> LevelSnapshot::visibleEntries() const
 {
     std::vector<MapNode> entries;
     entries.reserve(order_.size());
-    for (std::size_t position : order_)
-        entries.push_back((*listing_)[position]);
+    for (std::uint32_t index : order_)
+        entries.push_back((*listing_)[index]);
     return entries;
 }
 
