@@ -44,19 +44,22 @@ TEST(SpaceMapOrder, AgreesWithAStableSortAndTheSplitOnLevelsOfEverySize)
             }
             listing.push_back(mapNode("e" + std::to_string(i), size));
         }
-        std::vector<LevelOrder::Key> keys;
-        for (std::size_t i = 0; i < listing.size(); ++i)
-            keys.push_back({LevelOrder::rankOf(listing[i].size), static_cast<std::uint32_t>(i)});
+        // Every fifth entry is hidden by the filter.
+        for (std::size_t i = 0; i < listing.size(); i += 5)
+            listing[i].name = "." + listing[i].name;
+        std::vector<std::uint64_t> ranks;
+        for (const MapNode &node : listing)
+            ranks.push_back(node.name.starts_with('.') ? LevelOrder::notShown : LevelOrder::rankOf(node.size));
         const std::int64_t denominator = 40 * GB;
         LevelOrder::Scratch scratch;
-        const LevelOrder::Order order = LevelOrder::order(keys, denominator, scratch);
+        const LevelOrder::Order order = LevelOrder::order(ranks, denominator, scratch);
 
-        const std::vector<std::size_t> expected = LevelEntries::visibleOrder(listing, true);
+        const std::vector<std::size_t> expected = LevelEntries::visibleOrder(listing, false);
         ASSERT_EQ(order.indices.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
             ASSERT_EQ(order.indices[i], expected[i]) << i;
         const SmallEntries::Split split =
-            SmallEntries::split(LevelEntries::visibleEntries(&listing, true), denominator);
+            SmallEntries::split(LevelEntries::visibleEntries(&listing, false), denominator);
         // The small entries stand together in the order.
         std::vector<std::size_t> small;
         for (std::size_t i = order.smallBegin; i < order.smallEnd; ++i)
@@ -72,13 +75,13 @@ TEST(SpaceMapOrder, ABigLevelKeepsTheOrderItShowsUntilANewOneForTheSameListingIs
     const DiskInfo disk{1000 * GB, 400 * GB, 0};
     std::vector<MapNode> listing{mapNode("a", 1 * GB), mapNode("b", 2 * GB), mapNode("c", std::nullopt)};
     LevelSnapshot snapshot;
-    // A new listing is ordered at once, whatever its size.
-    ASSERT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::now);
     LevelOrder::Scratch scratch;
-    const LevelSnapshot::Job first = snapshot.job();
-    ASSERT_TRUE(snapshot.take(first, LevelSnapshot::make(first, scratch)));
+    // A new listing is ordered at once, whatever its size; read again unchanged, it needs nothing.
+    ASSERT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::now);
+    snapshot.orderNow();
     EXPECT_EQ(snapshot.entry(0).name, "b");
     EXPECT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::none);
+    EXPECT_TRUE(snapshot.ordered());
 
     // Sizes fill in: the figures follow at once, the order when it is taken in.
     listing[2].size = 3 * GB;
@@ -87,21 +90,37 @@ TEST(SpaceMapOrder, ABigLevelKeepsTheOrderItShowsUntilANewOneForTheSameListingIs
     EXPECT_EQ(snapshot.levelTotal(), 6 * GB);
     EXPECT_FALSE(snapshot.ordered());
     EXPECT_EQ(snapshot.entry(0).name, "b");
-    const LevelSnapshot::Job later = snapshot.job();
-    ASSERT_TRUE(snapshot.take(later, LevelSnapshot::make(later, scratch)));
-    EXPECT_TRUE(snapshot.ordered());
+    {
+        const LevelSnapshot::Job job = snapshot.job();
+        LevelOrder::Order order = LevelSnapshot::make(job, scratch);
+        // More sizes while the order is being made: the figures follow, the order cannot yet.
+        listing[0].size = 4 * GB;
+        EXPECT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::later);
+        EXPECT_EQ(snapshot.levelTotal(), 9 * GB);
+        ASSERT_TRUE(snapshot.take(job, std::move(order)));
+    }
     EXPECT_EQ(snapshot.entry(0).name, "c");
+    EXPECT_FALSE(snapshot.ordered()); // a is bigger now than the order knows
+    ASSERT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::later);
+    {
+        const LevelSnapshot::Job job = snapshot.job();
+        ASSERT_TRUE(snapshot.take(job, LevelSnapshot::make(job, scratch)));
+    }
+    EXPECT_EQ(snapshot.entry(0).name, "a");
+    EXPECT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::none);
+    EXPECT_TRUE(snapshot.ordered());
 
     // An order made for a filter or a listing that has changed since is refused.
-    listing[0].size = 4 * GB;
+    listing[1].size = 5 * GB;
     ASSERT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::later);
     const LevelSnapshot::Job stale = snapshot.job();
     ASSERT_EQ(snapshot.read(&listing, false, false, disk, 1), LevelSnapshot::Reorder::now);
+    snapshot.orderNow();
     EXPECT_FALSE(snapshot.take(stale, LevelSnapshot::make(stale, scratch)));
+    EXPECT_EQ(snapshot.entry(0).name, "b");
     std::vector<MapNode> other{mapNode("d", 1)};
     ASSERT_EQ(snapshot.read(&other, false, false, disk, 1), LevelSnapshot::Reorder::now);
-    const LevelSnapshot::Job fresh = snapshot.job();
-    ASSERT_TRUE(snapshot.take(fresh, LevelSnapshot::make(fresh, scratch)));
+    snapshot.orderNow();
     EXPECT_EQ(snapshot.count(), 1u);
     EXPECT_EQ(snapshot.entry(0).name, "d");
 }

@@ -15,33 +15,27 @@ bool byRank(const LevelOrder::Key &a, const LevelOrder::Key &b)
     return a.rank < b.rank;
 }
 
-// The keys in rank order, equal ranks in their given order: the keys themselves when they are
-// in order already, else one of the scratch buffers. Least significant byte first, each pass
-// stable, so the whole is stable; a byte that every key shares (the high bytes of file sizes)
-// is skipped.
-const std::vector<LevelOrder::Key> &sorted(const std::vector<LevelOrder::Key> &keys, LevelOrder::Scratch &scratch)
+// Sorts `keys` by rank, equal ranks keeping their order; the result is in `keys` or in
+// `spare`, whichever it returns. Least significant byte first, each pass stable, so the whole
+// is stable; a byte that every key shares (the high bytes of file sizes) is skipped.
+std::vector<LevelOrder::Key> &radixSort(std::vector<LevelOrder::Key> &keys, std::vector<LevelOrder::Key> &spare)
 {
     const std::size_t n = keys.size();
-    if (std::is_sorted(keys.begin(), keys.end(), byRank))
-        return keys;
     if (n < 256) {
-        scratch.from.assign(keys.begin(), keys.end());
-        std::stable_sort(scratch.from.begin(), scratch.from.end(), byRank);
-        return scratch.from;
+        std::stable_sort(keys.begin(), keys.end(), byRank);
+        return keys;
     }
     std::array<std::array<std::size_t, 256>, 8> counts{};
     for (const LevelOrder::Key &key : keys) {
         for (std::size_t byte = 0; byte < 8; ++byte)
             ++counts[byte][(key.rank >> (8 * byte)) & 0xFF];
     }
-    scratch.from.resize(n);
-    scratch.to.resize(n);
-    const LevelOrder::Key *from = keys.data();
-    LevelOrder::Key *to = scratch.to.data();
-    LevelOrder::Key *spare = scratch.from.data();
+    spare.resize(n);
+    std::vector<LevelOrder::Key> *from = &keys;
+    std::vector<LevelOrder::Key> *to = &spare;
     for (std::size_t byte = 0; byte < 8; ++byte) {
         const std::array<std::size_t, 256> &count = counts[byte];
-        if (count[(from[0].rank >> (8 * byte)) & 0xFF] == n)
+        if (count[((*from)[0].rank >> (8 * byte)) & 0xFF] == n)
             continue;
         std::array<std::size_t, 256> next{};
         std::size_t sum = 0;
@@ -49,15 +43,11 @@ const std::vector<LevelOrder::Key> &sorted(const std::vector<LevelOrder::Key> &k
             next[value] = sum;
             sum += count[value];
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            const LevelOrder::Key key = from[i];
-            to[next[(key.rank >> (8 * byte)) & 0xFF]++] = key;
-        }
-        // The keys themselves are never written; after the first pass the two buffers take turns.
-        from = to;
-        std::swap(to, spare);
+        for (const LevelOrder::Key &key : *from)
+            (*to)[next[(key.rank >> (8 * byte)) & 0xFF]++] = key;
+        std::swap(from, to);
     }
-    return from == scratch.to.data() ? scratch.to : scratch.from;
+    return *from;
 }
 
 } // namespace
@@ -75,27 +65,46 @@ std::optional<std::int64_t> LevelOrder::sizeOf(std::uint64_t rank)
     return size == unmeasured ? std::nullopt : std::optional(size);
 }
 
-LevelOrder::Order LevelOrder::order(const std::vector<Key> &keys, std::int64_t denominator, Scratch &scratch,
+LevelOrder::Order LevelOrder::order(const std::vector<std::uint64_t> &ranks, std::int64_t denominator, Scratch &scratch,
                                     std::vector<std::uint32_t> indices)
 {
-    const std::vector<Key> &ordered = sorted(keys, scratch);
     Order result;
     result.indices = std::move(indices);
     result.indices.clear();
-    result.indices.reserve(ordered.size());
-    result.smallBegin = result.smallEnd = ordered.size();
-    for (std::size_t position = 0; position < ordered.size(); ++position) {
-        result.indices.push_back(ordered[position].index);
-        const std::optional<std::int64_t> size = sizeOf(ordered[position].rank);
+
+    // The shown entries; when their ranks are in order already (a listing that has no sizes
+    // yet), that is the order.
+    bool inOrder = true;
+    std::uint64_t last = 0;
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        if (ranks[i] == notShown)
+            continue;
+        inOrder = inOrder && ranks[i] >= last;
+        last = ranks[i];
+        result.indices.push_back(static_cast<std::uint32_t>(i));
+    }
+    if (!inOrder) {
+        scratch.from.clear();
+        for (const std::uint32_t index : result.indices)
+            scratch.from.push_back({ranks[index], index});
+        const std::vector<Key> &sorted = radixSort(scratch.from, scratch.to);
+        for (std::size_t position = 0; position < sorted.size(); ++position)
+            result.indices[position] = sorted[position].index;
+    }
+
+    const std::size_t count = result.indices.size();
+    result.smallBegin = result.smallEnd = count;
+    for (std::size_t position = 0; position < count; ++position) {
+        const std::optional<std::int64_t> size = sizeOf(ranks[result.indices[position]]);
         if (SmallEntries::isSmall(size, denominator)) {
-            if (result.smallBegin == ordered.size())
+            if (result.smallBegin == count)
                 result.smallBegin = position;
             result.smallEnd = position + 1;
             result.smallBytes += *size;
         }
     }
-    if (!ordered.empty()) {
-        if (const std::optional<std::int64_t> first = sizeOf(ordered.front().rank))
+    if (count > 0) {
+        if (const std::optional<std::int64_t> first = sizeOf(ranks[result.indices.front()]))
             result.maxSize = static_cast<double>(*first);
     }
     return result;

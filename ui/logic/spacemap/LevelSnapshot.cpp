@@ -45,73 +45,68 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
     length_ = listing ? listing->size() : 0;
     showHidden_ = showHidden;
 
-    // While an order is being made from the keys of an earlier read, new keys could not be
-    // ordered before it is back anyway: only the figures are read, and the keys are read again
+    // While an order is being made from the ranks of an earlier read, new ranks could not be
+    // ordered before it is back anyway: only the figures are read, and the ranks are read again
     // once it is taken in (ordered() stays false until then).
-    if (listing && !changed && keys_ && keys_ != orderedKeys_ && keys_.use_count() > 1) {
+    const bool beingOrdered = ranks_.use_count() > 1;
+    if (listing && !changed && beingOrdered) {
         readFigures(*listing, showHidden, atTop, disk);
-        keysBehind_ = true;
+        ranksBehind_ = true;
         return Reorder::later;
     }
-    keysBehind_ = false;
+    ranksBehind_ = false;
+    if (beingOrdered) // for a listing or filter of its own; the order being made is refused
+        ranks_ = std::make_shared<std::vector<std::uint64_t>>();
 
-    // One pass in the listing's order: the figures, and a key per shown entry. The keys go
-    // into a buffer of an earlier read that nothing holds any more: a big level takes no fresh
-    // memory per read, which costs more than the pass itself.
-    std::shared_ptr<Keys> keys;
-    if (keys_ && keys_ != orderedKeys_ && keys_.use_count() == 1)
-        keys = keys_;
-    else if (spareKeys_ && spareKeys_.use_count() == 1)
-        keys = std::move(spareKeys_);
-    else
-        keys = std::make_shared<Keys>();
-    keys->clear();
+    // One pass in the listing's order: the figures, and the ranks, written over the last ones
+    // in place. A big level takes no fresh memory per read, which on some machines costs more
+    // than the pass itself.
+    std::vector<std::uint64_t> &ranks = *ranks_;
+    const std::size_t n = listing ? listing->size() : 0;
+    bool differ = changed || ranks.size() != n;
+    ranks.resize(n);
     levelTotal_ = 0;
     pending_ = 0;
-    if (listing) {
-        keys->reserve(listing->size());
-        for (std::size_t i = 0; i < listing->size(); ++i) {
-            const MapNode &node = (*listing)[i];
-            if (!showHidden && node.name.starts_with('.'))
-                continue;
-            keys->push_back({LevelOrder::rankOf(node.size), static_cast<std::uint32_t>(i)});
+    for (std::size_t i = 0; i < n; ++i) {
+        const MapNode &node = (*listing)[i];
+        std::uint64_t rank = LevelOrder::notShown;
+        if (showHidden || !node.name.starts_with('.')) {
+            rank = LevelOrder::rankOf(node.size);
             levelTotal_ += node.size.value_or(0);
             if (LevelEntries::isPending(node))
                 ++pending_;
+        }
+        if (ranks[i] != rank) {
+            ranks[i] = rank;
+            differ = true;
         }
     }
     headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
     denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
 
-    if (keys_ && keys_ != keys && keys_ != orderedKeys_ && keys_.use_count() == 1)
-        spareKeys_ = std::move(keys_);
-    if (!changed && orderedKeys_ && denominator_ == orderedDenominator_ && *keys == *orderedKeys_) {
-        if (keys != orderedKeys_)
-            spareKeys_ = std::move(keys);
-        keys_ = orderedKeys_;
-        return Reorder::none;
-    }
-    keys_ = std::move(keys);
-    if (changed || !orderedKeys_ || keys_->size() < laterFrom)
+    if (differ)
+        ranksOrdered_ = false;
+    if (changed)
         return Reorder::now;
-    return Reorder::later;
+    if (ordered())
+        return Reorder::none;
+    return n < laterFrom ? Reorder::now : Reorder::later;
 }
 
 LevelSnapshot::Job LevelSnapshot::job() const
 {
-    return {keys_, denominator_, epoch_};
+    return {ranks_, denominator_, epoch_};
 }
 
 LevelOrder::Order LevelSnapshot::make(const Job &job, LevelOrder::Scratch &scratch)
 {
-    static const Keys none;
-    return LevelOrder::order(job.keys ? *job.keys : none, job.denominator, scratch);
+    static const std::vector<std::uint64_t> none;
+    return LevelOrder::order(job.ranks ? *job.ranks : none, job.denominator, scratch);
 }
 
 void LevelSnapshot::orderNow()
 {
-    const Job request = job();
-    take(request, LevelOrder::order(keys_ ? *keys_ : Keys{}, denominator_, scratch_, std::move(spareOrder_)));
+    take(job(), LevelOrder::order(*ranks_, denominator_, scratch_, std::move(spareOrder_)));
 }
 
 bool LevelSnapshot::take(const Job &job, LevelOrder::Order order)
@@ -124,11 +119,8 @@ bool LevelSnapshot::take(const Job &job, LevelOrder::Order order)
     smallEnd_ = order.smallEnd;
     smallBytes_ = order.smallBytes;
     maxSize_ = order.maxSize;
-    // The keys were made here, by read; the job only looked at them.
-    std::shared_ptr<Keys> taken = std::const_pointer_cast<Keys>(job.keys);
-    if (orderedKeys_ && orderedKeys_ != taken && orderedKeys_ != keys_ && orderedKeys_.use_count() == 1)
-        spareKeys_ = std::move(orderedKeys_);
-    orderedKeys_ = std::move(taken);
+    // The ranks are written only while nothing orders them, so they are still the job's.
+    ranksOrdered_ = true;
     orderedDenominator_ = job.denominator;
     colors_.clear();
     if (!uniqueIds_)
@@ -140,11 +132,6 @@ void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, b
 {
     if (read(listing, showHidden, atTop, disk) != Reorder::none)
         orderNow();
-}
-
-bool LevelSnapshot::ordered() const
-{
-    return !keysBehind_ && keys_ == orderedKeys_ && denominator_ == orderedDenominator_;
 }
 
 void LevelSnapshot::readFigures(const std::vector<MapNode> &listing, bool showHidden, bool atTop, const DiskInfo &disk)

@@ -19,22 +19,22 @@
 // model replaces it (see sameListing), before anything reads an entry.
 //
 // Bringing it up to date has two halves. `read` goes through the listing once, in order, and
-// takes the figures that every redraw must show (totals, what is still pending) and one compact
-// key per shown entry. Ordering those keys and splitting off the small entries needs nothing
-// but the keys (LevelOrder), so for a big level whose listing only filled in sizes it may be
-// done on another thread and taken in when it is back: until then the level shows the order
-// it had, whose positions still hold in the same listing.
+// takes the figures that every redraw must show (totals, what is still pending) and the rank
+// of every entry. Ordering the ranks and splitting off the small entries needs nothing but the
+// ranks (LevelOrder), so for a big level whose listing only filled in sizes it may be done on
+// another thread and taken in when it is back: until then the level shows the order it had,
+// whose positions still hold in the same listing.
 class LevelSnapshot {
 public:
     // What `read` found the order to need.
     enum class Reorder {
-        none,  // the shown order is that of the keys just read
+        none,  // the shown order is that of the listing just read
         now,   // the listing or the filter changed: the shown order no longer holds for it
         later, // sizes changed in a big level: the shown order still holds, a new one may follow
     };
-    // A request for the order of the keys last read, to be made anywhere.
+    // A request for the order of the ranks last read, to be made anywhere.
     struct Job {
-        std::shared_ptr<const std::vector<LevelOrder::Key>> keys;
+        std::shared_ptr<const std::vector<std::uint64_t>> ranks;
         std::int64_t denominator = 1;
         std::uint64_t epoch = 0;
     };
@@ -53,12 +53,12 @@ public:
     // Makes the order `job` asks for, in `scratch` (the caller's, for the thread it runs on).
     static LevelOrder::Order make(const Job &job, LevelOrder::Scratch &scratch);
     // Takes in an order made for `job`; refused (false) when the listing or the filter has
-    // changed since the job's keys were read.
+    // changed since the job's ranks were read.
     bool take(const Job &job, LevelOrder::Order order);
     // read and orderNow at once.
     void sync(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk);
-    // The shown order is that of the keys last read.
-    bool ordered() const;
+    // The shown order is that of the listing as last read.
+    bool ordered() const { return ranksOrdered_ && !ranksBehind_ && denominator_ == orderedDenominator_; }
 
     // Whether `listing` is the very listing of the last read (same object, storage and
     // length): then only sizes can have changed since.
@@ -86,7 +86,7 @@ public:
     std::int64_t smallBytes() const { return smallBytes_; }
 
 private:
-    // The totals and what is pending, without the keys.
+    // The totals and what is pending, without the ranks.
     void readFigures(const std::vector<MapNode> &listing, bool showHidden, bool atTop, const DiskInfo &disk);
 
     const std::vector<MapNode> *listing_ = nullptr;
@@ -96,11 +96,11 @@ private:
     bool showHidden_ = true;
     bool uniqueIds_ = true;   // no two entries of the listing share an id
     std::uint64_t epoch_ = 0; // changes with the listing or the filter
-    using Keys = std::vector<LevelOrder::Key>;
-    std::shared_ptr<Keys> keys_;        // of the last read
-    std::shared_ptr<Keys> orderedKeys_; // of the shown order
-    std::shared_ptr<Keys> spareKeys_;   // a buffer for the next read
-    bool keysBehind_ = false;           // sizes were read since the last keys
+    // The rank of every listing entry as last read, written over in place by the next read
+    // while no order is being made from it: one buffer however often a big level is read.
+    std::shared_ptr<std::vector<std::uint64_t>> ranks_ = std::make_shared<std::vector<std::uint64_t>>();
+    bool ranksOrdered_ = false; // the shown order was made from `ranks_` as it is
+    bool ranksBehind_ = false;  // sizes were read while `ranks_` was being ordered
     std::int64_t orderedDenominator_ = 1;
     std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> spareOrder_; // the order before, a buffer for the next one
