@@ -316,13 +316,17 @@ void SpaceMapView::orderLater()
     if (ordering_)
         return;
     ordering_ = true;
-    orderer_.start([this, job = level_.job()] {
+    // The job holds the level's ranks, which the level reads into again only once no copy of
+    // it is left: it travels from the worker to the answer and is dropped there first thing.
+    orderer_.start([this, job = level_.job()]() mutable {
         LevelOrder::Order order = LevelSnapshot::make(job, ordererScratch_);
         QMetaObject::invokeMethod(
             this,
-            [this, job, order = std::move(order)]() mutable {
+            [this, job = std::move(job), order = std::move(order)]() mutable {
                 ordering_ = false;
-                if (level_.take(job, std::move(order)))
+                const bool taken = level_.take(job, std::move(order));
+                job = {};
+                if (taken)
                     showLevel(false);
                 if (level_.ordered())
                     return;
