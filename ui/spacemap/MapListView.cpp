@@ -110,7 +110,9 @@ void MapListView::restack()
     stack_ = stack;
     if (moved) {
         updateGeometries();
-        viewport()->update();
+        // The rows below the top part; the top part itself has not changed.
+        const int rowsTop = std::max(0, topHeight_ - verticalScrollBar()->value());
+        viewport()->update(QRect(0, rowsTop, viewport()->width(), std::max(0, viewport()->height() - rowsTop)));
     }
 }
 

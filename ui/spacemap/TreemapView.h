@@ -7,6 +7,7 @@
 #include "ui/spacemap/TilePainter.h"
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <set>
@@ -74,6 +75,12 @@ private:
     void relayout(bool animate);
     void setHovered(std::optional<std::string> key);
     void paintPicture();
+    void startBuild();
+    // Paints tiles of the picture being built for up to `budgetMilliseconds` (at least one
+    // tile; all of them for a negative budget); returns whether it is complete.
+    bool buildSome(qint64 budgetMilliseconds);
+    // Makes the picture being built, completed first if need be, the one shown.
+    void adoptBuild();
     void repaintStaleTiles();
     void iconRead(const QByteArray &bundle);
     void paintPlaceholder(QPainter &painter);
@@ -93,6 +100,18 @@ private:
     QPixmap picture_;
     bool pictureDirty_ = true;
     std::set<std::size_t> staleTiles_; // tiles of the picture to paint again (an icon came in)
+    // The next picture, painted in slices while the tiles glide to their new places.
+    struct Build {
+        QPixmap pixmap;
+        std::vector<std::vector<TilePainter::HelpSpot>> spots;
+        std::set<std::size_t> stale; // painted before their icon came in
+        std::size_t next = 0;        // the next tile to paint
+        bool active = false;
+        bool ready = false;
+        QTimer timer;
+        void cancel();
+    };
+    Build build_;
     QVariantAnimation *glide_ = nullptr;
     qreal progress_ = 1;
     QVariantAnimation *shimmer_ = nullptr;
