@@ -184,10 +184,10 @@ void TreemapView::paintPicture()
 
 void TreemapView::Build::cancel()
 {
+    // The pixmap stays, to be painted over by the next picture.
     timer.stop();
     active = false;
     ready = false;
-    pixmap = QPixmap();
     spots.clear();
     stale.clear();
 }
@@ -196,7 +196,17 @@ void TreemapView::startBuild()
 {
     build_.cancel();
     const qreal dpr = devicePixelRatioF();
-    build_.pixmap = QPixmap((QSizeF(size()) * dpr).toSize());
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    // The picture before the one shown is painted over when it still fits: a picture takes
+    // fresh memory only when the size changes, which costs more to touch than to paint.
+    const auto fits = [&](const QPixmap &pixmap) { return pixmap.size() == pixels; };
+    if (!fits(build_.pixmap)) {
+        if (fits(sparePicture_))
+            build_.pixmap = std::move(sparePicture_);
+        else
+            build_.pixmap = QPixmap(pixels);
+    }
+    sparePicture_ = QPixmap();
     build_.pixmap.setDevicePixelRatio(dpr);
     build_.pixmap.fill(Qt::transparent);
     build_.spots.assign(tiles_.size(), {});
@@ -229,7 +239,9 @@ void TreemapView::adoptBuild()
         return;
     if (!build_.ready)
         buildSome(-1);
+    QPixmap shown = std::move(picture_);
     picture_ = std::move(build_.pixmap);
+    sparePicture_ = std::move(shown);
     spots_ = std::move(build_.spots);
     // Icons that came in after their tile was painted are painted into the picture now.
     staleTiles_ = std::move(build_.stale);

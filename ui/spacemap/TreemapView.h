@@ -98,6 +98,7 @@ private:
     std::optional<std::string> hovered_;
     std::optional<std::string> pressed_; // the key of the tile the left button went down on
     QPixmap picture_;
+    QPixmap sparePicture_; // the picture before, to paint the next one into
     bool pictureDirty_ = true;
     std::set<std::size_t> staleTiles_; // tiles of the picture to paint again (an icon came in)
     // The next picture, painted in slices while the tiles glide to their new places.
