@@ -77,14 +77,17 @@ void AppModel::setMap(MapListings map)
     assertMainThread();
     // Listings under way in the background may show what was just removed: they no longer count.
     ++mapEpoch_;
-    if (map_ == map)
-        return;
-    map_ = std::move(map);
-    mapIndex_.clear();
-    mapStamps_.clear();
-    for (const auto &[key, nodes] : map_)
-        mapStamps_[key] = nextMapStamp_++;
-    emit mapChanged();
+    const bool dropped = map.empty();
+    if (map_ != map) {
+        map_ = std::move(map);
+        mapIndex_.clear();
+        mapStamps_.clear();
+        for (const auto &[key, nodes] : map_)
+            mapStamps_[key] = nextMapStamp_++;
+        emit mapChanged();
+    }
+    if (dropped)
+        emit mapListingsDropped();
 }
 
 void AppModel::setSizeWalker(SizeWalker walker)

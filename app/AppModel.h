@@ -99,6 +99,10 @@ public:
     // Lists `folder` (none: the top level) into `map`, shows the sizes the cache remembers and
     // measures every measurable entry in the background, filling the sizes in as they arrive.
     void loadMap(const std::optional<std::filesystem::path> &folder);
+    // Moves a Space Map entry to the Trash in the background. When the move is over, whether it
+    // worked or not (a failure is reported nowhere), the listings are emptied, so every level is
+    // listed and measured again; also when the page that asked is gone by then.
+    void moveMapEntryToTrash(const std::filesystem::path &location);
 
     // The walk the Space Map measures with; tests and benchmarks may put another in place.
     void setSizeWalker(SizeWalker walker);
@@ -168,6 +172,9 @@ signals:
     void accessChanged();
     void macInfoChanged();
     void mapChanged();
+    // Every Space Map listing was dropped at once (a scan, a clean, a move to the Trash), also
+    // any listing still being made: a view that shows a level has it listed again.
+    void mapListingsDropped();
     void mapProgressChanged();
     void mapUpdatingChanged();
     void routeChanged();

@@ -8,7 +8,9 @@
 // the background instead of holding the window.
 
 #include "app/AppModel.h"
+#include "app/BackgroundTask.h"
 #include "app/SpaceMap.h"
+#include "platform/Trash.h"
 
 #include <algorithm>
 #include <atomic>
@@ -147,6 +149,20 @@ void AppModel::loadMap(const std::optional<fs::path> &folder)
             listedInBackground(runId, std::move(listing), std::move(targets));
         });
     });
+}
+
+void AppModel::moveMapEntryToTrash(const fs::path &location)
+{
+    assertMainThread();
+    // Off the main thread: moving a big folder across file systems copies it. Whatever the
+    // outcome, the listings may show what moved, so they all go once it is over.
+    runInBackground<bool>(
+        listings_, arena_, this,
+        [location] {
+            std::error_code error;
+            return Trash::moveToTrash(location, error).has_value();
+        },
+        [this](bool) { setMap({}); });
 }
 
 void AppModel::listedInBackground(std::uint64_t runId, std::vector<MapNode> listing, Targets targets)

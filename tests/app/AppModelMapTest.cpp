@@ -505,3 +505,36 @@ TEST(AppModelMap, AnEarlierMeasuringThatEndsLastStillSettlesTheSystemNodeAndTheC
     EXPECT_TRUE(waitUntil(settled, 5000));
     EXPECT_TRUE(model.mapUpdating().empty());
 }
+
+TEST(AppModelMap, AMoveToTheTrashEmptiesEveryListingOnceItIsOverWhetherItWorkedOrNot)
+{
+    MapFixture fixture;
+    unsetenv("XDG_DATA_HOME");
+    AppModel model;
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
+    const std::string homeKey = fixture.home.path().native();
+
+    struct Case {
+        const char *what;
+        fs::path location;
+    };
+    const std::vector<Case> cases{
+        {"a folder that moves", fixture.projects / "app"},
+        {"an entry that is gone already", fixture.projects / "missing"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        model.loadMap(fixture.home.path());
+        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, homeKey); }));
+        ASSERT_TRUE(model.map().contains(fixture.projects.native()));
+        QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
+
+        // Nobody but the model waits for the move: the listings go when it is over.
+        model.moveMapEntryToTrash(c.location);
+        EXPECT_TRUE(model.map().contains(homeKey));
+        ASSERT_TRUE(waitUntil([&] { return model.map().empty(); }));
+        EXPECT_EQ(dropped.count(), 1);
+        EXPECT_FALSE(fs::exists(c.location));
+    }
+    EXPECT_TRUE(fs::exists(fixture.home / ".local/share/Trash/files/app/a.bin"));
+}

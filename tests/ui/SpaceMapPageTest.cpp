@@ -1,22 +1,30 @@
 #include "app/AppModel.h"
+#include "app/MapCache.h"
 #include "core/model/Preferences.h"
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
+#include "ui/components/FadingSnapshot.h"
+#include "ui/logic/spacemap/LevelEntries.h"
 #include "ui/logic/spacemap/RowPresentation.h"
 #include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/spacemap/TreemapView.h"
 #include "ui/style/Motion.h"
+#include "ui/style/TypeScale.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QListView>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -263,4 +271,136 @@ TEST_F(SpaceMapPageTest, ClickingTheOthersTileOpensNothing)
     settle();
     EXPECT_EQ(view->path(), std::vector<std::filesystem::path>{home.path()});
     EXPECT_EQ(rowNames(), rowsBefore);
+}
+
+TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsListed)
+{
+    // A first launch whose walks take their time: the level is listed at once and its sizes
+    // wait. Neither on the top level nor in a folder does the treemap call it empty meanwhile.
+    view.reset();
+    model.reset();
+    std::filesystem::remove(MapCache::file());
+    std::atomic<bool> hold{true};
+    auto slow = std::make_unique<AppModel>();
+    slow->setSizeWalker([&hold](const std::filesystem::path &location) {
+        while (hold.load())
+            QThread::msleep(2);
+        return Scanner::sizeBreakdown(location);
+    });
+    auto page = std::make_unique<SpaceMapView>(*slow);
+    page->resize(1000, 800);
+    page->show();
+    auto *treemap = page->findChild<TreemapView *>();
+    ASSERT_TRUE(treemap);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->level().listed(); }));
+    EXPECT_GT(page->level().pendingCount(), 0);
+    EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
+
+    // A folder this big is listed in the background and arrives after the page has turned to it.
+    for (int i = 0; i < 1200; ++i)
+        home.writeFile("Many/file-" + std::to_string(i), 100);
+    MapNode many;
+    many.name = "Many";
+    many.url = home / "Many";
+    many.isDirectory = true;
+    page->open(many);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->level().listed(); }));
+    EXPECT_EQ(page->level().count(), 1200u);
+    EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
+
+    hold = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow->mapProgress().empty() && page->shownLevelComplete(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return treemap->placeholderText().isEmpty(); }, 2000));
+    page.reset();
+}
+
+TEST_F(SpaceMapPageTest, TheTogglesAndTheEmptyFolderTextsRowsAreAsTallAsTheirTextAndPadding)
+{
+    openHome();
+    const auto names = rowNames();
+    const int toggle = static_cast<int>(std::find(names.begin(), names.end(), "toggle") - names.begin());
+    ASSERT_LT(toggle, static_cast<int>(names.size()));
+    view->setShowSmall(true);
+    QTest::qWait(40);
+    const QRect entry = list()->rowRect(0);
+    const QRect toggleRow = list()->rowRect(toggle);
+    const QRect firstSmall = list()->rowRect(toggle + 1);
+    ASSERT_TRUE(firstSmall.isValid());
+
+    // 10 above and below one line of callout text, then the list's gap of 8; no more, whatever
+    // an entry row takes. The rows that follow start right below it.
+    const int callout = int(std::ceil(QFontMetricsF(Type::font(TextStyle::callout)).height()));
+    EXPECT_GE(toggleRow.height(), 10 + callout + 10 + 8);
+    EXPECT_LE(toggleRow.height(), 10 + callout + 10 + 8 + 1);
+    EXPECT_LT(toggleRow.height(), entry.height());
+    EXPECT_EQ(firstSmall.top(), toggleRow.bottom() + 1);
+    EXPECT_EQ(firstSmall.height(), entry.height());
+
+    // An empty folder: 30 around one line of body text.
+    home.mkdir("Nothing");
+    MapNode nothing;
+    nothing.name = "Nothing";
+    nothing.url = home / "Nothing";
+    nothing.isDirectory = true;
+    view->open(nothing);
+    settle();
+    ASSERT_EQ(rowNames(), std::vector<std::string>{RowPresentation::emptyFolderText.toStdString()});
+    const int body = int(std::ceil(QFontMetricsF(Type::font(TextStyle::body)).height()));
+    const QRect empty = list()->rowRect(0);
+    EXPECT_GE(empty.height(), 30 + body + 30 + 8);
+    EXPECT_LE(empty.height(), 30 + body + 30 + 8 + 1);
+}
+
+TEST_F(SpaceMapPageTest, TheSmallerItemsToggleFadesItsRowsInAndOut)
+{
+    openHome();
+    const auto fading = [&] {
+        for (QObject *child : list()->viewport()->children()) {
+            if (dynamic_cast<FadingSnapshot *>(child))
+                return true;
+        }
+        return false;
+    };
+    Motion::setEnabled(true);
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "opening" : "closing");
+        const auto names = rowNames();
+        const auto toggle = std::find(names.begin(), names.end(), "toggle");
+        ASSERT_NE(toggle, names.end());
+        const QModelIndex index = list()->model()->index(static_cast<int>(toggle - names.begin()), 0);
+        list()->scrollTo(index);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
+        EXPECT_EQ(view->showSmall(), open);
+        EXPECT_TRUE(fading());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fading(); }, 2000));
+    }
+}
+
+TEST_F(SpaceMapPageTest, ALevelOrderedInTheBackgroundEndsInTheOrderOfItsSizes)
+{
+    // Every level ordered on the page's worker as sizes come in, as a big one is.
+    view->setOrderLaterFrom(1);
+    for (int i = 0; i < 40; ++i)
+        home.writeFile("Many/file-" + std::to_string(i), static_cast<std::size_t>((i * 7919) % 40) * 4096);
+    home.writeFile("Many/big", 60'000'000);
+    MapNode many;
+    many.name = "Many";
+    many.url = home / "Many";
+    many.isDirectory = true;
+    view->open(many);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty() && view->shownLevelComplete(); }, 20000));
+
+    const LevelSnapshot &level = view->level();
+    ASSERT_EQ(level.count(), 41u);
+    const std::vector<MapNode> entries = level.visibleEntries();
+    EXPECT_EQ(entries, LevelEntries::visibleEntries(&model->map().at((home / "Many").native()), true));
+    EXPECT_EQ(entries.front().name, "big");
+    // Beside the big file the others are small: one main row, the toggle, no more.
+    EXPECT_EQ(level.mainCount(), 1u);
+    EXPECT_EQ(level.smallCount(), 40u);
+    QTest::qWait(40);
+    const auto names = rowNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "big");
+    EXPECT_EQ(names[1], "toggle");
 }

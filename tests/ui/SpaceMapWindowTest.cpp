@@ -5,6 +5,7 @@
 #include "support/WindowFixture.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/spacemap/MapListView.h"
+#include "ui/spacemap/MapStatusLine.h"
 #include "ui/spacemap/SpaceMapView.h"
 
 #include <QAbstractButton>
@@ -301,4 +302,52 @@ TEST_F(SpaceMapWindowTest, ProtectedFoldersAndTheHomeItselfOfferNoMoveToTrash)
     documents.isDirectory = true;
     page()->requestTrash(documents);
     EXPECT_EQ(sheets().current(), nullptr);
+}
+
+TEST_F(SpaceMapWindowTest, ARescanListsTheShownFolderAndEachFolderOnItsWayAgain)
+{
+    openSpaceMap();
+    settle();
+    openHome();
+    clickRow("Projects");
+    settle();
+    ASSERT_EQ(page()->path(), (std::vector<fs::path>{home.path(), home / "Projects"}));
+    const std::vector<std::string> before = rowNames();
+    ASSERT_GE(rowOf("app"), 0);
+
+    // The scan empties every listing; the folder on screen comes back by itself.
+    click("toolbar.rescan");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    settle();
+    EXPECT_EQ(rowNames(), before);
+    EXPECT_EQ(page()->level().count(), 2u);
+    EXPECT_EQ(inWindow<MapStatusLine>("spaceMap.status")->text(), "2 items in this folder");
+    // So does every step back, without waiting for a listing.
+    EXPECT_TRUE(model->map().contains(home.path().native()));
+    EXPECT_TRUE(model->map().contains(""));
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Back));
+    QApplication::processEvents();
+    EXPECT_GE(rowOf("Projects"), 0);
+}
+
+TEST_F(SpaceMapWindowTest, AMoveToTheTrashStillEmptiesTheListingsWhenThePageIsLeftBeforeItIsOver)
+{
+    openSpaceMap();
+    settle();
+    openHome();
+    const fs::path old = home / "Old";
+    withMenu("Old", [&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
+    click("spaceMap.trash.confirm");
+    // Away to the Overview at once: the page goes, the move goes on.
+    click("sidebar.overview");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page() == nullptr && !fs::exists(old); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->map().contains(home.path().native()); }, 10000));
+
+    // Back on the Space Map, the home is listed afresh, without the moved folder.
+    click("sidebar.spaceMap");
+    settle();
+    openHome();
+    EXPECT_LT(rowOf("Old"), 0);
+    EXPECT_GE(rowOf("Projects"), 0);
 }

@@ -107,41 +107,89 @@ TEST_F(TreemapViewTest, HitTestsFollowANewSizeAtOnce)
 
 TEST_F(TreemapViewTest, ApplicationIconsReadOnAWorkerArePaintedIntoTheirTileWhenTheyArrive)
 {
-    // A folder of applications, listed and measured by the model as the page would have it.
-    const std::filesystem::path apps = home / "Applications";
-    const std::map<std::string, QColor> colors{
-        {"Red.app", QColor(Qt::red)}, {"Green.app", QColor(Qt::green)}, {"Blue.app", QColor(Qt::blue)}};
-    std::int64_t payload = 30'000;
-    for (const auto &[name, color] : colors)
-        makeAppBundleWithIcon(apps / name, color, payload += 10'000);
-    model->setSizeWalker([](const std::filesystem::path &folder) { return Scanner::sizeBreakdown(folder); });
-    model->loadMap(apps);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model->map().contains(apps.native()) && model->mapProgress().empty(); }, 20000));
+    // Still, the picture is painted at once; moving, the tiles grow in while their picture is
+    // painted a few tiles at a time, and icons may arrive for tiles already painted.
+    for (const bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "moving" : "still");
+        Motion::setEnabled(moving);
+        // A folder of applications (of its own, as icons are read once per process), listed and
+        // measured by the model as the page would have it.
+        const std::filesystem::path apps = home / (moving ? "Moving" : "Still") / "Applications";
+        const std::map<std::string, QColor> colors{
+            {"Red.app", QColor(Qt::red)}, {"Green.app", QColor(Qt::green)}, {"Blue.app", QColor(Qt::blue)}};
+        std::int64_t payload = 30'000;
+        for (const auto &[name, color] : colors)
+            makeAppBundleWithIcon(apps / name, color, payload += 10'000);
+        model->setSizeWalker([](const std::filesystem::path &folder) { return Scanner::sizeBreakdown(folder); });
+        model->loadMap(apps);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model->map().contains(apps.native()) && model->mapProgress().empty(); }, 20000));
 
+        view->setLevel({});
+        TreemapLevel level;
+        level.nodes = {entry("Applications", gigabyte)};
+        level.nodes.front().url = apps;
+        view->setLevel(level);
+
+        // The first picture leaves the cells empty (the icons are being read); nothing else
+        // changes afterwards, so only the icons' arrival can fill them in.
+        const auto spots = [&] { return view->helpSpots(apps.native()); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !spots().empty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto now = spots();
+                return std::none_of(now.begin(), now.end(), [](const auto &spot) { return spot.waiting; });
+            },
+            5000));
+        const auto painted = spots();
+        ASSERT_EQ(painted.size(), 3u);
+        const QImage picture = view->grab().toImage();
+        for (const TilePainter::HelpSpot &spot : painted) {
+            const std::string name = std::filesystem::path(spot.bundle).filename().native();
+            ASSERT_TRUE(colors.contains(name)) << spot.bundle;
+            EXPECT_EQ(picture.pixelColor(spot.rect.center().toPoint()), colors.at(name)) << name;
+            EXPECT_EQ(
+                view->helpAt(spot.rect.center()).toStdString().rfind(name.substr(0, name.size() - 4) + " \u00B7 ", 0),
+                0u);
+        }
+    }
+}
+
+TEST_F(TreemapViewTest, OpensOnlyWhenPressAndReleaseAreOnTheSameNamedTile)
+{
     TreemapLevel level;
-    level.nodes = {entry("Applications", gigabyte)};
-    level.nodes.front().url = apps;
+    for (int i = 0; i < 20; ++i)
+        level.nodes.push_back(entry("folder" + std::to_string(i), gigabyte * (30 - i)));
     view->setLevel(level);
+    const QPoint first = centreOf("/home/u/folder0");
+    const QPoint second = centreOf("/home/u/folder1");
+    const QPoint others = centreOf(TreemapTiles::othersKey);
+    const QPoint gap(first.x(), 1); // the 2.5-point inset around every tile
 
-    // The first picture leaves the cells empty (the icons are being read); nothing else changes
-    // afterwards, so only the icons' arrival can fill them in.
-    const auto spots = [&] { return view->helpSpots(apps.native()); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !spots().empty(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto now = spots();
-            return std::none_of(now.begin(), now.end(), [](const auto &spot) { return spot.waiting; });
-        },
-        5000));
-    const auto painted = spots();
-    ASSERT_EQ(painted.size(), 3u);
-    const QImage picture = view->grab().toImage();
-    for (const TilePainter::HelpSpot &spot : painted) {
-        const std::string name = std::filesystem::path(spot.bundle).filename().native();
-        ASSERT_TRUE(colors.contains(name)) << spot.bundle;
-        EXPECT_EQ(picture.pixelColor(spot.rect.center().toPoint()), colors.at(name)) << name;
-        EXPECT_EQ(view->helpAt(spot.rect.center()).toStdString().rfind(name.substr(0, name.size() - 4) + " \u00B7 ", 0),
-                  0u);
+    struct Case {
+        const char *what;
+        QPoint press;
+        QPoint release;
+        const char *opened; // the folder opened, or nullptr
+    };
+    const std::vector<Case> cases{
+        {"carried onto another tile", first, second, nullptr},
+        {"from the others tile onto a named one", others, second, nullptr},
+        {"from a gap onto a tile", gap, second, nullptr},
+        {"carried off a tile into a gap", second, gap, nullptr},
+        {"on one tile", second, second + QPoint(10, 5), "folder1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy opened(view.get(), &TreemapView::openRequested);
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(view.get(), c.release);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, c.release);
+        if (!c.opened) {
+            EXPECT_EQ(opened.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(opened.count(), 1);
+        EXPECT_EQ(opened.at(0).at(0).value<MapNode>().name, c.opened);
     }
 }

@@ -33,10 +33,7 @@ QFont CrumbButton::labelFont() const
 
 QColor CrumbButton::foreground() const
 {
-    if (!active_)
-        return Palette::primary(palette());
-    // The brand blue reads on a light page; on a dark one its lighter cyan does.
-    return Palette::isDark(palette()) ? Tokens::brandCyan : Tokens::brandBlue;
+    return active_ ? Tokens::brandBlue : Palette::primary(palette());
 }
 
 QSize CrumbButton::sizeHint() const

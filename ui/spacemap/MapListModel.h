@@ -2,13 +2,13 @@
 
 #include <QAbstractListModel>
 #include <cstddef>
-#include <vector>
 
 class LevelSnapshot;
 
 // The rows of the Space Map's folder list: the main entries, the smaller items toggle, the
-// small entries while that group is open, or the empty-folder text. Rows point at positions of
-// the page's shown entries; the delegate paints them from there.
+// small entries while that group is open, or the empty-folder text. Rows are read straight off
+// the page's level (its split into main and small entries), never copied out: a row is a
+// position of the page's shown entries, which the delegate paints from there.
 class MapListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -25,17 +25,29 @@ public:
 
     explicit MapListModel(const LevelSnapshot &level, QObject *parent = nullptr);
 
-    // Takes the new rows: a list of the same length is only repainted, so a level of a hundred
-    // thousand entries is not laid out again for every size that arrives.
-    void setRows(std::vector<Row> rows);
-    const Row &row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
-    const std::vector<Row> &rows() const { return rows_; }
+    // Takes the level's rows as they are now, the small ones only while `showSmall`: rows
+    // changed in place, then rows added or taken away at the end, never a new list, so a view
+    // keeps its scroll position and hover, and a level of a hundred thousand entries is not
+    // taken in anew for every size that arrives.
+    void refresh(bool showSmall);
+    Row row(int index) const;
+    // The one row that is not an entry (the smaller items toggle or the empty-folder text), or -1.
+    int specialRow() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     // The entry's name (display role), for accessibility and tests.
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
+    // What the rows are made of, as last refreshed.
+    struct Shape {
+        std::size_t main = 0;
+        bool toggle = false;
+        std::size_t small = 0; // small rows shown
+        bool empty = false;
+        int count() const { return static_cast<int>(main + (toggle ? 1 : 0) + small + (empty ? 1 : 0)); }
+    };
+
     const LevelSnapshot &level_;
-    std::vector<Row> rows_;
+    Shape shape_;
 };

@@ -11,17 +11,22 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHoverEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVariantAnimation>
+#include <cmath>
 
 namespace {
 // The page's padding below the last row (the row's own gap already counts).
 constexpr int bottomPadding = 24 - 8;
+constexpr int scrollStep = 24;
 } // namespace
 
 MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *parent)
-    : QListView(parent)
+    : QAbstractItemView(parent)
     , model_(model)
     , context_(context)
     , delegate_(new MapRowDelegate(context, this))
@@ -30,38 +35,40 @@ MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *p
     setObjectName(QStringLiteral("spaceMap.list"));
     setModel(&model_);
     setItemDelegate(delegate_);
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The list's own range leaves the top part out; a bar that came and went with it would
+    // The range depends on the top part's height; a bar that came and went with it would
     // resize the viewport back and forth for ever, so the page keeps its bar.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
-    verticalScrollBar()->setSingleStep(24);
 
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         context_.shimmerPhase = value.toReal();
         // Only the bands of visible rows are repainted.
-        const int height = viewport()->height();
-        for (int row = firstVisibleRow(); row < model_.rowCount(); ++row) {
-            const QRect cell = rowRect(row);
-            if (cell.top() > height)
-                break;
-            if (cell.bottom() >= 0 && rowNeedsShimmer(row)) {
-                const RowLayout::Row geometry = delegate_->geometry(QRectF(cell));
+        const auto [first, last] = visibleRows();
+        for (int row = first; row <= last; ++row) {
+            if (rowNeedsShimmer(row)) {
+                const RowLayout::Row geometry = delegate_->geometry(QRectF(rowRect(row)));
                 viewport()->update(geometry.bar.toAlignedRect().adjusted(-1, -1, 1, 1));
             }
         }
     });
+    // Rows that change only in what they show keep their places; new rows, fewer rows, or the
+    // odd row moving take new places, which is arithmetic.
+    connect(&model_, &QAbstractItemModel::modelReset, this, &MapListView::restack);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &MapListView::restack);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, &MapListView::restack);
     connect(&model_, &QAbstractItemModel::modelReset, this, &MapListView::updateShimmer);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &MapListView::updateShimmer);
     connect(&model_, &QAbstractItemModel::dataChanged, this, &MapListView::updateShimmer);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MapListView::updateShimmer);
+    restack();
 }
 
 void MapListView::setTopWidget(QWidget *top)
@@ -87,26 +94,107 @@ void MapListView::placeTop()
     }
 }
 
+void MapListView::restack()
+{
+    RowStack stack;
+    stack.count = model_.rowCount();
+    stack.rowHeight = int(std::ceil(delegate_->cellHeight()));
+    stack.special = model_.specialRow();
+    if (stack.special >= 0 && stack.special < stack.count) {
+        stack.specialHeight = model_.row(stack.special).kind == MapListModel::Kind::toggle
+                                  ? delegate_->toggleCellHeight()
+                                  : delegate_->emptyCellHeight(viewport()->width());
+    }
+    const bool moved = stack.count != stack_.count || stack.rowHeight != stack_.rowHeight ||
+                       stack.special != stack_.special || stack.specialHeight != stack_.specialHeight;
+    stack_ = stack;
+    if (moved) {
+        updateGeometries();
+        // The rows below the top part; the top part itself has not changed.
+        const int rowsTop = std::max(0, topHeight_ - verticalScrollBar()->value());
+        viewport()->update(QRect(0, rowsTop, viewport()->width(), std::max(0, viewport()->height() - rowsTop)));
+    }
+}
+
 int MapListView::verticalOffset() const
 {
-    // The rows start below the top part.
-    return QListView::verticalOffset() - topHeight_;
+    return verticalScrollBar()->value();
 }
 
 void MapListView::updateGeometries()
 {
-    QListView::updateGeometries();
     QScrollBar *bar = verticalScrollBar();
-    const int content = contentsSize().height() + topHeight_ + bottomPadding;
+    const int content = topHeight_ + stack_.total() + bottomPadding;
     bar->setRange(0, std::max(0, content - viewport()->height()));
     bar->setPageStep(viewport()->height());
+    bar->setSingleStep(scrollStep);
+    QAbstractItemView::updateGeometries();
+}
+
+void MapListView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsInserted(parent, start, end);
+    restack();
+    updateShimmer();
+}
+
+void MapListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &)
+{
+    // Only the rows on screen among those that changed are painted again, never the top part
+    // above them (the item view's own answer to a range is the whole viewport).
+    if (!topLeft.isValid() || !bottomRight.isValid())
+        return;
+    const auto [first, last] = visibleRows();
+    const int from = std::max(first, topLeft.row());
+    const int to = std::min(last, bottomRight.row());
+    if (from > to)
+        return;
+    viewport()->update(rowRect(from).united(rowRect(to)));
 }
 
 void MapListView::scrollContentsBy(int dx, int dy)
 {
-    QListView::scrollContentsBy(dx, dy);
+    viewport()->scroll(dx, dy);
     if (top_)
         top_->move(0, -verticalScrollBar()->value());
+}
+
+QRect MapListView::rowRect(int row) const
+{
+    if (row < 0 || row >= stack_.count)
+        return {};
+    return QRect(0, topHeight_ + stack_.top(row) - verticalScrollBar()->value(), viewport()->width(),
+                 stack_.height(row));
+}
+
+QRect MapListView::visualRect(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == &model_ ? rowRect(index.row()) : QRect();
+}
+
+int MapListView::rowAt(const QPoint &point) const
+{
+    if (point.x() < 0 || point.x() >= viewport()->width())
+        return -1;
+    return stack_.rowAt(point.y() + verticalScrollBar()->value() - topHeight_);
+}
+
+QModelIndex MapListView::indexAt(const QPoint &point) const
+{
+    const int row = rowAt(point);
+    return row < 0 ? QModelIndex() : model_.index(row);
+}
+
+std::pair<int, int> MapListView::visibleRows() const
+{
+    // From the top of the first row: the viewport's top and bottom edges.
+    const int top = verticalScrollBar()->value() - topHeight_;
+    const int bottom = top + viewport()->height() - 1;
+    const int first = stack_.rowAt(std::max(0, top));
+    if (bottom < 0 || first < 0)
+        return {0, -1};
+    const int last = stack_.rowAt(bottom);
+    return {first, last < 0 ? stack_.count - 1 : last};
 }
 
 void MapListView::scrollTo(const QModelIndex &index, ScrollHint hint)
@@ -121,22 +209,94 @@ void MapListView::scrollTo(const QModelIndex &index, ScrollHint hint)
         bar->setValue(bar->value() + cell.bottom() - viewport()->height());
 }
 
+QModelIndex MapListView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    // Rows are never current or selected; the keys scroll instead (keyPressEvent).
+    return {};
+}
+
+void MapListView::keyPressEvent(QKeyEvent *event)
+{
+    QScrollBar *bar = verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        QAbstractItemView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void MapListView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state & ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    const QRect area = event->rect();
+    const auto [first, last] = visibleRows();
+    for (int row = first; row <= last; ++row) {
+        option.rect = rowRect(row);
+        if (!option.rect.intersects(area))
+            continue;
+        option.state = state;
+        if (row == hoveredRow_)
+            option.state |= QStyle::State_MouseOver;
+        delegate_->paint(&painter, option, model_.index(row));
+    }
+}
+
 void MapListView::resizeEvent(QResizeEvent *event)
 {
-    QListView::resizeEvent(event);
+    QAbstractItemView::resizeEvent(event);
     placeTop();
+    restack(); // the empty-folder text wraps with the width
+    updateGeometries();
+}
+
+bool MapListView::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave: {
+        const int row =
+            event->type() == QEvent::HoverLeave ? -1 : rowAt(static_cast<QHoverEvent *>(event)->position().toPoint());
+        if (row != hoveredRow_) {
+            viewport()->update(rowRect(hoveredRow_));
+            viewport()->update(rowRect(row));
+            hoveredRow_ = row;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QAbstractItemView::viewportEvent(event);
 }
 
 bool MapListView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == top_ && event->type() == QEvent::LayoutRequest)
         placeTop();
-    return QListView::eventFilter(watched, event);
-}
-
-QRect MapListView::rowRect(int row) const
-{
-    return visualRect(model_.index(row));
+    return QAbstractItemView::eventFilter(watched, event);
 }
 
 QRect MapListView::allowButtonRect(int row) const
@@ -146,7 +306,9 @@ QRect MapListView::allowButtonRect(int row) const
 
 RowLayout::NameLine MapListView::nameLine(int row) const
 {
-    const MapListModel::Row &r = model_.row(row);
+    if (row < 0 || row >= model_.rowCount())
+        return {};
+    const MapListModel::Row r = model_.row(row);
     if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
         return {};
     return delegate_->nameLine(QRectF(rowRect(row)), r.position);
@@ -154,8 +316,7 @@ RowLayout::NameLine MapListView::nameLine(int row) const
 
 void MapListView::mousePressEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    pressedRow_ = event->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
+    pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event->position().toPoint()) : -1;
     event->accept();
 }
 
@@ -174,14 +335,14 @@ void MapListView::mouseDoubleClickEvent(QMouseEvent *event)
 void MapListView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    const QModelIndex index = indexAt(point);
+    const int row = rowAt(point);
     const int pressed = pressedRow_;
     pressedRow_ = -1;
     event->accept();
-    if (event->button() != Qt::LeftButton || !index.isValid() || index.row() != pressed)
+    if (event->button() != Qt::LeftButton || row < 0 || row != pressed)
         return;
-    const MapListModel::Row &row = model_.row(index.row());
-    switch (row.kind) {
+    const MapListModel::Row r = model_.row(row);
+    switch (r.kind) {
     case MapListModel::Kind::toggle:
         emit toggleClicked();
         return;
@@ -190,35 +351,27 @@ void MapListView::mouseReleaseEvent(QMouseEvent *event)
     case MapListModel::Kind::entry:
         break;
     }
-    if (!context_.level || row.position >= context_.level->count())
+    if (!context_.level || r.position >= context_.level->count())
         return;
-    const MapNode &node = context_.level->entry(row.position);
-    if (node.blocked && !node.managedBy && allowButtonRect(index.row()).contains(point)) {
-        emit allowClicked(row.position);
+    const MapNode &node = context_.level->entry(r.position);
+    if (node.blocked && !node.managedBy && allowButtonRect(row).contains(point)) {
+        emit allowClicked(r.position);
         return;
     }
-    emit entryClicked(row.position);
+    emit entryClicked(r.position);
 }
 
 void MapListView::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid() || model_.row(index.row()).kind != MapListModel::Kind::entry)
+    const int row = rowAt(event->pos());
+    if (row < 0 || model_.row(row).kind != MapListModel::Kind::entry)
         return;
-    emit entryMenuRequested(model_.row(index.row()).position, event->globalPos());
-}
-
-int MapListView::firstVisibleRow() const
-{
-    // The first row below the top part, or at the top edge once the top part is scrolled away.
-    const QModelIndex first =
-        indexAt(QPoint(RowLayout::pageInset + 1, std::max(0, topHeight_ - verticalScrollBar()->value())));
-    return first.isValid() ? first.row() : 0;
+    emit entryMenuRequested(model_.row(row).position, event->globalPos());
 }
 
 bool MapListView::rowNeedsShimmer(int row) const
 {
-    const MapListModel::Row &r = model_.row(row);
+    const MapListModel::Row r = model_.row(row);
     return r.kind == MapListModel::Kind::entry && context_.level && r.position < context_.level->count() &&
            LevelEntries::isPending(context_.level->entry(r.position));
 }
@@ -227,13 +380,9 @@ void MapListView::updateShimmer()
 {
     bool needed = false;
     if (isVisible() && Motion::enabled()) {
-        const int height = viewport()->height();
-        for (int row = firstVisibleRow(); row < model_.rowCount() && !needed; ++row) {
-            const QRect cell = rowRect(row);
-            if (cell.top() > height)
-                break;
-            needed = cell.bottom() >= 0 && rowNeedsShimmer(row);
-        }
+        const auto [first, last] = visibleRows();
+        for (int row = first; row <= last && !needed; ++row)
+            needed = rowNeedsShimmer(row);
     }
     if (needed && shimmer_->state() != QAbstractAnimation::Running)
         shimmer_->start();
@@ -245,12 +394,12 @@ void MapListView::updateShimmer()
 
 void MapListView::showEvent(QShowEvent *event)
 {
-    QListView::showEvent(event);
+    QAbstractItemView::showEvent(event);
     updateShimmer();
 }
 
 void MapListView::hideEvent(QHideEvent *event)
 {
     shimmer_->stop();
-    QListView::hideEvent(event);
+    QAbstractItemView::hideEvent(event);
 }

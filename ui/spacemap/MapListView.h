@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ui/logic/spacemap/RowLayout.h"
+#include "ui/logic/spacemap/RowStack.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPointer>
 #include <cstddef>
 
@@ -11,11 +12,13 @@ class MapRowDelegate;
 struct MapRowContext;
 class QVariantAnimation;
 
-// The Space Map's scrolling surface: one list view whose rows are the folder list, with the
+// The Space Map's scrolling surface: one item view whose rows are the folder list, with the
 // page's top part (header, navigation, banner, strip, treemap) laid over the viewport above
-// the first row and scrolled with it. Only rows near the visible area are ever painted.
-// Clicks are hit-tested here by the delegate's own row geometry.
-class MapListView : public QListView {
+// the first row and scrolled with it. Entry rows share one height and the smaller items toggle
+// or the empty-folder text has its own, so rows are placed by arithmetic (RowStack) and a level
+// of a hundred thousand entries takes new rows without being laid out again. Only rows in the
+// visible area are painted. Clicks are hit-tested here by the delegate's own row geometry.
+class MapListView : public QAbstractItemView {
     Q_OBJECT
 public:
     MapListView(MapListModel &model, MapRowContext &context, QWidget *parent = nullptr);
@@ -32,6 +35,8 @@ public:
     // Where an entry row's name, tags and note symbol sit, in viewport coordinates.
     RowLayout::NameLine nameLine(int row) const;
 
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
     // Scrolls the row into view, the top part counted.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
@@ -45,10 +50,22 @@ signals:
     void entryMenuRequested(std::size_t position, const QPoint &globalPosition);
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
     int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &) const override { return false; }
+    void setSelection(const QRect &, QItemSelectionModel::SelectionFlags) override {}
+    QRegion visualRegionForSelection(const QItemSelection &) const override { return {}; }
     void updateGeometries() override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
     void scrollContentsBy(int dx, int dy) override;
+
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -60,14 +77,21 @@ protected:
 
 private:
     void placeTop();
+    // Takes the rows' heights anew: after the rows changed, or the width (the empty-folder text
+    // wraps), or the fonts.
+    void restack();
+    int rowAt(const QPoint &point) const;
     bool rowNeedsShimmer(int row) const;
-    int firstVisibleRow() const;
+    // The rows in the viewport, first and last (last < first when none is).
+    std::pair<int, int> visibleRows() const;
 
     MapListModel &model_;
     MapRowContext &context_;
     MapRowDelegate *delegate_;
     QPointer<QWidget> top_;
     int topHeight_ = 0;
+    RowStack stack_;
     int pressedRow_ = -1;
+    int hoveredRow_ = -1;
     QVariantAnimation *shimmer_;
 };

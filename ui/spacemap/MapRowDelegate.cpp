@@ -42,6 +42,11 @@ int noteSide()
     return Symbols::sizeForFont(Type::pixelSize(TextStyle::body));
 }
 
+// The smaller items toggle's padding, and the empty-folder text's on every side.
+constexpr qreal toggleInsetH = 14;
+constexpr qreal toggleInsetV = 10;
+constexpr qreal emptyInset = 30;
+
 int chevronSide()
 {
     return Symbols::sizeForFont(Type::pixelSize(TextStyle::callout));
@@ -165,8 +170,41 @@ bool MapRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
     return true;
 }
 
-QSize MapRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+int MapRowDelegate::toggleCellHeight() const
 {
+    const qreal line = std::max<qreal>(QFontMetricsF(Type::font(TextStyle::callout)).height(), chevronSide());
+    return int(std::ceil(line + 2 * toggleInsetV + RowLayout::rowGap));
+}
+
+QRectF MapRowDelegate::emptyTextRoom(const QRectF &cell)
+{
+    return cell.adjusted(RowLayout::pageInset + emptyInset, emptyInset, -RowLayout::pageInset - emptyInset,
+                         -emptyInset - RowLayout::rowGap);
+}
+
+int MapRowDelegate::emptyCellHeight(int width) const
+{
+    const QRectF room = emptyTextRoom(QRectF(0, 0, width, 1000));
+    const qreal text = QFontMetricsF(Type::font(TextStyle::body))
+                           .boundingRect(QRectF(0, 0, std::max<qreal>(1, room.width()), 1000),
+                                         Qt::AlignCenter | Qt::TextWordWrap, RowPresentation::emptyFolderText)
+                           .height();
+    return int(std::ceil(text + 2 * emptyInset + RowLayout::rowGap));
+}
+
+QSize MapRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const MapListModel *>(index.model());
+    if (model && index.isValid()) {
+        switch (model->row(index.row()).kind) {
+        case MapListModel::Kind::toggle:
+            return {1, toggleCellHeight()};
+        case MapListModel::Kind::empty:
+            return {1, emptyCellHeight(option.rect.width())};
+        case MapListModel::Kind::entry:
+            break;
+        }
+    }
     return {1, int(std::ceil(cellHeight()))};
 }
 
@@ -175,7 +213,7 @@ void MapRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const auto *model = qobject_cast<const MapListModel *>(index.model());
     if (!model || !context_.level)
         return;
-    const MapListModel::Row &row = model->row(index.row());
+    const MapListModel::Row row = model->row(index.row());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     switch (row.kind) {
@@ -303,8 +341,10 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
     if (size.kind == RowPresentation::SizeColumn::Kind::allow) {
         SmallButton::paint(painter, row.allowButton, size.text, {}, palette, false);
     } else {
+        // The column is callout bold whatever it says; "—" and "measuring…" only take the
+        // secondary colour.
         const bool bytes = size.kind == RowPresentation::SizeColumn::Kind::bytes;
-        painter.setFont(Type::font(TextStyle::callout, bytes ? Weight::bold : Weight::regular));
+        painter.setFont(Type::font(TextStyle::callout, Weight::bold));
         painter.setPen(bytes ? Palette::primary(palette) : Palette::secondary(palette));
         painter.drawText(row.size, Qt::AlignRight | Qt::AlignVCenter, size.text);
     }
@@ -314,9 +354,9 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
 
 void MapRowDelegate::paintToggle(QPainter &painter, const QStyleOptionViewItem &option) const
 {
-    const QRectF area =
-        QRectF(option.rect).adjusted(RowLayout::pageInset + 14, 0, -RowLayout::pageInset - 14, -RowLayout::rowGap);
-    const SmallEntries::Split &split = context_.level->split();
+    const QRectF area = QRectF(option.rect)
+                            .adjusted(RowLayout::pageInset + toggleInsetH, toggleInsetV,
+                                      -RowLayout::pageInset - toggleInsetH, -toggleInsetV - RowLayout::rowGap);
     const QColor color = Palette::secondary(option.palette);
     const int side = chevronSide();
     Symbols::paint(painter, QRectF(area.left(), area.center().y() - side / 2.0, side, side),
@@ -324,13 +364,13 @@ void MapRowDelegate::paintToggle(QPainter &painter, const QStyleOptionViewItem &
     painter.setFont(Type::font(TextStyle::callout));
     painter.setPen(color);
     painter.drawText(area.adjusted(side + Tokens::defaultSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     SmallEntries::toggleText(split.small.size(), split.smallBytes));
+                     SmallEntries::toggleText(context_.level->smallCount(), context_.level->smallBytes()));
 }
 
 void MapRowDelegate::paintEmpty(QPainter &painter, const QStyleOptionViewItem &option) const
 {
     painter.setFont(Type::font(TextStyle::body));
     painter.setPen(Palette::secondary(option.palette));
-    painter.drawText(QRectF(option.rect).adjusted(RowLayout::pageInset + 30, 0, -RowLayout::pageInset - 30, 0),
-                     Qt::AlignCenter | Qt::TextWordWrap, RowPresentation::emptyFolderText);
+    painter.drawText(emptyTextRoom(QRectF(option.rect)), Qt::AlignCenter | Qt::TextWordWrap,
+                     RowPresentation::emptyFolderText);
 }

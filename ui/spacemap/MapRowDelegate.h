@@ -14,7 +14,7 @@ class MapListModel;
 
 // Paints the Space Map's rows: an entry's card with its colour swatch, icon, name and tags,
 // size bar or loading band, share and size; the smaller items toggle; the empty-folder text.
-// Every row has the same height, so the list lays a hundred thousand of them out in no time.
+// Every entry row has the same height, so the list places a hundred thousand of them by arithmetic.
 class MapRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -29,7 +29,11 @@ public:
 
     // The parts of an entry row drawn in `cell`.
     RowLayout::Row geometry(const QRectF &cell) const;
+    // The heights of the rows, each with the gap below it: an entry's, the smaller items
+    // toggle's, and the empty-folder text's in a list `width` wide (the text wraps).
     qreal cellHeight() const;
+    int toggleCellHeight() const;
+    int emptyCellHeight(int width) const;
     // Where the name, the tags and the note's symbol of the entry at `position` go in `cell`;
     // `shownName` receives the name as elided to fit.
     RowLayout::NameLine nameLine(const QRectF &cell, std::size_t position, QString *shownName = nullptr) const;
@@ -48,6 +52,8 @@ private:
     void paintToggle(QPainter &painter, const QStyleOptionViewItem &option) const;
     void paintEmpty(QPainter &painter, const QStyleOptionViewItem &option) const;
     QIcon iconFor(const MapNode &node) const;
+    // Where the empty-folder text wraps inside its cell.
+    static QRectF emptyTextRoom(const QRectF &cell);
 
     const MapRowContext &context_;
     mutable std::unordered_map<std::string, QIcon> icons_; // by kind: folder, bundle, extension

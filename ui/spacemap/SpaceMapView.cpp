@@ -5,7 +5,6 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
-#include "platform/Trash.h"
 #include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/CleanableItems.h"
 #include "ui/logic/spacemap/Crumbs.h"
@@ -27,14 +26,12 @@
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Motion.h"
 
-#include <QApplication>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QMetaObject>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -43,6 +40,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int treemapHeight = 320;
 constexpr qint64 treemapInterval = 250; // milliseconds between treemap pictures while measuring
+constexpr int drillFadeMs = 200;        // opening a folder, going back
+constexpr int toggleFadeMs = 250;       // the smaller items group opening or closing
 } // namespace
 
 SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
@@ -62,6 +61,7 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
 {
     setObjectName(QStringLiteral("page.spaceMap"));
     context_.level = &level_;
+    orderer_.setMaxThreadCount(1);
     clock_.start();
 
     treemapSlot_->setObjectName(QStringLiteral("spaceMap.treemapSlot"));
@@ -145,6 +145,8 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     rebuildTimer_.setSingleShot(true);
     connect(&rebuildTimer_, &QTimer::timeout, this, &SpaceMapView::rebuild);
     connect(&model_, &AppModel::mapChanged, this, &SpaceMapView::onMapChanged);
+    // Once whatever dropped the listings is done, so a scan lists its top level first.
+    connect(&model_, &AppModel::mapListingsDropped, this, &SpaceMapView::listShownPath, Qt::QueuedConnection);
     connect(&model_, &AppModel::mapProgressChanged, this, [this] {
         // The level's last size is in: show it now, not after the wait that keeps the redraws
         // of a huge level apart.
@@ -183,7 +185,7 @@ std::optional<fs::path> SpaceMapView::current() const
 
 bool SpaceMapView::shownLevelComplete() const
 {
-    return level_.listed() && level_.pendingCount() == 0;
+    return level_.listed() && level_.pendingCount() == 0 && level_.ordered();
 }
 
 void SpaceMapView::showEvent(QShowEvent *event)
@@ -220,7 +222,7 @@ void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
     if (path == path_)
         return;
     if (animate)
-        crossFade();
+        crossFade(drillFadeMs);
     path_ = std::move(path);
     treemapLevelChanged_ = true;
     showSmall_ = false;
@@ -231,21 +233,23 @@ void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
     rebuild();
 }
 
-void SpaceMapView::crossFade()
+void SpaceMapView::crossFade(int milliseconds)
 {
     if (!Motion::enabled() || !isVisible())
         return;
-    // The drill-in transition: the level that was, fading out over the new one.
-    FadingSnapshot::fadeOut(list_->viewport()->grab(), list_->viewport(), 200);
+    // What the list showed, fading out over what replaces it.
+    FadingSnapshot::fadeOut(list_->viewport()->grab(), list_->viewport(), milliseconds);
 }
 
 void SpaceMapView::setShowSmall(bool on)
 {
     if (on == showSmall_)
         return;
+    // The small rows fade in, or out, over what was there.
+    crossFade(toggleFadeMs);
     showSmall_ = on;
     context_.showSmall = on;
-    rebuild();
+    rows_->refresh(showSmall_);
 }
 
 void SpaceMapView::onMapChanged()
@@ -285,13 +289,66 @@ void SpaceMapView::rebuild()
     cost.start();
     rebuildTimer_.stop();
 
-    const bool atTop = path_.empty();
     const std::string key = LevelEntries::levelKey(current());
     const auto found = model_.map().find(key);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
-    level_.sync(listing, showHidden_, atTop, model_.disk());
+    const bool newListing = !level_.sameListing(listing);
+    switch (level_.read(listing, showHidden_, path_.empty(), model_.disk(), orderLaterFrom_)) {
+    case LevelSnapshot::Reorder::none:
+        break;
+    case LevelSnapshot::Reorder::now:
+        level_.orderNow();
+        break;
+    case LevelSnapshot::Reorder::later:
+        orderLater();
+        break;
+    }
+    showLevel(newListing);
+
+    lastRebuild_ = clock_.elapsed();
+    lastCost_ = cost.elapsed();
+}
+
+void SpaceMapView::orderLater()
+{
+    // One order at a time: a newer one is asked for when this one is back, if sizes came in
+    // meanwhile. The level keeps the order it shows until then.
+    if (ordering_)
+        return;
+    ordering_ = true;
+    // The job holds the level's ranks, which the level reads into again only once no copy of
+    // it is left: it travels from the worker to the answer and is dropped there first thing.
+    orderer_.start([this, job = level_.job()]() mutable {
+        LevelOrder::Order order = LevelSnapshot::make(job, ordererScratch_);
+        QMetaObject::invokeMethod(
+            this,
+            [this, job = std::move(job), order = std::move(order)]() mutable {
+                ordering_ = false;
+                const bool taken = level_.take(job, std::move(order));
+                job = {};
+                if (taken)
+                    showLevel(false);
+                if (level_.ordered())
+                    return;
+                // Sizes came in meanwhile. Once the level's measuring is over nothing else will
+                // ask for its last order, so it is asked for at once.
+                if (model_.mapProgress().contains(LevelEntries::levelKey(current())))
+                    scheduleRebuild();
+                else
+                    rebuild();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SpaceMapView::showLevel(bool newListing)
+{
+    // The rows first: they follow the level's split, which may just have changed.
+    rows_->refresh(showSmall_);
     context_.blockedFolders = model_.blockedFolders();
 
+    const bool atTop = path_.empty();
+    const std::string key = LevelEntries::levelKey(current());
     const bool updating = model_.mapUpdating().contains(key);
     header_->set(atTop, HeaderText::title(current(), model_.macInfo()),
                  HeaderText::subtitle(current(), model_.macInfo()), level_.headerTotal(),
@@ -308,26 +365,7 @@ void SpaceMapView::rebuild()
         strip_->setInfo(*model_.macInfo());
     strip_->setVisible(strip);
 
-    updateTreemap();
-
-    std::vector<MapListModel::Row> rows;
-    const SmallEntries::Split &split = level_.split();
-    rows.reserve(split.main.size() + 2 + (showSmall_ ? std::min(split.small.size(), SmallEntries::rowCap) : 0));
-    for (std::size_t position : split.main)
-        rows.push_back({MapListModel::Kind::entry, position});
-    if (!split.small.empty()) {
-        rows.push_back({MapListModel::Kind::toggle, 0});
-        if (showSmall_) {
-            for (std::size_t i = 0; i < split.small.size() && i < SmallEntries::rowCap; ++i)
-                rows.push_back({MapListModel::Kind::entry, split.small[i]});
-        }
-    }
-    if (level_.listed() && level_.count() == 0)
-        rows.push_back({MapListModel::Kind::empty, 0});
-    rows_->setRows(std::move(rows));
-
-    lastRebuild_ = clock_.elapsed();
-    lastCost_ = cost.elapsed();
+    updateTreemap(newListing);
     emit levelShown();
 }
 
@@ -356,14 +394,17 @@ TreemapLevel SpaceMapView::treemapLevel() const
     return level;
 }
 
-void SpaceMapView::updateTreemap()
+void SpaceMapView::updateTreemap(bool newListing)
 {
     // The treemap repaints its whole picture for a new level, so while sizes pour in it gets
-    // them a few times a second; a new folder, and the settled level, it gets at once.
+    // them a few times a second. A new folder or listing, the settled level and anything while
+    // it shows its placeholder it gets at once: the wait only spaces out tiles changing size,
+    // and never leaves "Nothing here" standing over a level that has entries.
     const bool settled =
         level_.pendingCount() == 0 && !model_.mapProgress().contains(LevelEntries::levelKey(current()));
     const qint64 since = clock_.elapsed() - lastTreemap_;
-    if (treemapLevelChanged_ || settled || since >= treemapInterval) {
+    if (treemapLevelChanged_ || newListing || settled || !treemap_->placeholderText().isEmpty() ||
+        since >= treemapInterval) {
         treemapTimer_.stop();
         treemapLevelChanged_ = false;
         lastTreemap_ = clock_.elapsed();
@@ -451,21 +492,20 @@ void SpaceMapView::requestTrash(const MapNode &node)
 
 void SpaceMapView::moveToTrash(const MapNode &node)
 {
-    // The move runs off the main thread; the listings are emptied and the shown level listed
-    // again once it is done, whether it worked or not (a failure is reported nowhere). The
-    // answer goes through the application object, which outlives every page and model, and
-    // reaches the page only while it is still there.
-    QThreadPool::globalInstance()->start([page = QPointer<SpaceMapView>(this), location = *node.url] {
-        std::error_code error;
-        Trash::moveToTrash(location, error);
-        QMetaObject::invokeMethod(
-            qApp,
-            [page] {
-                if (!page)
-                    return;
-                page->model_.setMap({});
-                page->model_.loadMap(page->current());
-            },
-            Qt::QueuedConnection);
-    });
+    // The model moves it and empties the listings when the move is over, whether or not this
+    // page is still there; the page, if it is, lists its level again like after a scan.
+    model_.moveMapEntryToTrash(*node.url);
+}
+
+void SpaceMapView::listShownPath()
+{
+    // Nothing is listed any more (a scan, a clean or a move to the Trash emptied the listings):
+    // the shown folder first, then each folder on the way to it and the top level, so the
+    // page and every step back show rows again. A page off screen lists its level when it
+    // comes back.
+    if (!isVisible())
+        return;
+    for (std::size_t i = path_.size(); i > 0; --i)
+        model_.loadMap(path_[i - 1]);
+    model_.loadMap(std::nullopt);
 }

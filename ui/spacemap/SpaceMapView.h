@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <cstddef>
@@ -57,6 +58,10 @@ public:
     // Asks whether `node` should go to the Trash; only where the rules allow it.
     void requestTrash(const MapNode &node);
 
+    // Levels of at least this many shown entries are ordered on the page's own worker while
+    // sizes come in (LevelSnapshot::orderLaterFrom unless a test asks for fewer).
+    void setOrderLaterFrom(std::size_t entries) { orderLaterFrom_ = entries; }
+
     // What the treemap gets for the shown level: the entries it can name in full, the rest
     // only counted.
     TreemapLevel treemapLevel() const;
@@ -73,12 +78,17 @@ private:
     void onMapChanged();
     void scheduleRebuild();
     void rebuild();
+    // Has the level's order made on the page's worker; see LevelSnapshot.
+    void orderLater();
+    // Shows the level as it stands: rows, header, banner, strip, treemap.
+    void showLevel(bool newListing);
     void rebuildCleanable();
-    void updateTreemap();
+    void updateTreemap(bool newListing);
     void showBanner(bool shown);
-    void crossFade();
+    void crossFade(int milliseconds);
     void showMenu(std::size_t position, const QPoint &globalPosition);
     void moveToTrash(const MapNode &node);
+    void listShownPath();
     SheetHost *sheetHost();
 
     AppModel &model_;
@@ -109,4 +119,9 @@ private:
     qint64 lastRebuild_ = -1000;
     qint64 lastCost_ = 0;
     bool bannerShown_ = false;
+    bool ordering_ = false;
+    std::size_t orderLaterFrom_ = LevelSnapshot::orderLaterFrom;
+    LevelOrder::Scratch ordererScratch_; // the orderer's own, used by one order at a time
+    // Last, so it goes first: an order still being made finishes while the page is whole.
+    QThreadPool orderer_;
 };

@@ -54,8 +54,25 @@ void withShadow(QPainter &painter, const QRectF &area, Draw draw)
     const qreal dpr = paintRatio(painter);
     const qreal margin = Shadow::extent(2, QPointF());
     const QRectF padded = area.adjusted(-margin, -margin, margin, margin);
-    QImage layer((padded.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull())
+    // The label is painted into a corner of one buffer kept for the whole process (tiles are
+    // painted on the window's thread only): a big tile's label would otherwise take fresh
+    // memory for every picture, which costs more to touch than the painting takes.
+    // Its shadow goes into a second one.
+    static QImage buffer;
+    static QImage shadowBuffer;
+    const QSize pixels = (padded.size() * dpr).toSize();
+    if (pixels.isEmpty())
+        return;
+    const auto view = [&pixels](QImage &kept) {
+        if (kept.width() < pixels.width() || kept.height() < pixels.height())
+            kept = QImage(pixels.expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
+        return kept.isNull() ? QImage()
+                             : QImage(kept.bits(), pixels.width(), pixels.height(), kept.bytesPerLine(),
+                                      QImage::Format_ARGB32_Premultiplied);
+    };
+    QImage layer = view(buffer);
+    QImage shadow = view(shadowBuffer);
+    if (layer.isNull() || shadow.isNull())
         return;
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);
@@ -66,7 +83,7 @@ void withShadow(QPainter &painter, const QRectF &area, Draw draw)
         inner.translate(-padded.topLeft());
         draw(inner);
     }
-    QImage shadow = Shadow::blurredSilhouette(layer, 2 * dpr, Palette::withOpacity(Qt::black, labelShadowOpacity));
+    Shadow::blurSilhouetteInto(layer, 2 * dpr, Palette::withOpacity(Qt::black, labelShadowOpacity), shadow);
     shadow.setDevicePixelRatio(dpr);
     painter.drawImage(padded.topLeft(), shadow);
     painter.drawImage(padded.topLeft(), layer);

@@ -7,6 +7,7 @@
 #include "ui/style/Palette.h"
 #include "ui/style/TypeScale.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -14,10 +15,13 @@
 #include <QPainterPath>
 #include <QToolTip>
 #include <QVariantAnimation>
+#include <utility>
 
 namespace {
 
 constexpr int glideMilliseconds = 350;
+// How long the picture of gliding tiles is painted at a time before the window may draw a frame.
+constexpr qint64 buildSliceMilliseconds = 4;
 constexpr qreal placeholderRadius = 14;
 constexpr qreal placeholderFillOpacity = 0.05; // primary colour
 // The hovered tile: white laid over it to raise its brightness a little, and its white ring.
@@ -62,8 +66,19 @@ TreemapView::TreemapView(AppModel &model, QWidget *parent)
     });
     connect(glide_, &QVariantAnimation::finished, this, [this] {
         progress_ = 1;
-        pictureDirty_ = true;
         update();
+    });
+    // The picture of the new tiles is painted a few tiles at a time while they glide, so no
+    // frame has to paint all of them at once.
+    build_.timer.setSingleShot(true);
+    connect(&build_.timer, &QTimer::timeout, this, [this] {
+        if (!build_.active || build_.ready)
+            return;
+        build_.ready = buildSome(buildSliceMilliseconds);
+        if (!build_.ready)
+            build_.timer.start(0);
+        else if (progress_ >= 1)
+            update();
     });
 
     connect(&AppIconCache::notifier(), &AppIconNotifier::iconRead, this, &TreemapView::iconRead);
@@ -97,11 +112,15 @@ void TreemapView::relayout(bool animate)
     selection_ = TreemapTiles::select(level_.nodes, level_.restCount, level_.restSize);
     tiles_ = TreemapTiles::tiles(level_.nodes, width(), height(), level_.restCount, level_.restSize);
     pictureDirty_ = true;
+    // The help spots belong to the picture of the tiles that were; the new picture brings its own.
+    spots_.clear();
+    build_.cancel();
     if (hovered_ && tileRect(*hovered_).isEmpty())
         hovered_.reset();
 
-    if (animate && Motion::enabled() && !drawn.empty() && isVisible()) {
-        // Tiles are matched by their place in the layout; new ones grow from their own centre.
+    if (animate && Motion::enabled() && !tiles_.empty() && isVisible()) {
+        // Tiles are matched by their place in the layout; new ones (all of them, after the
+        // placeholder) grow from their own centre.
         from_ = drawn;
         for (std::size_t i = from_.size(); i < tiles_.size(); ++i)
             from_.push_back(QRectF(tiles_[i].inset.center(), QSizeF(0, 0)));
@@ -109,6 +128,7 @@ void TreemapView::relayout(bool animate)
         progress_ = 0;
         glide_->stop();
         Motion::start(glide_, glideMilliseconds);
+        startBuild();
     } else {
         glide_->stop();
         progress_ = 1;
@@ -157,28 +177,93 @@ TilePainter::Context TreemapView::context(bool withPreview) const
 
 void TreemapView::paintPicture()
 {
+    startBuild();
+    buildSome(-1);
+    adoptBuild();
+}
+
+void TreemapView::Build::cancel()
+{
+    // The pixmap stays, to be painted over by the next picture.
+    timer.stop();
+    active = false;
+    ready = false;
+    spots.clear();
+    stale.clear();
+}
+
+void TreemapView::startBuild()
+{
+    build_.cancel();
     const qreal dpr = devicePixelRatioF();
-    picture_ = QPixmap((QSizeF(size()) * dpr).toSize());
-    picture_.setDevicePixelRatio(dpr);
-    picture_.fill(Qt::transparent);
-    spots_.assign(tiles_.size(), {});
-    QPainter painter(&picture_);
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    // The picture before the one shown is painted over when it still fits: a picture takes
+    // fresh memory only when the size changes, which costs more to touch than to paint.
+    const auto fits = [&](const QPixmap &pixmap) { return pixmap.size() == pixels; };
+    if (!fits(build_.pixmap)) {
+        if (fits(sparePicture_))
+            build_.pixmap = std::move(sparePicture_);
+        else
+            build_.pixmap = QPixmap(pixels);
+    }
+    sparePicture_ = QPixmap();
+    build_.pixmap.setDevicePixelRatio(dpr);
+    build_.pixmap.fill(Qt::transparent);
+    build_.spots.assign(tiles_.size(), {});
+    build_.next = 0;
+    build_.active = true;
+    build_.timer.start(0);
+}
+
+bool TreemapView::buildSome(qint64 budgetMilliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QPainter painter(&build_.pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TilePainter::Context full = context(true);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    while (build_.next < tiles_.size()) {
+        const std::size_t i = build_.next++;
         if (!tiles_[i].inset.isEmpty())
-            spots_[i] = TilePainter::paint(painter, tiles_[i], tiles_[i].inset, colorsOf(tiles_[i]), full);
+            build_.spots[i] = TilePainter::paint(painter, tiles_[i], tiles_[i].inset, colorsOf(tiles_[i]), full);
+        if (budgetMilliseconds >= 0 && clock.elapsed() >= budgetMilliseconds)
+            break;
     }
+    return build_.next >= tiles_.size();
+}
+
+void TreemapView::adoptBuild()
+{
+    if (!build_.active)
+        return;
+    if (!build_.ready)
+        buildSome(-1);
+    QPixmap shown = std::move(picture_);
+    picture_ = std::move(build_.pixmap);
+    sparePicture_ = std::move(shown);
+    spots_ = std::move(build_.spots);
+    // Icons that came in after their tile was painted are painted into the picture now.
+    staleTiles_ = std::move(build_.stale);
     pictureDirty_ = false;
-    staleTiles_.clear();
+    build_.cancel();
 }
 
 void TreemapView::iconRead(const QByteArray &bundle)
 {
+    const std::string path = bundle.toStdString();
+    if (build_.active) {
+        // Tiles of the picture being built that were painted without the icon.
+        for (std::size_t i = 0; i < build_.next && i < build_.spots.size(); ++i) {
+            for (const TilePainter::HelpSpot &spot : build_.spots[i]) {
+                if (spot.waiting && spot.bundle == path)
+                    build_.stale.insert(i);
+            }
+        }
+        return;
+    }
     if (pictureDirty_)
         return; // the whole picture is painted anew anyway
-    const std::string path = bundle.toStdString();
     for (std::size_t i = 0; i < spots_.size() && i < tiles_.size(); ++i) {
         for (const TilePainter::HelpSpot &spot : spots_[i]) {
             if (spot.waiting && spot.bundle == path) {
@@ -209,6 +294,11 @@ void TreemapView::repaintStaleTiles()
     staleTiles_.clear();
 }
 
+QString TreemapView::placeholderText() const
+{
+    return level_.nodes.empty() ? TreemapTiles::placeholderText(level_.pending) : QString();
+}
+
 void TreemapView::paintPlaceholder(QPainter &painter)
 {
     const QRectF area = QRectF(rect());
@@ -221,7 +311,7 @@ void TreemapView::paintPlaceholder(QPainter &painter)
     painter.restore();
     painter.setFont(Type::font(TextStyle::body));
     painter.setPen(Palette::secondary(palette()));
-    painter.drawText(area, Qt::AlignCenter, TreemapTiles::placeholderText(level_.pending));
+    painter.drawText(area, Qt::AlignCenter, placeholderText());
 }
 
 void TreemapView::paintEvent(QPaintEvent *)
@@ -241,6 +331,7 @@ void TreemapView::paintEvent(QPaintEvent *)
         }
         return;
     }
+    adoptBuild();
     if (pictureDirty_ || picture_.devicePixelRatio() != devicePixelRatioF() ||
         picture_.deviceIndependentSize() != QSizeF(size()))
         paintPicture();
@@ -298,12 +389,23 @@ void TreemapView::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void TreemapView::mouseReleaseEvent(QMouseEvent *event)
+void TreemapView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         const auto index = TreemapTiles::tileAt(tiles_, event->position());
-        // The others tile stands for many entries and opens none of them.
-        if (index && tiles_[*index].node)
+        pressed_ = index ? std::optional(tiles_[*index].key()) : std::nullopt;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TreemapView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const std::optional<std::string> pressed = std::exchange(pressed_, std::nullopt);
+        const auto index = TreemapTiles::tileAt(tiles_, event->position());
+        // A click is a press and a release on the same tile; a press carried onto another
+        // tile opens neither. The others tile stands for many entries and opens none of them.
+        if (index && tiles_[*index].node && pressed == tiles_[*index].key())
             emit openRequested(*tiles_[*index].node);
     }
     QWidget::mouseReleaseEvent(event);
@@ -349,8 +451,10 @@ bool TreemapView::event(QEvent *event)
 
 void TreemapView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        build_.cancel();
         pictureDirty_ = true;
+    }
     QWidget::changeEvent(event);
 }
 

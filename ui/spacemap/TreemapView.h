@@ -7,6 +7,7 @@
 #include "ui/spacemap/TilePainter.h"
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <set>
@@ -43,6 +44,9 @@ public:
     const std::optional<std::string> &hovered() const { return hovered_; }
     // The tiles as laid out for the current size.
     const std::vector<TreemapTiles::Tile> &tiles() const { return tiles_; }
+    // The text over the placeholder while there are no tiles ("Nothing here" or "Measuring…");
+    // empty while tiles are shown.
+    QString placeholderText() const;
     // The help text at a point: the tile's, or an application icon's inside it.
     QString helpAt(const QPointF &point) const;
     // The spots inside the tile with this key that have help texts of their own (application
@@ -59,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool event(QEvent *event) override;
@@ -70,6 +75,12 @@ private:
     void relayout(bool animate);
     void setHovered(std::optional<std::string> key);
     void paintPicture();
+    void startBuild();
+    // Paints tiles of the picture being built for up to `budgetMilliseconds` (at least one
+    // tile; all of them for a negative budget); returns whether it is complete.
+    bool buildSome(qint64 budgetMilliseconds);
+    // Makes the picture being built, completed first if need be, the one shown.
+    void adoptBuild();
     void repaintStaleTiles();
     void iconRead(const QByteArray &bundle);
     void paintPlaceholder(QPainter &painter);
@@ -85,9 +96,23 @@ private:
     std::vector<QRectF> from_; // drawn rectangles when the glide to new sizes started
     std::vector<std::vector<TilePainter::HelpSpot>> spots_;
     std::optional<std::string> hovered_;
+    std::optional<std::string> pressed_; // the key of the tile the left button went down on
     QPixmap picture_;
+    QPixmap sparePicture_; // the picture before, to paint the next one into
     bool pictureDirty_ = true;
     std::set<std::size_t> staleTiles_; // tiles of the picture to paint again (an icon came in)
+    // The next picture, painted in slices while the tiles glide to their new places.
+    struct Build {
+        QPixmap pixmap;
+        std::vector<std::vector<TilePainter::HelpSpot>> spots;
+        std::set<std::size_t> stale; // painted before their icon came in
+        std::size_t next = 0;        // the next tile to paint
+        bool active = false;
+        bool ready = false;
+        QTimer timer;
+        void cancel();
+    };
+    Build build_;
     QVariantAnimation *glide_ = nullptr;
     qreal progress_ = 1;
     QVariantAnimation *shimmer_ = nullptr;

@@ -39,7 +39,9 @@ void boxBlur(std::vector<int> &alpha, int width, int height, int radius, bool ho
     const int lines = horizontal ? height : width;
     const int length = horizontal ? width : height;
     const int window = 2 * radius + 1;
-    std::vector<int> line(std::size_t(length), 0);
+    // Kept between calls: fresh memory costs more to touch than the blur takes.
+    thread_local std::vector<int> line;
+    line.assign(std::size_t(length), 0);
     for (int l = 0; l < lines; ++l) {
         auto at = [&](int i) -> int & {
             return horizontal ? alpha[std::size_t(l * width + i)] : alpha[std::size_t(i * width + l)];
@@ -70,10 +72,18 @@ qreal Shadow::extent(qreal blurRadius, QPointF offset)
 
 QImage Shadow::blurredSilhouette(const QImage &source, qreal radiusPx, const QColor &color)
 {
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    blurSilhouetteInto(source, radiusPx, color, result);
+    return result;
+}
+
+void Shadow::blurSilhouetteInto(const QImage &source, qreal radiusPx, const QColor &color, QImage &result)
+{
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     const int height = image.height();
-    std::vector<int> alpha(std::size_t(width) * std::size_t(height));
+    thread_local std::vector<int> alpha; // kept between calls, as `line` in boxBlur
+    alpha.resize(std::size_t(width) * std::size_t(height));
     for (int y = 0; y < height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < width; ++x)
@@ -87,7 +97,6 @@ QImage Shadow::blurredSilhouette(const QImage &source, qreal radiusPx, const QCo
         boxBlur(alpha, width, height, half, true);
         boxBlur(alpha, width, height, half, false);
     }
-    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     const QRgb tint = color.rgba();
     for (int y = 0; y < height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(result.scanLine(y));
@@ -96,7 +105,6 @@ QImage Shadow::blurredSilhouette(const QImage &source, qreal radiusPx, const QCo
             row[x] = qPremultiply(qRgba(qRed(tint), qGreen(tint), qBlue(tint), a));
         }
     }
-    return result;
 }
 
 namespace {

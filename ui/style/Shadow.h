@@ -24,6 +24,9 @@ void paintRoundedRect(QPainter &painter, const QRectF &rect, qreal cornerRadius,
 // fills what is left with `color`. The image keeps its size: leave a margin of
 // extent(radius) around the shape.
 QImage blurredSilhouette(const QImage &image, qreal radiusPx, const QColor &color);
+// The same into `target`, an ARGB32 premultiplied image of the same size (which may be a view
+// into a buffer the caller keeps, so that a big shadow takes no fresh memory every time).
+void blurSilhouetteInto(const QImage &image, qreal radiusPx, const QColor &color, QImage &target);
 
 void clearCache();
 

@@ -3,6 +3,7 @@
 #include "ui/logic/spacemap/LevelEntries.h"
 #include "ui/logic/spacemap/LevelSnapshot.h"
 #include "ui/logic/spacemap/RowFigures.h"
+#include "ui/logic/spacemap/SmallEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,15 @@ void expectAgrees(const LevelSnapshot &snapshot, const std::vector<MapNode> *lis
     EXPECT_EQ(snapshot.pendingCount(), LevelEntries::pendingCount(entries));
     EXPECT_EQ(snapshot.maxSize(), RowFigures::listMaxSize(entries));
     const SmallEntries::Split split = SmallEntries::split(entries, snapshot.denominator());
-    EXPECT_EQ(snapshot.split().main, split.main);
-    EXPECT_EQ(snapshot.split().small, split.small);
-    EXPECT_EQ(snapshot.split().smallBytes, split.smallBytes);
+    std::vector<std::size_t> main;
+    for (std::size_t i = 0; i < snapshot.mainCount(); ++i)
+        main.push_back(snapshot.mainPosition(i));
+    std::vector<std::size_t> small;
+    for (std::size_t i = 0; i < snapshot.smallCount(); ++i)
+        small.push_back(snapshot.smallPosition(i));
+    EXPECT_EQ(main, split.main);
+    EXPECT_EQ(small, split.small);
+    EXPECT_EQ(snapshot.smallBytes(), split.smallBytes);
 }
 } // namespace
 

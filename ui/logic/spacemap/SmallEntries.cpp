@@ -4,9 +4,14 @@
 
 bool SmallEntries::isSmall(const MapNode &node, std::int64_t denominator)
 {
-    if (!node.size || *node.size >= mainRowBytes)
+    return isSmall(node.size, denominator);
+}
+
+bool SmallEntries::isSmall(std::optional<std::int64_t> size, std::int64_t denominator)
+{
+    if (!size || *size >= mainRowBytes)
         return false;
-    return static_cast<double>(*node.size) / static_cast<double>(denominator) < mainRowShare;
+    return static_cast<double>(*size) / static_cast<double>(denominator) < mainRowShare;
 }
 
 SmallEntries::Split SmallEntries::split(const std::vector<MapNode> &entries, std::int64_t denominator)

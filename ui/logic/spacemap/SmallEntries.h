@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The Space Map list folds the many small entries of a level behind one toggle.
@@ -24,6 +25,7 @@ struct Split {
 // An entry is small when it is measured, below 50,000,000 bytes and below half a per cent of
 // `denominator`; everything else (unmeasured, blocked and managed entries included) is a main row.
 bool isSmall(const MapNode &node, std::int64_t denominator);
+bool isSmall(std::optional<std::int64_t> size, std::int64_t denominator);
 Split split(const std::vector<MapNode> &entries, std::int64_t denominator);
 
 // "37 smaller items · 212.4 MB", counting every small entry, also those past the row cap.
