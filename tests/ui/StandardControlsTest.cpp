@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
@@ -286,4 +287,30 @@ TEST_F(StandardControlsTest, EveryScrollBarOfTheWindowIsTheThinOne)
         }
     }
     EXPECT_GT(seen, 0) << "no page of the smallest window scrolled";
+}
+
+TEST_F(StandardControlsTest, TheToolbarsRescanShowsARoundedTintOnlyUnderThePointer)
+{
+    openWindow();
+    auto *rescan = inWindow<QToolButton>(QStringLiteral("toolbar.rescan"));
+    ASSERT_NE(rescan, nullptr);
+    // At rest: no panel, so the middle row's ends show what is behind, as the corner does.
+    const QImage rest = rescan->grab().toImage();
+    const QColor background = rest.pixelColor(0, 0);
+    const int y = rest.height() / 2;
+    EXPECT_LT(distance(rest.pixelColor(1, y), background), 6);
+    EXPECT_LT(distance(rest.pixelColor(rest.width() - 2, y), background), 6);
+
+    // Under the pointer: one flat tint out to the edges (no bevel, border or gradient), with
+    // rounded corners.
+    QTest::mouseMove(rescan, rescan->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([rescan] { return rescan->underMouse(); }, 1000));
+    QApplication::processEvents();
+    const QImage hovered = rescan->grab().toImage();
+    const QColor tint = hovered.pixelColor(1, y);
+    EXPECT_GT(distance(tint, background), 6);
+    for (const QPoint at : {QPoint(hovered.width() - 2, y), QPoint(hovered.width() / 2, 1),
+                            QPoint(hovered.width() / 2, hovered.height() - 2), QPoint(0, y)})
+        EXPECT_LT(distance(hovered.pixelColor(at), tint), 4) << at.x() << "," << at.y();
+    EXPECT_LT(distance(hovered.pixelColor(0, 0), background), 6);
 }

@@ -35,3 +35,11 @@ bool Gallery::waitUntil(const std::function<bool()> &done, int timeoutMs)
     }
     return true;
 }
+
+std::filesystem::path Gallery::systemRoot(const std::filesystem::path &home)
+{
+    const std::filesystem::path root = home.parent_path() / "system-root";
+    for (const char *place : {"opt", "var", "usr/local"})
+        std::filesystem::create_directories(root / place);
+    return root;
+}

@@ -77,6 +77,27 @@ QRectF SorvaneStyle::handleRect(const QRect &slider, Qt::Orientation orientation
     return {r.center().x() - width / 2, r.top() + inset, width, std::max(0.0, r.height() - 2 * inset)};
 }
 
+void SorvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    if (element != PE_PanelButtonTool) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const bool enabled = option->state & State_Enabled;
+    const bool down = option->state & (State_Sunken | State_On);
+    const bool hovered = option->state & State_MouseOver;
+    if (!enabled || (!down && !hovered))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Palette::withOpacity(Palette::primary(option->palette),
+                                           down ? Tokens::toolButtonPressedOpacity : Tokens::toolButtonHoverOpacity));
+    painter->drawRoundedRect(QRectF(option->rect), Tokens::toolButtonRadius, Tokens::toolButtonRadius);
+    painter->restore();
+}
+
 void SorvaneStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                       const QWidget *widget) const
 {

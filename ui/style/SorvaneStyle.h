@@ -5,7 +5,8 @@
 // The application style: Fusion for the few stock controls, with Sorvane's thin scroll bars
 // for every scroll area, list and popup at once: no arrow buttons, a transparent groove and a
 // rounded handle in the primary colour that widens while the pointer is over the bar
-// (ScrollBarHover). Installed by Style::install.
+// (ScrollBarHover). Flat tool buttons show a rounded tint under the pointer instead of
+// Fusion's bevelled panel. Installed by Style::install.
 class SorvaneStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -15,6 +16,8 @@ public:
                     const QWidget *widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
                          const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
     void polish(QWidget *widget) override;

@@ -220,8 +220,13 @@ inline constexpr qreal secondaryButtonHoverOpacity = 0.05;
 inline constexpr qreal secondaryButtonPressedOpacity = 0.12;
 inline constexpr qreal secondaryButtonDefaultFillOpacity = 0.12;   // accent, on the default button
 inline constexpr qreal secondaryButtonDefaultBorderOpacity = 0.70; // accent
-inline constexpr qreal disabledOpacity = 0.45;                     // a disabled control, drawn whole
-inline constexpr qreal focusRingWidth = 2;                         // accent, along a control's edge
+// Flat tool buttons (the toolbar's Rescan): no field at rest, a rounded tint of the primary
+// colour under the pointer and while pressed.
+inline constexpr qreal toolButtonRadius = 6;
+inline constexpr qreal toolButtonHoverOpacity = 0.07;
+inline constexpr qreal toolButtonPressedOpacity = 0.14;
+inline constexpr qreal disabledOpacity = 0.45; // a disabled control, drawn whole
+inline constexpr qreal focusRingWidth = 2;     // accent, along a control's edge
 
 // Scroll bars: a strip `scrollBarExtent` wide with no arrows and no groove; the handle is a
 // capsule `scrollHandleWidth` wide that widens to `scrollHandleHoverWidth` while the pointer is

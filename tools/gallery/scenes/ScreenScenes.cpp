@@ -183,6 +183,7 @@ public:
         makeSpaceMapHome(env.home);
 
         model_ = std::make_unique<AppModel>();
+        model_->setSystemRoot(Gallery::systemRoot(env.home));
         model_->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
         model_->setCategoryScanner([gate = gate_, held = options.held, finds = Finds{env.home}](Category category) {
             if (held.contains(category))

@@ -141,6 +141,7 @@ public:
         : model_(std::make_unique<AppModel>())
         , gate_(std::make_shared<Gate>())
     {
+        model_->setSystemRoot(Gallery::systemRoot(Home::path()));
         model_->setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
         model_->setCategoryScanner([](Category) { return std::vector<CleanupItem>{}; });
         model_->setSizeWalker([gate = gate_, held, home = Home::path()](const fs::path &location) {
