@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
+#include <fstream>
+#include <string>
 
 namespace {
 std::vector<Gallery::Scene> &registry()
@@ -42,4 +45,13 @@ std::filesystem::path Gallery::systemRoot(const std::filesystem::path &home)
     for (const char *place : {"opt", "var", "usr/local"})
         std::filesystem::create_directories(root / place);
     return root;
+}
+
+void Gallery::writeFile(const std::filesystem::path &location, std::size_t bytes)
+{
+    std::filesystem::create_directories(location.parent_path());
+    std::ofstream out(location, std::ios::binary);
+    const std::string block(64 * 1024, 'x');
+    for (std::size_t written = 0; written < bytes; written += block.size())
+        out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), bytes - written)));
 }

@@ -55,6 +55,9 @@ const std::vector<Scene> &scenes();
 // Runs the event loop until `done` holds or `timeoutMs` passes; false on timeout.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 
+// Writes a file of `bytes` bytes at `location`, making the folders on its way.
+void writeFile(const std::filesystem::path &location, std::size_t bytes);
+
 // A folder beside `home` that stands for "/" on the Space Map's top level, holding an empty
 // /opt, /var and /usr/local, so that the pictures do not show this machine's system folders.
 std::filesystem::path systemRoot(const std::filesystem::path &home);

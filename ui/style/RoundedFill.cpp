@@ -2,10 +2,12 @@
 
 #include "ui/style/PaintRatio.h"
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <cmath>
 #include <vector>
@@ -172,4 +174,40 @@ void RoundedFill::paint(QPainter &painter, const QRect &rect, int radius, DrawSh
 void RoundedFill::clearCache()
 {
     cache().clear();
+}
+
+namespace {
+
+struct CardLook {
+    QColor fill;
+    QColor outline;
+    qreal radius;
+};
+
+void drawCard(QPainter &painter, const QRectF &rect, const void *look)
+{
+    const auto &card = *static_cast<const CardLook *>(look);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(card.fill);
+    painter.drawRoundedRect(rect, card.radius, card.radius);
+    // The 1-pixel line lies inside the shape: its centre is half a pixel in from the edge.
+    painter.setPen(QPen(card.outline, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), card.radius - 0.5, card.radius - 0.5);
+    painter.restore();
+}
+
+} // namespace
+
+void RoundedFill::paintCard(QPainter &painter, const QRectF &rect, int radius, const QColor &fill,
+                            const QColor &outline)
+{
+    const CardLook look{fill, outline, qreal(radius)};
+    if (rect == QRectF(rect.toRect())) {
+        paint(painter, rect.toRect(), radius, &drawCard, &look, (quint64(fill.rgba()) << 32) | outline.rgba());
+        return;
+    }
+    drawCard(painter, rect, &look);
 }

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QColor;
 class QPainter;
 
 // Paints a large rounded shape (a card, a row's background) cheaply: the four corners are copied
@@ -23,6 +24,10 @@ using DrawShape = void (*)(QPainter &painter, const QRectF &rect, const void *lo
 // `look` is handed to `draw`; `lookKey` names that look (its colours, say) among the images
 // kept: shapes with the same `draw`, radius and key must look the same.
 void paint(QPainter &painter, const QRect &rect, int radius, DrawShape draw, const void *look, quint64 lookKey);
+
+// A card: `fill` with a 1-pixel `outline` inside its edge, corners of `radius`. Copied by
+// corners as above when `rect` lies on whole logical pixels, else drawn as it is.
+void paintCard(QPainter &painter, const QRectF &rect, int radius, const QColor &fill, const QColor &outline);
 
 void clearCache();
 

@@ -24,44 +24,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void file(const fs::path &location, std::size_t bytes)
-{
-    fs::create_directories(location.parent_path());
-    std::ofstream out(location, std::ios::binary);
-    const std::string block(64 * 1024, 'x');
-    for (std::size_t written = 0; written < bytes; written += block.size())
-        out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), bytes - written)));
-}
-
 constexpr std::size_t MB = 1'000'000;
 
 void fillLinuxHome(const fs::path &home)
 {
     // Developer caches where Linux tools keep them.
-    file(home / ".cache/yarn/v6/npm-react-18.2.0.tgz", 42 * MB);
-    file(home / ".cache/go-build/3f/3f9a-d", 18 * MB);
-    file(home / ".cache/pip/http/wheels/numpy.whl", 12 * MB);
-    file(home / ".cache/JetBrains/IntelliJIdea2024.1/caches/content.dat", 25 * MB);
-    file(home / ".cache/ms-playwright/chromium-1091/chrome", 30 * MB);
-    file(home / ".config/Code/CachedData/8b3775030ed1/chrome.js", 9 * MB);
-    file(home / ".config/Code/Cache/Cache_Data/data_1", 4 * MB);
-    file(home / ".config/Code/User/settings.json", 2'000);
+    Gallery::writeFile(home / ".cache/yarn/v6/npm-react-18.2.0.tgz", 42 * MB);
+    Gallery::writeFile(home / ".cache/go-build/3f/3f9a-d", 18 * MB);
+    Gallery::writeFile(home / ".cache/pip/http/wheels/numpy.whl", 12 * MB);
+    Gallery::writeFile(home / ".cache/JetBrains/IntelliJIdea2024.1/caches/content.dat", 25 * MB);
+    Gallery::writeFile(home / ".cache/ms-playwright/chromium-1091/chrome", 30 * MB);
+    Gallery::writeFile(home / ".config/Code/CachedData/8b3775030ed1/chrome.js", 9 * MB);
+    Gallery::writeFile(home / ".config/Code/Cache/Cache_Data/data_1", 4 * MB);
+    Gallery::writeFile(home / ".config/Code/User/settings.json", 2'000);
     // An Android SDK.
-    file(home / "Android/Sdk/ndk/25.2.9519653/toolchains/llvm", 8 * MB);
-    file(home / "Android/Sdk/ndk/26.1.10909125/toolchains/llvm", 10 * MB);
-    file(home / "Android/Sdk/system-images/android-34/google_apis/x86_64/system.img", 20 * MB);
+    Gallery::writeFile(home / "Android/Sdk/ndk/25.2.9519653/toolchains/llvm", 8 * MB);
+    Gallery::writeFile(home / "Android/Sdk/ndk/26.1.10909125/toolchains/llvm", 10 * MB);
+    Gallery::writeFile(home / "Android/Sdk/system-images/android-34/google_apis/x86_64/system.img", 20 * MB);
     // Applications' own caches: one big one, several small ones, and the thumbnails.
-    file(home / ".cache/google-chrome/Default/Cache/Cache_Data/data_3", 64 * MB);
-    file(home / ".cache/mozilla/firefox/abcd.default/cache2/entries/0F1E", 3 * MB);
-    file(home / ".cache/fontconfig/cache-9", 2 * MB);
-    file(home / ".cache/mesa_shader_cache/index", 3 * MB);
-    file(home / ".cache/gstreamer-1.0/registry.x86_64.bin", 1 * MB);
-    file(home / ".cache/thumbnails/large/4f2a.png", 6 * MB);
+    Gallery::writeFile(home / ".cache/google-chrome/Default/Cache/Cache_Data/data_3", 64 * MB);
+    Gallery::writeFile(home / ".cache/mozilla/firefox/abcd.default/cache2/entries/0F1E", 3 * MB);
+    Gallery::writeFile(home / ".cache/fontconfig/cache-9", 2 * MB);
+    Gallery::writeFile(home / ".cache/mesa_shader_cache/index", 3 * MB);
+    Gallery::writeFile(home / ".cache/gstreamer-1.0/registry.x86_64.bin", 1 * MB);
+    Gallery::writeFile(home / ".cache/thumbnails/large/4f2a.png", 6 * MB);
     // The rest of a home.
-    file(home / "Projects/shop/package.json", 200);
-    file(home / "Projects/shop/node_modules/react-dom/index.js", 36 * MB);
-    file(home / "Downloads/debian-12.5.0-amd64-netinst.iso", 28 * MB);
-    file(home / "Documents/thesis.pdf", 3 * MB);
+    Gallery::writeFile(home / "Projects/shop/package.json", 200);
+    Gallery::writeFile(home / "Projects/shop/node_modules/react-dom/index.js", 36 * MB);
+    Gallery::writeFile(home / "Downloads/debian-12.5.0-amd64-netinst.iso", 28 * MB);
+    Gallery::writeFile(home / "Documents/thesis.pdf", 3 * MB);
 }
 
 // The system-wide places of the top level, with sizes of their own: far more than the home's,

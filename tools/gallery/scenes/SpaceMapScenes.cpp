@@ -26,31 +26,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void file(const fs::path &location, std::size_t bytes)
-{
-    fs::create_directories(location.parent_path());
-    std::ofstream out(location, std::ios::binary);
-    const std::string block(64 * 1024, 'x');
-    for (std::size_t written = 0; written < bytes; written += block.size())
-        out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), bytes - written)));
-}
-
 void fillHome(const fs::path &home)
 {
-    file(home / "Projects/app/node_modules/big.bin", 24'000'000);
-    file(home / "Projects/site/dist/bundle.js", 6'000'000);
-    file(home / "Downloads/ubuntu.iso", 18'000'000);
-    file(home / "Downloads/notes.pdf", 900'000);
-    file(home / "Movies/trip.mov", 12'000'000);
-    file(home / "Documents/thesis.docx", 3'000'000);
-    file(home / "Music/album/track.flac", 8'000'000);
-    file(home / ".cache/pip/wheel.whl", 5'000'000);
-    file(home / "Pictures/photo.jpg", 1'500'000);
+    Gallery::writeFile(home / "Projects/app/node_modules/big.bin", 24'000'000);
+    Gallery::writeFile(home / "Projects/site/dist/bundle.js", 6'000'000);
+    Gallery::writeFile(home / "Downloads/ubuntu.iso", 18'000'000);
+    Gallery::writeFile(home / "Downloads/notes.pdf", 900'000);
+    Gallery::writeFile(home / "Movies/trip.mov", 12'000'000);
+    Gallery::writeFile(home / "Documents/thesis.docx", 3'000'000);
+    Gallery::writeFile(home / "Music/album/track.flac", 8'000'000);
+    Gallery::writeFile(home / ".cache/pip/wheel.whl", 5'000'000);
+    Gallery::writeFile(home / "Pictures/photo.jpg", 1'500'000);
     // Many small files, for the smaller items group.
     for (int i = 0; i < 24; ++i)
-        file(home / "Documents/letters" / ("letter-" + std::to_string(i) + ".txt"), 2'000 + 500 * i);
+        Gallery::writeFile(home / "Documents/letters" / ("letter-" + std::to_string(i) + ".txt"), 2'000 + 500 * i);
     for (int i = 0; i < 30; ++i)
-        file(home / "Documents" / ("note-" + std::to_string(i) + ".md"), 1'000 + 97 * i);
+        Gallery::writeFile(home / "Documents" / ("note-" + std::to_string(i) + ".md"), 1'000 + 97 * i);
 }
 
 // An application bundle: its Info.plist, a program of `bytes` bytes and, unless `symbol` is
@@ -71,7 +62,7 @@ fs::path appBundle(const fs::path &folder, const std::string &name, std::size_t 
             info << "<key>CFBundleIconFile</key><string>" << iconName << "</string>\n";
         info << "</dict></plist>\n";
     }
-    file(bundle / "Contents/MacOS" / iconName, bytes);
+    Gallery::writeFile(bundle / "Contents/MacOS" / iconName, bytes);
     if (!symbol)
         return bundle;
 

@@ -55,27 +55,6 @@ ShapedText shaped(const QString &text, const QFont &font)
     return ShapedText(text, font);
 }
 
-// A row's card: filled, with a 1-pixel outline inside its edge. Cards lie on the window
-// background, so both colours are opaque over it and the card is two plain fills (the outline's
-// rounded rectangle, then the inside's one pixel in).
-struct CardLook {
-    QColor fill;
-    QColor border;
-};
-
-void drawCard(QPainter &painter, const QRectF &rect, const void *look)
-{
-    const auto &card = *static_cast<const CardLook *>(look);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(card.border);
-    painter.drawRoundedRect(rect, ItemRowGeometry::radius, ItemRowGeometry::radius);
-    painter.setBrush(card.fill);
-    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), ItemRowGeometry::radius - 1, ItemRowGeometry::radius - 1);
-    painter.restore();
-}
-
 // `top` composited over the opaque `below`.
 QColor over(const QColor &top, const QColor &below)
 {
@@ -365,19 +344,17 @@ void ItemRowDelegate::paintItem(QPainter &painter, const QStyleOptionViewItem &o
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // Card: opaque over the window background (see drawCard), its corners copied and its
-    // straight parts filled as rectangles.
+    // Card: a fill with a 1-pixel outline inside its edge, its corners copied and its straight
+    // parts filled as rectangles. Cards lie on the window background, so both colours are made
+    // opaque over it: an opaque fill is blended faster.
     const QColor background = Palette::windowBackground(palette);
-    CardLook card;
-    card.fill = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedFillOpacity)
-                              : Palette::controlBackground(palette),
-                     background);
-    card.border = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedBorderOpacity)
-                                : Palette::withOpacity(Palette::primary(palette), Tokens::rowBorderOpacity),
-                       card.fill);
-    const QColor &fill = card.fill;
-    RoundedFill::paint(painter, r.card, ItemRowGeometry::radius, &drawCard, &card,
-                       (quint64(card.fill.rgba()) << 32) | card.border.rgba());
+    const QColor fill = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedFillOpacity)
+                                      : Palette::controlBackground(palette),
+                             background);
+    const QColor border = over(selected ? Palette::withOpacity(accent, Tokens::rowSelectedBorderOpacity)
+                                        : Palette::withOpacity(Palette::primary(palette), Tokens::rowBorderOpacity),
+                               fill);
+    RoundedFill::paintCard(painter, r.card, ItemRowGeometry::radius, fill, border);
     // The lighter text levels, made opaque over the card too: glyphs in an opaque colour are
     // blended several times faster than in a translucent one.
     const QColor secondaryText = over(Palette::secondary(palette), fill);

@@ -86,25 +86,6 @@ bool Hero::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-struct CardLook {
-    QColor fill;
-    QColor outline;
-};
-
-// The card and its 1-pixel outline, the outline inside the edge.
-void drawCard(QPainter &painter, const QRectF &card, const void *look)
-{
-    const auto &colors = *static_cast<const CardLook *>(look);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(card, Hero::radius, Hero::radius);
-    painter.fillPath(shape, colors.fill);
-    painter.setPen(QPen(colors.outline, 1));
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), Hero::radius - 0.5, Hero::radius - 0.5);
-    painter.restore();
-}
-
 // Where a glow that runs from the top-left corner to the middle of a card of `size` is not
 // transparent: before the line through the middle across that direction.
 QRectF glowArea(QSizeF size)
@@ -129,10 +110,8 @@ void Hero::paintEvent(QPaintEvent *)
     // The card is repainted under its changing figures many times during a scan: its look is
     // kept as a picture of its size.
     card_.draw(painter, size(), palette().cacheKey(), [this](QPainter &into) {
-        const CardLook look{Palette::controlBackground(palette()),
-                            Palette::withOpacity(Palette::primary(palette()), 0.08)};
-        RoundedFill::paint(into, rect(), int(radius), &drawCard, &look,
-                           (quint64(look.fill.rgba()) << 32) | look.outline.rgba());
+        RoundedFill::paintCard(into, rect(), int(radius), Palette::controlBackground(palette()),
+                               Palette::withOpacity(Palette::primary(palette()), 0.08));
         // The accent glows in from the top-left corner and fades out by the middle: painted
         // only where it is not yet transparent, and only over the card (the picture is
         // transparent around it).
