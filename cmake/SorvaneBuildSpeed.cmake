@@ -22,10 +22,18 @@ endif()
 # optimization. Debug builds already compile everything this way.
 option(SORVANE_OPTIMIZE_TESTS "Compile the test sources with the build type's optimization" OFF)
 
+# Each test source includes much the same headers (the window, Qt Widgets, QtTest and
+# GoogleTest) and little code of its own: compiled a few files at a time, the headers are
+# parsed once per batch instead of once per file.
+option(SORVANE_UNITY_TESTS "Compile the test sources a few files at a time" ON)
+
 # sorvane_test_code(TARGET) marks TARGET as test code.
 function(sorvane_test_code target)
   if(NOT SORVANE_OPTIMIZE_TESTS)
     # Comes after the build type's -O2, so it wins.
     target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  endif()
+  if(SORVANE_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   endif()
 endfunction()

@@ -27,11 +27,6 @@ fs::path makeBigFolder(const FixtureHome &home, const char *name)
     return folder;
 }
 
-nlohmann::json readCache()
-{
-    std::ifstream in(MapCache::file(), std::ios::binary);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 } // namespace
 
 TEST(AppModelMapBigFolder, IsListedAndMeasuredInTheBackgroundAndCachedWhole)

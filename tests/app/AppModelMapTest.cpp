@@ -42,12 +42,6 @@ void writeCache(const std::string &text)
     std::ofstream(MapCache::file(), std::ios::binary) << text;
 }
 
-nlohmann::json readCache()
-{
-    std::ifstream in(MapCache::file(), std::ios::binary);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
 // A fake home whose Projects folder holds three entries of known allocated sizes, and a folder
 // that stands for "/" at the top level, with /opt only, so the top level never depends on the
 // machine's own folders.

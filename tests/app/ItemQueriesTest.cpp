@@ -1,6 +1,7 @@
 #include "app/ItemQueries.h"
 #include "app/Insight.h"
 #include "core/model/Preferences.h"
+#include "support/ItemIds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@ CleanupItem item(std::string id, Category category, std::int64_t size, Safety sa
     return i;
 }
 
-std::vector<std::string> ids(const std::vector<CleanupItem> &items)
-{
-    std::vector<std::string> out;
-    for (const auto &i : items)
-        out.push_back(i.id);
-    return out;
-}
 } // namespace
 
 TEST(ItemQueries, ListsAndTotals)

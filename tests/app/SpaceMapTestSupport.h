@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/MapCache.h"
 #include "core/scan/Size.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -29,6 +32,13 @@ inline bool waitUntil(const std::function<bool()> &done, int milliseconds = 2000
         QThread::msleep(1);
     }
     return true;
+}
+
+// The Space Map's size cache as written on the disk (discarded JSON when it is not there).
+inline nlohmann::json readCache()
+{
+    std::ifstream in(MapCache::file(), std::ios::binary);
+    return nlohmann::json::parse(in, nullptr, false);
 }
 
 // True once no measuring of `key` is shown any more.

@@ -1,5 +1,7 @@
 #include "core/scan/CacheScan.h"
 #include "support/FixtureHome.h"
+#include "support/ItemIds.h"
+#include "support/SparseFile.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -14,25 +16,6 @@ const CacheRule &rule(const std::string &id)
 {
     const auto &rules = Rules::caches();
     return *std::find_if(rules.begin(), rules.end(), [&](const CacheRule &r) { return r.id == id; });
-}
-
-std::vector<std::string> ids(const std::vector<CleanupItem> &items)
-{
-    std::vector<std::string> result;
-    for (const auto &i : items)
-        result.push_back(i.id);
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-// A file that claims many bytes but occupies almost none.
-void writeSparse(const fs::path &location, off_t apparentBytes)
-{
-    fs::create_directories(location.parent_path());
-    const int fd = ::open(location.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, apparentBytes), 0);
-    ::close(fd);
 }
 
 fs::path script(const FixtureHome &home, const fs::path &relative, const std::string &body)
@@ -56,7 +39,7 @@ TEST(CacheScan, FindsExactlyTheCachesHoldingMoreThanAMillionBytesOnDisk)
     home.mkdir(".gradle/caches");
 
     const auto items = Scanner::scanCaches();
-    EXPECT_EQ(ids(items), (std::vector<std::string>{"cache:cargo", "cache:xcode-deriveddata"}));
+    EXPECT_EQ(sortedIds(items), (std::vector<std::string>{"cache:cargo", "cache:xcode-deriveddata"}));
     for (const auto &item : items) {
         EXPECT_EQ(item.category, Category::caches);
         EXPECT_FALSE(item.isStale);

@@ -3,6 +3,8 @@
 #include "core/scan/DuplicateScan.h"
 #include "core/scan/LargeFileRules.h"
 #include "support/FixtureHome.h"
+#include "support/ItemIds.h"
+#include "support/SparseFile.h"
 
 #include <gtest/gtest.h>
 
@@ -35,24 +37,7 @@ protected:
     FixtureHome home;
 };
 
-std::vector<std::string> ids(const std::vector<CleanupItem> &items)
-{
-    std::vector<std::string> result;
-    for (const auto &item : items)
-        result.push_back(item.id);
-    return result;
-}
-
 // A file of `bytes` logical bytes that takes (almost) nothing on disk.
-void writeSparse(const fs::path &file, off_t bytes)
-{
-    fs::create_directories(file.parent_path());
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, bytes), 0);
-    ::close(fd);
-}
-
 } // namespace
 
 TEST_F(LargeFileScan, LargeFileThresholdCountsBytesOnDisk)

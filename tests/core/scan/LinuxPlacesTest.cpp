@@ -9,6 +9,7 @@
 #include "core/scan/SystemJunkScan.h"
 #include "core/scan/SystemJunkSteps.h"
 #include "support/FixtureHome.h"
+#include "support/ItemIds.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -48,15 +49,6 @@ const CleanupItem *withId(const std::vector<CleanupItem> &items, const std::stri
     return found == items.end() ? nullptr : &*found;
 }
 
-std::vector<std::string> ids(const std::vector<CleanupItem> &items)
-{
-    std::vector<std::string> result;
-    for (const CleanupItem &item : items)
-        result.push_back(item.id);
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
 // The application caches and the developer caches: every place offered as a cache.
 std::vector<CleanupItem> cachesOffered()
 {
@@ -92,10 +84,10 @@ TEST_F(LinuxPlacesTest, ADeveloperHomeIsFoundOnceEachInItsCategory)
     const std::vector<CleanupItem> caches = Scanner::scanCaches();
     const std::vector<CleanupItem> simulators = Scanner::scanSimulators();
     const std::vector<CleanupItem> junk = Scanner::scanSystemJunk(nothingInstalled());
-    EXPECT_EQ(ids(caches),
+    EXPECT_EQ(sortedIds(caches),
               (std::vector<std::string>{"cache:go", "cache:pip", "cache:vscode-cache", "cache:yarn-cache"}));
-    EXPECT_EQ(ids(simulators), (std::vector<std::string>{"android-images", "ndk:26.1.10909125"}));
-    EXPECT_EQ(ids(junk), (std::vector<std::string>{"appcache:big-app", "appcache:other", "sys:quicklook"}));
+    EXPECT_EQ(sortedIds(simulators), (std::vector<std::string>{"android-images", "ndk:26.1.10909125"}));
+    EXPECT_EQ(sortedIds(junk), (std::vector<std::string>{"appcache:big-app", "appcache:other", "sys:quicklook"}));
 
     struct Expected {
         const std::vector<CleanupItem> &found;
@@ -209,7 +201,7 @@ TEST_F(LinuxPlacesTest, AnUnusableCacheVariableOffersNothingButTheDefault)
     for (const std::string &value : values) {
         ScopedEnvironment cache("XDG_CACHE_HOME", value);
         const std::vector<CleanupItem> items = cachesOffered();
-        ASSERT_EQ(ids(items), std::vector<std::string>{"appcache:other"}) << value;
+        ASSERT_EQ(sortedIds(items), std::vector<std::string>{"appcache:other"}) << value;
         EXPECT_EQ(items[0].action, CleanAction::remove({home / ".cache/player", home / ".cache/viewer"})) << value;
         EXPECT_EQ(items[0].path, "~/.cache") << value;
     }
@@ -285,6 +277,6 @@ TEST_F(LinuxPlacesTest, TwoAndroidSdksKeepTheirItemsApart)
     EXPECT_EQ(explained, (std::map<std::string, std::string>{{"~/Library/Android/sdk/ndk/26.1.10909125", "Newes"},
                                                              {"~/Android/Sdk/ndk/26.1.10909125", "Older"},
                                                              {"~/Android/Sdk/ndk/27.0.12077973", "Newes"}}));
-    const std::vector<std::string> found = ids(items);
+    const std::vector<std::string> found = sortedIds(items);
     EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.size());
 }

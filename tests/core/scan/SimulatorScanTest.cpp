@@ -5,6 +5,7 @@
 #include "platform/Iso8601.h"
 #include "platform/NaturalCompare.h"
 #include "support/FixtureHome.h"
+#include "support/ItemIds.h"
 
 #include <algorithm>
 #include <ctime>
@@ -29,14 +30,6 @@ const CleanupItem *find(const std::vector<CleanupItem> &items, const std::string
 {
     const auto it = std::find_if(items.begin(), items.end(), [&id](const CleanupItem &i) { return i.id == id; });
     return it == items.end() ? nullptr : &*it;
-}
-
-std::vector<std::string> ids(const std::vector<CleanupItem> &items)
-{
-    std::vector<std::string> out;
-    for (const CleanupItem &item : items)
-        out.push_back(item.id);
-    return out;
 }
 
 // Recorded `xcrun simctl runtime list -j`, in the tool's own form. Dates are filled in.

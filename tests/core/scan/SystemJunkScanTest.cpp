@@ -3,6 +3,7 @@
 #include "core/scan/SystemJunkSteps.h"
 #include "support/AppBundles.h"
 #include "support/FixtureHome.h"
+#include "support/ItemIds.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,6 @@ constexpr std::int64_t block = 4096;
 constexpr std::int64_t blocks(std::int64_t n)
 {
     return n * block;
-}
-
-std::vector<std::string> ids(const std::vector<CleanupItem> &items)
-{
-    std::vector<std::string> result;
-    for (const CleanupItem &item : items)
-        result.push_back(item.id);
-    return result;
 }
 
 ApplicationIndex noApplications()

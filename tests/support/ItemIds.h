@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/CleanupItem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The ids of `items`, in their order.
+inline std::vector<std::string> ids(const std::vector<CleanupItem> &items)
+{
+    std::vector<std::string> result;
+    for (const CleanupItem &item : items)
+        result.push_back(item.id);
+    return result;
+}
+
+// The ids of `items`, sorted: for scans whose order is not what a test checks.
+inline std::vector<std::string> sortedIds(const std::vector<CleanupItem> &items)
+{
+    std::vector<std::string> result = ids(items);
+    std::sort(result.begin(), result.end());
+    return result;
+}
