@@ -22,10 +22,21 @@ endif()
 # optimization. Debug builds already compile everything this way.
 option(SORVANE_OPTIMIZE_TESTS "Compile the test sources with the build type's optimization" OFF)
 
-# Each test source includes much the same headers (the window, Qt Widgets, QtTest and
-# GoogleTest) and little code of its own: compiled a few files at a time, the headers are
-# parsed once per batch instead of once per file.
-option(SORVANE_UNITY_TESTS "Compile the test sources a few files at a time" ON)
+# A unity build: the libraries below the window and the tests are compiled a few files at a
+# time, so the headers each file includes (the standard library, Qt, GoogleTest, the window
+# for the tests) are parsed once per batch instead of once per file. Their files keep their
+# private names distinct; a file that cannot share a batch (it opens a namespace with `using`,
+# or includes oneTBB after Qt's `emit`) is marked SKIP_UNITY_BUILD_INCLUSION where its target
+# is made. The widgets (sorvane_ui) are left as they are: each keeps its own layout constants
+# under the same few names (padding, radius, spacing).
+option(SORVANE_UNITY_BUILD "Compile the libraries and the tests a few files at a time" ON)
+
+# sorvane_unity_build(TARGET) compiles TARGET a few files at a time when SORVANE_UNITY_BUILD is on.
+function(sorvane_unity_build target)
+  if(SORVANE_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
 
 # sorvane_test_code(TARGET) marks TARGET as test code.
 function(sorvane_test_code target)
@@ -33,7 +44,10 @@ function(sorvane_test_code target)
     # Comes after the build type's -O2, so it wins.
     target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   endif()
-  if(SORVANE_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  sorvane_unity_build(${target})
+  if(SORVANE_UNITY_BUILD)
+    # A test fixture in an anonymous namespace is a base of each of its tests; GCC warns about
+    # that once the file is included into a batch instead of compiled as the main file.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t maximumRead = 4 * 1024 * 1024;
 constexpr int maximumLinks = 40;
 
-std::string trimmed(std::string_view text)
+std::string trimmedLine(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos)
@@ -66,7 +66,7 @@ std::optional<std::string> SystemFiles::value(const fs::path &absolute) const
         return std::nullopt;
     std::string_view view(*text);
     view = view.substr(0, view.find_first_of(std::string_view("\0\n", 2)));
-    std::string result = trimmed(view);
+    std::string result = trimmedLine(view);
     if (result.empty())
         return std::nullopt;
     return result;

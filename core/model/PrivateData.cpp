@@ -30,7 +30,7 @@ constexpr std::array<Row, 7> folderRows{{
     {"Library/Group Containers/group.com.apple.notes", "Notes"},
 }};
 
-std::string joined(const std::string &home, std::string_view relative)
+std::string underHome(const std::string &home, std::string_view relative)
 {
     return (home == "/" ? std::string("/") : home + "/") + std::string(relative);
 }
@@ -64,7 +64,7 @@ std::map<std::string, std::string> PrivateData::folders()
     const std::string home = Home::path().native();
     std::map<std::string, std::string> table;
     for (const Row &row : folderRows)
-        table.emplace(joined(home, row.key), row.owner);
+        table.emplace(underHome(home, row.key), row.owner);
     return table;
 }
 
@@ -91,7 +91,7 @@ std::optional<std::string> PrivateData::owner(const std::filesystem::path &locat
         return std::string(*byExtension);
     const std::string home = Home::path().native();
     for (const Row &row : folderRows) {
-        if (text == joined(home, row.key))
+        if (text == underHome(home, row.key))
             return std::string(row.owner);
     }
     return std::nullopt;

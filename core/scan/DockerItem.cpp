@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 namespace {
-bool isExecutableFile(const std::filesystem::path &location)
+bool isExecutableProgram(const std::filesystem::path &location)
 {
     struct stat st {};
     return stat(location.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(location.c_str(), X_OK) == 0;
@@ -22,7 +22,7 @@ void Scanner::SystemJunk::addDocker(const std::vector<std::filesystem::path> &ex
     if (!std::filesystem::exists(image, error))
         return;
     for (const std::filesystem::path &tool : executables) {
-        if (!isExecutableFile(tool))
+        if (!isExecutableProgram(tool))
             continue;
         CleanupItem item = makeItem(
             "cmd:docker-prune", "Docker images, containers & build cache", "docker system prune -af",

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::int64_t minimumBytes = 20'000'001; // more than 20,000,000 on this computer
+constexpr std::int64_t downloadMinimumBytes = 20'000'001; // more than 20,000,000 on this computer
 
 // Direct entries of a folder, hidden ones included, in listing order; none when it cannot be listed.
 std::vector<std::string> entryNames(const std::filesystem::path &folder)
@@ -67,13 +67,13 @@ std::vector<CleanupItem> Scanner::scanICloud()
                     if (child.starts_with('.'))
                         continue;
                     const std::int64_t size = Scanner::size(entry / child);
-                    if (size >= minimumBytes)
+                    if (size >= downloadMinimumBytes)
                         items.push_back(item(entry / child, "iCloud Drive \u203A " + child, size));
                 }
                 continue;
             }
             const std::int64_t size = Scanner::size(entry);
-            if (size >= minimumBytes)
+            if (size >= downloadMinimumBytes)
                 items.push_back(item(entry, containerTitle(name), size));
         }
     } catch (...) {

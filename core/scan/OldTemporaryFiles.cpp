@@ -9,7 +9,7 @@
 
 namespace {
 constexpr std::chrono::seconds oldAge{259'200}; // 3 days
-constexpr std::int64_t threshold = 5'000'000;
+constexpr std::int64_t temporaryThreshold = 5'000'000;
 
 Date modificationDate(const struct stat &st)
 {
@@ -39,7 +39,7 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
         old.push_back(entry);
         total += Scanner::size(entry);
     }
-    if (total > threshold) {
+    if (total > temporaryThreshold) {
         const std::size_t count = old.size();
         items.push_back(makeItem("sys:temp", "Old temporary files", Home::abbreviate(*folder),
                                  std::to_string(count) + " temp files older than 3 days that apps forgot to clean up.",

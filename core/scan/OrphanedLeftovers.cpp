@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::array<const char *, 4> searchedFolders{"Containers", "Application Support", "Saved Application State",
                                                       "HTTPStorages"};
-constexpr std::int64_t threshold = 20'000'000;
+constexpr std::int64_t leftoverThreshold = 20'000'000;
 
 std::string withoutSavedState(std::string name)
 {
@@ -27,7 +27,7 @@ std::string withoutSavedState(std::string name)
     return name;
 }
 
-std::vector<std::string> dotParts(const std::string &text)
+std::vector<std::string> identifierParts(const std::string &text)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -55,7 +55,7 @@ std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex
     for (const char *folder : searchedFolders) {
         for (const fs::path &entry : sortedEntries(library / folder)) {
             const std::string identifier = withoutSavedState(entry.filename().native());
-            const std::vector<std::string> parts = dotParts(identifier);
+            const std::vector<std::string> parts = identifierParts(identifier);
             if (parts.size() < 3 || identifier.starts_with("com.apple."))
                 continue;
             const std::string firstThree = parts[0] + "." + parts[1] + "." + parts[2];
@@ -81,7 +81,7 @@ std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex
                 shown += ", ";
             shown += Home::abbreviate(location);
         }
-        if (total <= threshold)
+        if (total <= leftoverThreshold)
             continue;
         CleanupItem item;
         item.id = "orphan:" + identifier;

@@ -7,7 +7,7 @@
 #include "core/scan/Size.h"
 
 namespace {
-constexpr std::int64_t minimumBytes = 1'000'000;
+constexpr std::int64_t simulatorMinimumBytes = 1'000'000;
 } // namespace
 
 std::vector<CleanupItem> Scanner::scanSimulators()
@@ -37,6 +37,6 @@ std::vector<CleanupItem> Scanner::scanSimulators(const SimctlRunner &simctl)
     } catch (...) {
         // A failure while finding things is silent: what was found so far still counts.
     }
-    std::erase_if(items, [](const CleanupItem &item) { return item.size <= minimumBytes; });
+    std::erase_if(items, [](const CleanupItem &item) { return item.size <= simulatorMinimumBytes; });
     return items;
 }

@@ -29,7 +29,7 @@ constexpr std::array<SystemFolder, 5> systemFolders{{
      "Crash logs from apps. Only useful to developers debugging those crashes."},
 }};
 
-constexpr std::int64_t threshold = 1'000'000;
+constexpr std::int64_t folderThreshold = 1'000'000;
 
 } // namespace
 
@@ -52,7 +52,7 @@ void Scanner::SystemJunk::addSystemFolders(std::vector<CleanupItem> &items)
             bytes += Scanner::size(folder);
             shown += (shown.empty() ? "" : ", ") + Home::abbreviate(folder);
         }
-        if (bytes > threshold)
+        if (bytes > folderThreshold)
             items.push_back(makeItem(std::string("sys:") + row.key, row.title, std::move(shown), row.explanation,
                                      row.safety, bytes, CleanAction::remove(folders)));
     }

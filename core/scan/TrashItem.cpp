@@ -7,7 +7,7 @@
 #include <system_error>
 
 namespace {
-constexpr std::int64_t threshold = 1'000'000;
+constexpr std::int64_t trashThreshold = 1'000'000;
 
 // One of the Trash's own folders, and not a link: through a link the "Trash" would be
 // another folder, whose contents would be offered for deletion.
@@ -44,7 +44,7 @@ void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
             total += Scanner::size(description);
         }
     }
-    if (total > threshold)
+    if (total > trashThreshold)
         items.push_back(
             makeItem("sys:trash", "Trash", Home::abbreviate(TrashLocation::folder()),
                      std::to_string(entries.size()) +

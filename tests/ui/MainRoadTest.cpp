@@ -103,8 +103,8 @@ protected:
         window.reset();
         QApplication::processEvents();
         if (model) {
-            QTest::qWaitFor([this] { return model->scanning().empty() && !model->isCleaning(); }, patience);
-            QTest::qWaitFor([this] { return model->mapProgress().empty(); }, patience);
+            (void)QTest::qWaitFor([this] { return model->scanning().empty() && !model->isCleaning(); }, patience);
+            (void)QTest::qWaitFor([this] { return model->mapProgress().empty(); }, patience);
         }
         updates.reset();
         model.reset();
@@ -131,7 +131,7 @@ protected:
             }
             return found != nullptr;
         };
-        QTest::qWaitFor(look, patience);
+        (void)QTest::qWaitFor(look, patience);
         return look() ? found : nullptr;
     }
 
@@ -223,7 +223,7 @@ protected:
             clickAt(list->viewport()->mapTo(window.get(), list->rowRect(row).center()));
         };
         int row = -1;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 row = rowOf(name);
                 auto *map = page<SpaceMapView>();

@@ -38,7 +38,7 @@ protected:
     void relaunch()
     {
         closeWindows();
-        QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000);
+        (void)QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000);
         useSettingsFile();
         model = std::make_unique<AppModel>();
         model->setSizeWalker([](const std::filesystem::path &) { return Scanner::SizeBreakdown{}; });

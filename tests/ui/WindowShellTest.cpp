@@ -61,8 +61,9 @@ TEST_F(WindowShellTest, EachSidebarRowShowsItsPageAndTitle)
         }
         EXPECT_EQ(cleanBarShown(), category != Category::spaceMap);
         for (Category other : Categories::all()) {
-            if (SidebarRow *row = window->content()->sidebar()->row(other))
+            if (SidebarRow *row = window->content()->sidebar()->row(other)) {
                 EXPECT_EQ(row->isHighlighted(), other == category) << rawValue(other);
+            }
         }
         EXPECT_FALSE(window->content()->sidebar()->settingsRow()->isSelected());
     }
@@ -74,8 +75,9 @@ TEST_F(WindowShellTest, EachSidebarRowShowsItsPageAndTitle)
     EXPECT_FALSE(cleanBarShown());
     EXPECT_TRUE(window->content()->sidebar()->settingsRow()->isSelected());
     for (Category other : Categories::all()) {
-        if (SidebarRow *row = window->content()->sidebar()->row(other))
+        if (SidebarRow *row = window->content()->sidebar()->row(other)) {
             EXPECT_FALSE(row->isHighlighted()) << rawValue(other);
+        }
     }
 }
 

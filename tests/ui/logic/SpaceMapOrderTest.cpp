@@ -13,8 +13,9 @@ TEST(SpaceMapOrder, RanksOrderSizesBiggestFirstWithUnmeasuredLastAndGiveTheSizeB
         std::numeric_limits<std::int64_t>::max(), 5 * GB, 50'000'000, 1, 0, std::nullopt};
     for (std::size_t i = 0; i < descending.size(); ++i) {
         EXPECT_EQ(LevelOrder::sizeOf(LevelOrder::rankOf(descending[i])), descending[i]) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(LevelOrder::rankOf(descending[i - 1]), LevelOrder::rankOf(descending[i])) << i;
+        }
     }
 }
 

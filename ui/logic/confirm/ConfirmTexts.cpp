@@ -1,27 +1,20 @@
 #include "ui/logic/confirm/ConfirmTexts.h"
 
-#include "platform/ByteFormat.h"
 #include "ui/logic/confirm/ByteSum.h"
+#include "ui/logic/text/ByteText.h"
 
 #include <QStringList>
 #include <algorithm>
 
-namespace {
-QString bytes(std::int64_t count)
-{
-    return QString::fromStdString(formatBytes(count));
-}
-} // namespace
-
 QString ConfirmTexts::title(const std::vector<CleanupItem> &selected)
 {
-    return QStringLiteral("Free up ") + bytes(ByteSum::of(selected));
+    return QStringLiteral("Free up ") + byteText(ByteSum::of(selected));
 }
 
 QString ConfirmTexts::subtitle(const std::vector<CleanupItem> &selected, std::int64_t available)
 {
     const std::int64_t after = ByteSum::add(available, ByteSum::of(selected));
-    return QStringLiteral("%1 items \u00B7 you'll have about %2 free").arg(selected.size()).arg(bytes(after));
+    return QStringLiteral("%1 items \u00B7 you'll have about %2 free").arg(selected.size()).arg(byteText(after));
 }
 
 std::optional<QString> ConfirmTexts::blockerWarning(const std::vector<std::string> &runningNames)

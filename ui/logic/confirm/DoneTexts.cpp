@@ -1,29 +1,22 @@
 #include "ui/logic/confirm/DoneTexts.h"
 
-#include "platform/ByteFormat.h"
 #include "ui/logic/confirm/ByteSum.h"
+#include "ui/logic/text/ByteText.h"
 
 #include <algorithm>
-
-namespace {
-QString bytes(std::int64_t count)
-{
-    return QString::fromStdString(formatBytes(count));
-}
-} // namespace
 
 QString DoneTexts::headline(const CleanResult &result)
 {
     const std::int64_t freed = ByteSum::subtract(result.freeAfter, result.freeBefore);
     if (freed <= 0)
         return QStringLiteral("Cleaning finished");
-    return QStringLiteral("Freed ") + bytes(freed);
+    return QStringLiteral("Freed ") + byteText(freed);
 }
 
 QString DoneTexts::freeSpaceLine(const CleanResult &result)
 {
     return QStringLiteral("Free space: %1 \u2192 %2 \u00B7 measured on disk")
-        .arg(bytes(result.freeBefore), bytes(result.freeAfter));
+        .arg(byteText(result.freeBefore), byteText(result.freeAfter));
 }
 
 bool DoneTexts::succeeded(const CleanResult &result)

@@ -1,16 +1,9 @@
 #include "ui/logic/confirm/ResultCardContent.h"
 
-#include "platform/ByteFormat.h"
 #include "ui/logic/confirm/ByteSum.h"
+#include "ui/logic/text/ByteText.h"
 
 #include <algorithm>
-
-namespace {
-QString bytes(std::int64_t count)
-{
-    return QString::fromStdString(formatBytes(count));
-}
-} // namespace
 
 std::int64_t ResultCardContent::measuredFreed(const CleanResult &result)
 {
@@ -30,15 +23,15 @@ ResultCardContent ResultCardContent::of(const CleanResult &result, bool showHead
     ResultCardContent content;
     if (showHeadline)
         content.headline = Headline{
-            QStringLiteral("Freed %1 on disk").arg(bytes(measuredFreed(result))),
+            QStringLiteral("Freed %1 on disk").arg(byteText(measuredFreed(result))),
             QStringLiteral("Measured on your disk: %1 \u2192 %2 free \u00B7 %3 items cleaned")
-                .arg(bytes(result.freeBefore), bytes(result.freeAfter))
+                .arg(byteText(result.freeBefore), byteText(result.freeAfter))
                 .arg(result.cleaned.size()),
         };
     if (!result.trashed.empty())
-        content.trashLine = bytes(result.trashedSize) + QStringLiteral(" is in the Trash and still takes space.");
+        content.trashLine = byteText(result.trashedSize) + QStringLiteral(" is in the Trash and still takes space.");
     if (result.evictedSize > 0)
-        content.icloudLine = bytes(result.evictedSize) + QStringLiteral(" of iCloud files now live only in iCloud.");
+        content.icloudLine = byteText(result.evictedSize) + QStringLiteral(" of iCloud files now live only in iCloud.");
     if (needsApfsNote(result))
         content.apfsNote = QStringLiteral("The system can take a minute to report freed space, and files shared "
                                           "between apps (APFS clones) only free space once every copy is gone.");
