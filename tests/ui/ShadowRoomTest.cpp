@@ -1,5 +1,4 @@
 #include "support/WindowFixture.h"
-#include "ui/components/BrandHeader.h"
 #include "ui/components/BrandMark.h"
 #include "ui/components/Card.h"
 #include "ui/components/GradientButton.h"
@@ -12,6 +11,7 @@
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/sheets/confirm/ConfirmPage.h"
 #include "ui/style/Style.h"
+#include "ui/window/BrandHeader.h"
 #include "ui/window/CleanBar.h"
 #include "ui/window/SettingsRow.h"
 #include "ui/window/SidebarRow.h"

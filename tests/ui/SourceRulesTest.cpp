@@ -44,7 +44,8 @@ TEST(SourceRules, TheRoomsBelowTheWindowIncludeNothingFromIt)
     if (sources.empty())
         GTEST_SKIP() << "the source tree cannot be read here";
     // The window composes the pages, the sheets and the Space Map, which reach it only through
-    // the sheet frame (SheetWindow); the frame itself knows none of them.
+    // the sheet frame (SheetWindow); the frame itself knows none of them, nor do the shared
+    // components they are all built from.
     struct Room {
         const char *folder;
         std::vector<const char *> above;
@@ -54,6 +55,7 @@ TEST(SourceRules, TheRoomsBelowTheWindowIncludeNothingFromIt)
         {"ui/sheets/", {"ui/window/"}},
         {"ui/spacemap/", {"ui/window/"}},
         {"ui/sheet/", {"ui/window/", "ui/pages/", "ui/sheets/", "ui/spacemap/"}},
+        {"ui/components/", {"ui/window/", "ui/pages/", "ui/sheets/", "ui/spacemap/"}},
     };
     const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)\")"),
                                      QRegularExpression::MultilineOption);

@@ -1,9 +1,9 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
-#include "ui/components/BrandHeader.h"
 #include "ui/components/BrandMark.h"
 #include "ui/components/UpdateBadge.h"
 #include "ui/style/Style.h"
+#include "ui/window/BrandHeader.h"
 
 #include <QPainter>
 #include <QTest>

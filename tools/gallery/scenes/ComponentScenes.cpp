@@ -1,7 +1,6 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Category.h"
 #include "tools/gallery/Gallery.h"
-#include "ui/components/BrandHeader.h"
 #include "ui/components/BrandMark.h"
 #include "ui/components/Card.h"
 #include "ui/components/FileIcon.h"
@@ -20,6 +19,7 @@
 #include "ui/style/SymbolTable.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
+#include "ui/window/BrandHeader.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

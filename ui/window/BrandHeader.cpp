@@ -1,4 +1,4 @@
-#include "ui/components/BrandHeader.h"
+#include "ui/window/BrandHeader.h"
 
 #include "app/update/UpdateManager.h"
 #include "app/update/Updater.h"
