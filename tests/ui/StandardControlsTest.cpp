@@ -3,6 +3,7 @@
 #include "ui/components/SecondaryButton.h"
 #include "ui/pages/category/BlockedFoldersBanner.h"
 #include "ui/pages/settings/AccessRow.h"
+#include "ui/pages/settings/LargeFileRow.h"
 #include "ui/sheets/UpdateCheckSheet.h"
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Palette.h"
@@ -12,6 +13,7 @@
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QPushButton>
 #include <QScrollArea>
@@ -313,4 +315,23 @@ TEST_F(StandardControlsTest, TheToolbarsRescanShowsARoundedTintOnlyUnderThePoint
                             QPoint(hovered.width() / 2, hovered.height() - 2), QPoint(0, y)})
         EXPECT_LT(distance(hovered.pixelColor(at), tint), 4) << at.x() << "," << at.y();
     EXPECT_LT(distance(hovered.pixelColor(0, 0), background), 6);
+}
+
+TEST_F(StandardControlsTest, TheLargeFileDropDownIsDrawnAsTheSecondaryField)
+{
+    LargeFileRow row;
+    row.resize(400, 40);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    auto *picker = row.findChild<QComboBox *>(QStringLiteral("settings.largeFileMB"));
+    ASSERT_NE(picker, nullptr);
+    const QImage image = picker->grab().toImage();
+    const QColor corner = image.pixelColor(0, 0);
+    // A flat face, as the secondary button's (Fusion's has a gradient from top to bottom),
+    // with rounded corners and a border around it.
+    const int x = 4;
+    const QColor face = image.pixelColor(x, image.height() / 2);
+    EXPECT_LT(distance(image.pixelColor(x, 3), face), 4);
+    EXPECT_LT(distance(image.pixelColor(x, image.height() - 4), face), 4);
+    EXPECT_NE(corner, face);
 }

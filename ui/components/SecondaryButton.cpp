@@ -1,6 +1,7 @@
 #include "ui/components/SecondaryButton.h"
 
 #include "ui/components/FocusRing.h"
+#include "ui/style/ButtonField.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
@@ -8,7 +9,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -69,39 +69,18 @@ QSize SecondaryButton::sizeHint() const
 void SecondaryButton::paintEvent(QPaintEvent *)
 {
     const Metrics m = metricsFor(size_);
-    const QPalette &pal = palette();
-    const QColor primary = Palette::primary(pal);
-    const QColor accent = Palette::accent(pal);
+    const QColor primary = Palette::primary(palette());
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())
         painter.setOpacity(Tokens::disabledOpacity);
-
-    // The field, with a lip one pixel deep along its lower edge that sets it off a card of
-    // the same colour.
-    const QRectF field = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - Tokens::secondaryButtonLip);
-    QPainterPath shape;
-    shape.addRoundedRect(field, m.radius, m.radius);
-    painter.fillPath(shape.translated(0, Tokens::secondaryButtonLip),
-                     Palette::withOpacity(Qt::black, Tokens::secondaryButtonLipOpacity));
-    painter.fillPath(shape, Palette::buttonBackground(pal));
-    if (isDefault())
-        painter.fillPath(shape, Palette::withOpacity(accent, Tokens::secondaryButtonDefaultFillOpacity));
-    if (isEnabled() && isDown())
-        painter.fillPath(shape, Palette::withOpacity(primary, Tokens::secondaryButtonPressedOpacity));
-    else if (isEnabled() && underMouse())
-        painter.fillPath(shape, Palette::withOpacity(primary, Tokens::secondaryButtonHoverOpacity));
-    const QColor border = isDefault() ? Palette::withOpacity(accent, Tokens::secondaryButtonDefaultBorderOpacity)
-                                      : Palette::withOpacity(primary, Tokens::secondaryButtonBorderOpacity);
-    painter.strokePath(shape, QPen(border, 1));
-    if (showsFocusRing(this)) {
-        const qreal inset = Tokens::focusRingWidth / 2;
-        const QRectF ring = field.adjusted(inset - 0.5, inset - 0.5, 0.5 - inset, 0.5 - inset);
-        painter.setPen(QPen(accent, Tokens::focusRingWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(ring, m.radius - inset / 2, m.radius - inset / 2);
-    }
+    const QRectF field = ButtonField::paint(painter, QRectF(rect()), m.radius, palette(),
+                                            {.enabled = isEnabled(),
+                                             .hovered = underMouse(),
+                                             .pressed = isDown(),
+                                             .isDefault = isDefault(),
+                                             .focusRing = showsFocusRing(this)});
 
     // The label, centred as one piece: the symbol, the gap, the text.
     const QFontMetricsF metrics(font());

@@ -1,14 +1,18 @@
 #include "ui/style/SorvaneStyle.h"
 
 #include "ui/logic/components/ComponentGeometry.h"
+#include "ui/style/ButtonField.h"
 #include "ui/style/Palette.h"
 #include "ui/style/ScrollBarHover.h"
+#include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
 
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
+#include <cmath>
 
 SorvaneStyle::SorvaneStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -101,6 +105,11 @@ void SorvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
 void SorvaneStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                       const QWidget *widget) const
 {
+    if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        control == CC_ComboBox && combo && !combo->editable) {
+        drawDropDown(*combo, *painter, widget);
+        return;
+    }
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_ScrollBar || !bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -126,6 +135,25 @@ void SorvaneStyle::drawComplexControl(ComplexControl control, const QStyleOption
     painter->setBrush(Palette::withOpacity(Palette::primary(bar->palette), opacity));
     painter->drawRoundedRect(handle, radius, radius);
     painter->restore();
+}
+
+void SorvaneStyle::drawDropDown(const QStyleOptionComboBox &combo, QPainter &painter, const QWidget *widget) const
+{
+    const bool enabled = combo.state & State_Enabled;
+    painter.save();
+    if (!enabled)
+        painter.setOpacity(Tokens::disabledOpacity);
+    ButtonField::paint(painter, QRectF(combo.rect), Tokens::secondaryButtonSmallRadius, combo.palette,
+                       {.enabled = enabled,
+                        .hovered = bool(combo.state & State_MouseOver),
+                        .pressed = bool(combo.state & (State_On | State_Sunken)),
+                        .focusRing = (combo.state & State_HasFocus) && (combo.state & State_KeyboardFocusChange)});
+    // Up and down chevrons: the menu opens over the field, not below it.
+    const QRect arrow = proxy()->subControlRect(CC_ComboBox, &combo, SC_ComboBoxArrow, widget);
+    const qreal side = std::round(combo.fontMetrics.height() * 0.75);
+    const QRectF symbol(arrow.center().x() + 0.5 - side / 2, arrow.center().y() + 0.5 - side / 2 - 0.5, side, side);
+    Symbols::paint(painter, symbol, "chevron.up.chevron.down", Palette::secondary(combo.palette));
+    painter.restore();
 }
 
 void SorvaneStyle::polish(QWidget *widget)

@@ -2,11 +2,14 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionComboBox;
+
 // The application style: Fusion for the few stock controls, with Sorvane's thin scroll bars
 // for every scroll area, list and popup at once: no arrow buttons, a transparent groove and a
 // rounded handle in the primary colour that widens while the pointer is over the bar
 // (ScrollBarHover). Flat tool buttons show a rounded tint under the pointer instead of
-// Fusion's bevelled panel. Installed by Style::install.
+// Fusion's bevelled panel, and drop-downs the secondary button's field. Installed by
+// Style::install.
 class SorvaneStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -28,4 +31,8 @@ public:
     // The handle's rectangle as drawn: `slider` (its place along the bar) narrowed across the
     // bar to the width for `widening` (0 thin, 1 wide) and inset from the bar's ends.
     static QRectF handleRect(const QRect &slider, Qt::Orientation orientation, qreal widening);
+
+private:
+    // A drop-down that is not editable: the secondary button's field with up and down chevrons.
+    void drawDropDown(const QStyleOptionComboBox &combo, QPainter &painter, const QWidget *widget) const;
 };

@@ -53,6 +53,7 @@ inline constexpr TableRow table[] = {
     {"checkmark.shield", "shield-check"},
     {"checkmark.square.fill", "check-square-fill"},
     {"chevron.down", "chevron-down"},
+    {"chevron.up.chevron.down", "chevron-expand"},
     {"chevron.left", "chevron-left"},
     {"chevron.right", "chevron-right"},
     {"circle.lefthalf.filled", "circle-half"},
