@@ -14,7 +14,8 @@ struct Look {
     int radius;
 };
 
-// A card as the pages draw one: filled, with a one-pixel outline stroked inside its edge.
+// A card drawn whole, the way the pieces must add up to: filled, with a one-pixel outline
+// stroked inside its edge.
 void drawCard(QPainter &painter, const QRectF &rect, const void *look)
 {
     const auto &card = *static_cast<const Look *>(look);
@@ -48,8 +49,7 @@ QImage paint(const FillCase &c, bool whole)
     if (whole)
         drawCard(painter, QRectF(c.rect), &c.look);
     else
-        RoundedFill::paint(painter, c.rect, c.look.radius, &drawCard, &c.look,
-                           (quint64(c.look.fill.rgba()) << 32) | c.look.outline.rgba());
+        RoundedFill::paintCard(painter, QRectF(c.rect), c.look.radius, c.look.fill, c.look.outline);
     return image;
 }
 
