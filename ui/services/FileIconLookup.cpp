@@ -8,6 +8,8 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -89,6 +91,18 @@ QIcon FileIconLookup::builtInFile()
 QIcon FileIconLookup::builtInFolder()
 {
     return QIcon(new BuiltInIconEngine(true));
+}
+
+void FileIconLookup::loadTypesInBackground()
+{
+    // The database is loaded on its first use (a millisecond or more, parsing the shared MIME
+    // cache) and is safe to use from any thread; a window that lists files would otherwise load
+    // it in the middle of the first frame that shows them.
+    static std::once_flag started;
+    std::call_once(started, [] {
+        QThreadPool::globalInstance()->start(
+            [] { QMimeDatabase().mimeTypeForFile(QStringLiteral("Notes.txt"), QMimeDatabase::MatchExtension); });
+    });
 }
 
 QIcon FileIconLookup::iconFor(const std::filesystem::path &path)

@@ -11,6 +11,10 @@ namespace FileIconLookup {
 
 QIcon iconFor(const std::filesystem::path &path);
 
+// Reads the MIME database on a pool thread, once per process, so the first icon looked up on
+// the window's thread does not pay for loading it.
+void loadTypesInBackground();
+
 // The built-in icons, also used by the recording services.
 QIcon builtInFile();
 QIcon builtInFolder();

@@ -5,6 +5,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "ui/logic/window/Route.h"
+#include "ui/services/FileIconLookup.h"
 #include "ui/sheet/SheetHost.h"
 #include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/sheets/WelcomeSheet.h"
@@ -46,6 +47,8 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
     , updates_(updates)
     , welcoming_(Preferences::needsWelcome())
 {
+    // Result lists show file icons by type; the types are read while the window is built.
+    FileIconLookup::loadTypesInBackground();
     setMinimumSize(minimumWindowSize);
     resize(defaultWindowSize);
     addCommands();
