@@ -106,6 +106,15 @@ protected:
         return names;
     }
 
+    // The fixture's files but Sorvane's own size cache, which the Space Map writes when its
+    // measuring after the scan ends, whenever that is.
+    TreeSnapshot usersFiles() const
+    {
+        TreeSnapshot snapshot = snapshotTree(home.root());
+        removeSubtree(snapshot, "home/.cache/app.sorvane.Sorvane");
+        return snapshot;
+    }
+
     ScopedEnvironment dataHome{"XDG_DATA_HOME", std::nullopt};
     fs::path cache, movie, app, appData, outside, canary, canaryInfo;
     QSemaphore startClean;
@@ -118,7 +127,7 @@ TEST_F(CleanFlowTest, ConfirmCleanAndFreeTheTrashOnTheRealWindow)
     openWindow();
     scanAndWait();
     model->replaceSelection({"cache:tool", "large:movie", "app:editor", "junk:outside"});
-    const TreeSnapshot before = snapshotTree(home.root());
+    const TreeSnapshot before = usersFiles();
 
     // Return opens the sheet; the switch flips the Trash card and back.
     press(Qt::Key_Return);
@@ -136,7 +145,7 @@ TEST_F(CleanFlowTest, ConfirmCleanAndFreeTheTrashOnTheRealWindow)
     // Escape closes it and nothing on disk changed.
     press(Qt::Key_Escape);
     EXPECT_FALSE(sheets().isPresenting());
-    EXPECT_EQ(treeDifferences(before, snapshotTree(home.root())), std::vector<std::string>{});
+    EXPECT_EQ(treeDifferences(before, usersFiles()), std::vector<std::string>{});
     EXPECT_EQ(model->items().size(), 4u);
 
     // Again, and clean: Escape is ignored while the clean runs.
