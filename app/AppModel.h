@@ -210,6 +210,9 @@ private:
         const SizeWalker walker;
         const Targets targets;
         std::atomic<std::size_t> next{0};
+        // Each target's bytes, written by the worker that measured it before its result is
+        // posted, so the cache table of a long listing is made from them off the main thread.
+        const std::unique_ptr<std::int64_t[]> totals = std::make_unique_for_overwrite<std::int64_t[]>(targets.size());
     };
     // One measuring of one folder. When a folder is measured again while an earlier measuring
     // still runs (its listing was emptied meanwhile), the newer run owns the folder's progress

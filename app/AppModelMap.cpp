@@ -279,6 +279,7 @@ void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
         if (index >= job->targets.size())
             return;
         Measurement measurement = arena_.run([&] { return measure(job->walker, job->targets[index]); });
+        job->totals[index] = measurement.total;
         mainQueue_.post([this, runId = job->runId, measurement = std::move(measurement)]() mutable {
             applyMeasurement(runId, std::move(measurement));
         });
@@ -410,20 +411,14 @@ void AppModel::finishMeasuring(std::uint64_t runId)
                 storeInCache(run.key, nodes);
                 setMapListing(run.key, std::move(nodes));
             } else if (run.job && mapStamp(run.key) == run.stamp && listing->second.size() > syncCacheEntries) {
-                // Still the listing the walks began with: the walks' own list of locations
-                // names the entries, so only their sizes are read here.
-                const std::vector<MapNode> &nodes = listing->second;
-                std::vector<std::optional<std::int64_t>> sizes;
-                sizes.reserve(run.job->targets.size());
-                for (const Target &target : run.job->targets)
-                    sizes.push_back(nodes[target.position].size);
-                storeInBackground(run.key, [job = run.job, sizes = std::move(sizes)] {
+                // Still the listing the walks began with, and every entry's size is its walk's
+                // total: the walks' own locations and totals make the table, and nothing of
+                // the long listing is read here.
+                storeInBackground(run.key, [job = run.job] {
                     SizePairs pairs;
-                    pairs.reserve(sizes.size());
-                    for (std::size_t i = 0; i < sizes.size(); ++i) {
-                        if (sizes[i])
-                            pairs.emplace_back(job->targets[i].location, *sizes[i]);
-                    }
+                    pairs.reserve(job->targets.size());
+                    for (std::size_t i = 0; i < job->targets.size(); ++i)
+                        pairs.emplace_back(job->targets[i].location, job->totals[i]);
                     return pairs;
                 });
             } else {
