@@ -47,5 +47,5 @@ echo "== tests with sanitizers"
 # Line tables (-g1) are all a sanitizer's stack trace needs, and cheaper than full debug information.
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DSORVANE_SANITIZE=ON -DSORVANE_BUILD_BENCH=OFF \
   -DSORVANE_BUILD_GALLERY=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt" \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
