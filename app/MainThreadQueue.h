@@ -22,7 +22,7 @@ public:
     void post(std::function<void()> work);
 
     // How long one slice may run before the rest waits for the next turn of the event loop.
-    static constexpr int sliceMilliseconds = 4;
+    static constexpr int sliceMilliseconds = 2;
 
 private:
     void drain();

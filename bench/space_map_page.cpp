@@ -88,6 +88,9 @@ int main(int argc, char **argv)
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        if (const double slowMs = app.limitMs(); slowMs > 0 && (now - last) / 1e6 > slowMs)
+            std::fprintf(stderr, "-- stall of %.1f ms ended at %.1f ms\n", (now - last) / 1e6,
+                         SlowEventsApplication::sinceStartMs());
         // Building and painting the page the first time is its opening, not a stall while
         // measuring: it is reported on its own.
         if (!page || firstFrame > 0)

@@ -15,6 +15,7 @@
 #include "ui/spacemap/Shimmer.h"
 #include "ui/spacemap/SmallButton.h"
 #include "ui/style/Palette.h"
+#include "ui/style/RoundedFill.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
@@ -259,10 +260,11 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
     const RowLayout::Row row = geometry(QRectF(option.rect));
     const bool hovering = option.state & QStyle::State_MouseOver;
 
-    // Card.
-    painter.setPen(QPen(Palette::withOpacity(Palette::primary(palette), 0.07), 1));
-    painter.setBrush(hovering ? Palette::withOpacity(colors.first, 0.12) : Palette::controlBackground(palette));
-    painter.drawRoundedRect(row.card.adjusted(0.5, 0.5, -0.5, -0.5), RowLayout::radius, RowLayout::radius);
+    // Card: its corners copied and its straight parts filled, as stroking and filling the
+    // rounded shape of every row is most of what a screenful of rows costs.
+    RoundedFill::paintCard(painter, row.card, int(RowLayout::radius),
+                           hovering ? Palette::withOpacity(colors.first, 0.12) : Palette::controlBackground(palette),
+                           Palette::withOpacity(Palette::primary(palette), 0.07));
 
     // Swatch and icon.
     QLinearGradient swatch(row.swatch.topLeft(), row.swatch.bottomLeft());

@@ -372,21 +372,23 @@ void SpaceMapView::showLevel(bool newListing)
 TreemapLevel SpaceMapView::treemapLevel() const
 {
     TreemapLevel level;
-    for (std::size_t position = 0; position < level_.count(); ++position) {
+    std::int64_t namedBytes = 0;
+    for (std::size_t position = 0; position < level_.count() && level.nodes.size() < TreemapTiles::maximumNamed;
+         ++position) {
         const MapNode &node = level_.entry(position);
         // Unmeasured entries come last in the shown order, so the sized ones are all before them.
         if (!node.size)
             break;
         if (*node.size < 1)
             continue;
-        if (level.nodes.size() < TreemapTiles::maximumNamed) {
-            level.nodes.push_back(node);
-            level.colors.emplace(node.id(), level_.colorIndex(position));
-        } else {
-            ++level.restCount;
-            level.restSize += *node.size;
-        }
+        level.nodes.push_back(node);
+        level.colors.emplace(node.id(), level_.colorIndex(position));
+        namedBytes += *node.size;
     }
+    // The rest from the level's own totals: a big level's hundred thousand entries are not
+    // gone through again for them.
+    level.restCount = level_.sizedCount() - std::min(level_.sizedCount(), level.nodes.size());
+    level.restSize = std::max<std::int64_t>(0, level_.sizedBytes() - namedBytes);
     level.pending = level_.pendingCount();
     level.measuring = model_.mapProgress().contains(LevelEntries::levelKey(current()));
     if (path_.empty())

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int glideMilliseconds = 350;
 // How long the picture of gliding tiles is painted at a time before the window may draw a frame.
-constexpr qint64 buildSliceMilliseconds = 4;
+constexpr qint64 buildSliceMilliseconds = 3;
 constexpr qreal placeholderRadius = 14;
 constexpr qreal placeholderFillOpacity = 0.05; // primary colour
 // The hovered tile: white laid over it to raise its brightness a little, and its white ring.
@@ -74,6 +74,13 @@ TreemapView::TreemapView(AppModel &model, QWidget *parent)
     connect(&build_.timer, &QTimer::timeout, this, [this] {
         if (!build_.active || build_.ready)
             return;
+        if (!build_.prepared) {
+            // Clearing a picture's worth of pixels, fresh memory the first time, is a slice of
+            // its own.
+            prepareBuild();
+            build_.timer.start(0);
+            return;
+        }
         build_.ready = buildSome(buildSliceMilliseconds);
         if (!build_.ready)
             build_.timer.start(0);
@@ -110,7 +117,12 @@ void TreemapView::relayout(bool animate)
                                                           : tiles_[i].inset);
 
     selection_ = TreemapTiles::select(level_.nodes, level_.restCount, level_.restSize);
-    tiles_ = TreemapTiles::tiles(level_.nodes, width(), height(), level_.restCount, level_.restSize);
+    std::vector<TreemapTiles::Tile> before = std::exchange(
+        tiles_, TreemapTiles::tiles(level_.nodes, width(), height(), level_.restCount, level_.restSize));
+    const bool sameTiles = std::equal(before.begin(), before.end(), tiles_.begin(), tiles_.end(),
+                                      [](const auto &a, const auto &b) { return a.key() == b.key(); });
+    // The picture shown has these tiles, perhaps at other sizes, while its successor is painted.
+    const bool standIn = sameTiles && (!pictureDirty_ || build_.active) && pictureFits();
     pictureDirty_ = true;
     // The help spots belong to the picture of the tiles that were; the new picture brings its own.
     spots_.clear();
@@ -133,6 +145,13 @@ void TreemapView::relayout(bool animate)
         glide_->stop();
         progress_ = 1;
         from_.clear();
+        // The same tiles on screen (sizes or previews changed while the level is measured):
+        // the new picture is painted a few tiles at a time like a gliding one, and the one
+        // shown stands in until it is ready, rather than the whole picture inside one frame.
+        if (standIn && !tiles_.empty() && isVisible()) {
+            startBuild();
+            build_.standIn = true;
+        }
     }
     update();
 }
@@ -195,6 +214,22 @@ void TreemapView::Build::cancel()
 void TreemapView::startBuild()
 {
     build_.cancel();
+    build_.spots.assign(tiles_.size(), {});
+    build_.next = 0;
+    build_.prepared = false;
+    build_.standIn = false;
+    build_.active = true;
+    build_.timer.start(0);
+}
+
+bool TreemapView::pictureFits() const
+{
+    return !picture_.isNull() && picture_.devicePixelRatio() == devicePixelRatioF() &&
+           picture_.deviceIndependentSize() == QSizeF(size());
+}
+
+void TreemapView::prepareBuild()
+{
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
     // The picture before the one shown is painted over when it still fits: a picture takes
@@ -209,16 +244,15 @@ void TreemapView::startBuild()
     sparePicture_ = QPixmap();
     build_.pixmap.setDevicePixelRatio(dpr);
     build_.pixmap.fill(Qt::transparent);
-    build_.spots.assign(tiles_.size(), {});
-    build_.next = 0;
-    build_.active = true;
-    build_.timer.start(0);
+    build_.prepared = true;
 }
 
 bool TreemapView::buildSome(qint64 budgetMilliseconds)
 {
     QElapsedTimer clock;
     clock.start();
+    if (!build_.prepared)
+        prepareBuild();
     QPainter painter(&build_.pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -331,28 +365,36 @@ void TreemapView::paintEvent(QPaintEvent *)
         }
         return;
     }
+    if (build_.active && build_.standIn && !build_.ready && pictureFits()) {
+        // The new picture is on its way; the one before stands in for a frame or two.
+        painter.drawPixmap(0, 0, picture_);
+        paintHover(painter);
+        return;
+    }
     adoptBuild();
-    if (pictureDirty_ || picture_.devicePixelRatio() != devicePixelRatioF() ||
-        picture_.deviceIndependentSize() != QSizeF(size()))
+    if (pictureDirty_ || !pictureFits())
         paintPicture();
     else if (!staleTiles_.empty())
         repaintStaleTiles();
     painter.drawPixmap(0, 0, picture_);
+    paintHover(painter);
+}
 
-    if (hovered_) {
-        const QRectF ring = tileRect(*hovered_);
-        if (!ring.isEmpty()) {
-            const qreal radius = TreemapTiles::cornerRadius(ring);
-            QPainterPath shape;
-            shape.addRoundedRect(ring, radius, radius);
-            painter.fillPath(shape, Palette::withOpacity(Qt::white, hoverRaiseOpacity));
-            QPen pen(Palette::withOpacity(Qt::white, hoverRingOpacity), hoverRingWidth);
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(ring.adjusted(1, 1, -1, -1), std::max<qreal>(0, radius - 1),
-                                    std::max<qreal>(0, radius - 1));
-        }
-    }
+void TreemapView::paintHover(QPainter &painter)
+{
+    if (!hovered_)
+        return;
+    const QRectF ring = tileRect(*hovered_);
+    if (ring.isEmpty())
+        return;
+    const qreal radius = TreemapTiles::cornerRadius(ring);
+    QPainterPath shape;
+    shape.addRoundedRect(ring, radius, radius);
+    painter.fillPath(shape, Palette::withOpacity(Qt::white, hoverRaiseOpacity));
+    QPen pen(Palette::withOpacity(Qt::white, hoverRingOpacity), hoverRingWidth);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(ring.adjusted(1, 1, -1, -1), std::max<qreal>(0, radius - 1), std::max<qreal>(0, radius - 1));
 }
 
 QRectF TreemapView::tileRect(const std::string &key) const

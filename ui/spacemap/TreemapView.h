@@ -76,14 +76,21 @@ private:
     void setHovered(std::optional<std::string> key);
     void paintPicture();
     void startBuild();
+    // Whether the picture shown can stand in for the one being built until that is ready: it
+    // has the size and pixel ratio of the view.
+    bool pictureFits() const;
     // Paints tiles of the picture being built for up to `budgetMilliseconds` (at least one
     // tile; all of them for a negative budget); returns whether it is complete.
     bool buildSome(qint64 budgetMilliseconds);
+    // Gives the picture being built its pixels, cleared: the first slice of a build.
+    void prepareBuild();
     // Makes the picture being built, completed first if need be, the one shown.
     void adoptBuild();
     void repaintStaleTiles();
     void iconRead(const QByteArray &bundle);
     void paintPlaceholder(QPainter &painter);
+    // The hovered tile's raised brightness and ring, over the picture.
+    void paintHover(QPainter &painter);
     void updatePlaceholderMotion();
     Tokens::Gradient colorsOf(const TreemapTiles::Tile &tile) const;
     TilePainter::Context context(bool withPreview) const;
@@ -107,6 +114,8 @@ private:
         std::vector<std::vector<TilePainter::HelpSpot>> spots;
         std::set<std::size_t> stale; // painted before their icon came in
         std::size_t next = 0;        // the next tile to paint
+        bool prepared = false;       // the pixmap has its size and is cleared
+        bool standIn = false;        // the picture shown stands in until this one is ready
         bool active = false;
         bool ready = false;
         QTimer timer;

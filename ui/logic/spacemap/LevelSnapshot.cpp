@@ -30,6 +30,7 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
                                            const DiskInfo &disk, std::size_t laterFrom)
 {
     const bool changed = !sameListing(listing) || showHidden != showHidden_ || listed_ != (listing != nullptr);
+    const bool firstListing = listing && !listed_;
     if (changed) {
         ++epoch_;
         // Colours repeat only where ids do, which only a listing of its own can change. Inside
@@ -67,14 +68,14 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
     ranks.resize(n);
     levelTotal_ = 0;
     pending_ = 0;
+    sizedCount_ = 0;
+    sizedBytes_ = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const MapNode &node = (*listing)[i];
         std::uint64_t rank = LevelOrder::notShown;
         if (showHidden || !node.name.starts_with('.')) {
             rank = LevelOrder::rankOf(node.size);
-            levelTotal_ += node.size.value_or(0);
-            if (LevelEntries::isPending(node))
-                ++pending_;
+            count(node);
         }
         if (ranks[i] != rank) {
             ranks[i] = rank;
@@ -86,8 +87,21 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
 
     if (differ)
         ranksOrdered_ = false;
-    if (changed)
+    if (changed) {
+        // Ordering a hundred thousand entries on the spot takes most of a frame, on top of
+        // reading them: a big level just listed waits for its order as it waited for its listing.
+        awaitingOrder_ = firstListing && n >= laterFrom;
+        if (awaitingOrder_) {
+            spareOrder_ = std::move(order_);
+            order_.clear();
+            smallBegin_ = smallEnd_ = 0;
+            smallBytes_ = 0;
+            maxSize_ = 1;
+            colors_.clear();
+            return Reorder::later;
+        }
         return Reorder::now;
+    }
     if (ordered())
         return Reorder::none;
     return n < laterFrom ? Reorder::now : Reorder::later;
@@ -121,6 +135,7 @@ bool LevelSnapshot::take(const Job &job, LevelOrder::Order order)
     maxSize_ = order.maxSize;
     // The ranks are written only while nothing orders them, so they are still the job's.
     ranksOrdered_ = true;
+    awaitingOrder_ = false;
     orderedDenominator_ = job.denominator;
     colors_.clear();
     if (!uniqueIds_)
@@ -138,15 +153,25 @@ void LevelSnapshot::readFigures(const std::vector<MapNode> &listing, bool showHi
 {
     levelTotal_ = 0;
     pending_ = 0;
+    sizedCount_ = 0;
+    sizedBytes_ = 0;
     for (const MapNode &node : listing) {
-        if (!showHidden && node.name.starts_with('.'))
-            continue;
-        levelTotal_ += node.size.value_or(0);
-        if (LevelEntries::isPending(node))
-            ++pending_;
+        if (showHidden || !node.name.starts_with('.'))
+            count(node);
     }
     headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
     denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
+}
+
+void LevelSnapshot::count(const MapNode &node)
+{
+    levelTotal_ += node.size.value_or(0);
+    if (LevelEntries::isPending(node))
+        ++pending_;
+    if (node.size && *node.size >= 1) {
+        ++sizedCount_;
+        sizedBytes_ += *node.size;
+    }
 }
 
 std::vector<MapNode> LevelSnapshot::visibleEntries() const

@@ -39,7 +39,8 @@ public:
         std::uint64_t epoch = 0;
     };
 
-    // Levels up to this many shown entries are always ordered on the spot.
+    // Levels up to this many entries are always ordered on the spot; bigger ones are ordered
+    // elsewhere when they are first listed and when sizes fill in.
     static constexpr std::size_t orderLaterFrom = 20'000;
 
     // Brings the figures up to date with the model's `listing` of the level (none while the
@@ -64,7 +65,10 @@ public:
     // length): then only sizes can have changed since.
     bool sameListing(const std::vector<MapNode> *listing) const;
 
-    bool listed() const { return listed_; }
+    // The level is listed and its entries are in order. A big level listed for the first time
+    // is ordered elsewhere (Reorder::later) and counts as not yet listed until that order is
+    // taken in, so it never shows as a listing without entries.
+    bool listed() const { return listed_ && !awaitingOrder_; }
     // The shown entries, biggest first (see LevelEntries::visibleOrder).
     std::size_t count() const { return order_.size(); }
     const MapNode &entry(std::size_t position) const { return (*listing_)[order_[position]]; }
@@ -76,6 +80,9 @@ public:
     std::int64_t headerTotal() const { return headerTotal_; }
     std::int64_t denominator() const { return denominator_; }
     int pendingCount() const { return pending_; }
+    // The shown entries of at least 1 byte, and their bytes.
+    std::size_t sizedCount() const { return sizedCount_; }
+    std::int64_t sizedBytes() const { return sizedBytes_; }
     double maxSize() const { return maxSize_; }
     // The split into main rows and small entries (see SmallEntries), both in the shown order:
     // how many of each, and the position among the shown entries of the i-th of each.
@@ -86,6 +93,8 @@ public:
     std::int64_t smallBytes() const { return smallBytes_; }
 
 private:
+    // Adds a shown entry to the totals.
+    void count(const MapNode &node);
     // The totals and what is pending, without the ranks.
     void readFigures(const std::vector<MapNode> &listing, bool showHidden, bool atTop, const DiskInfo &disk);
 
@@ -93,6 +102,7 @@ private:
     const MapNode *storage_ = nullptr;
     std::size_t length_ = 0;
     bool listed_ = false;
+    bool awaitingOrder_ = false; // a first listing's order is being made elsewhere
     bool showHidden_ = true;
     bool uniqueIds_ = true;   // no two entries of the listing share an id
     std::uint64_t epoch_ = 0; // changes with the listing or the filter
@@ -110,6 +120,8 @@ private:
     std::int64_t headerTotal_ = 0;
     std::int64_t denominator_ = 1;
     int pending_ = 0;
+    std::size_t sizedCount_ = 0;
+    std::int64_t sizedBytes_ = 0;
     double maxSize_ = 1;
     std::size_t smallBegin_ = 0;
     std::size_t smallEnd_ = 0;

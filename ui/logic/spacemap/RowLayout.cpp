@@ -1,11 +1,13 @@
 #include "ui/logic/spacemap/RowLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 qreal contentHeight(const RowLayout::Lines &lines)
 {
-    return std::max(RowLayout::swatchHeight, lines.name + RowLayout::lineSpacing + lines.second);
+    // Whole pixels, so the card's edges are sharp and its corners can be copied (RoundedFill).
+    return std::ceil(std::max(RowLayout::swatchHeight, lines.name + RowLayout::lineSpacing + lines.second));
 }
 } // namespace
 
