@@ -105,6 +105,26 @@ TEST_F(TreemapViewTest, HitTestsFollowANewSizeAtOnce)
     EXPECT_FALSE(view->hovered());
 }
 
+TEST_F(TreemapViewTest, ANewPictureOfTheSameTilesIsPaintedBehindTheOneShownAndThenShown)
+{
+    // Sizes changing while a level is measured: the picture shown stays until the next one,
+    // painted a few tiles at a time, is complete; then that one is shown.
+    TreemapLevel level;
+    level.nodes = {entry("big", 3 * gigabyte), entry("small", gigabyte)};
+    level.colors = {{"/home/u/big", 0}, {"/home/u/small", 1}};
+    view->setLevel(level);
+    // Low in the big tile now, low in the small one once the two are as big.
+    const QPoint probe(600, 300);
+    const QColor before = view->grab().toImage().pixelColor(probe);
+
+    level.nodes = {entry("big", gigabyte), entry("small", gigabyte)};
+    view->setLevel(level);
+    EXPECT_EQ(view->grab().toImage().pixelColor(probe), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->grab().toImage().pixelColor(probe) != before; }, 5000));
+    QTest::mouseMove(view.get(), probe);
+    EXPECT_EQ(view->hovered(), "/home/u/small");
+}
+
 TEST_F(TreemapViewTest, ApplicationIconsReadOnAWorkerArePaintedIntoTheirTileWhenTheyArrive)
 {
     // Still, the picture is painted at once; moving, the tiles grow in while their picture is

@@ -77,10 +77,19 @@ TEST(SpaceMapOrder, ABigLevelKeepsTheOrderItShowsUntilANewOneForTheSameListingIs
     std::vector<MapNode> listing{mapNode("a", 1 * GB), mapNode("b", 2 * GB), mapNode("c", std::nullopt)};
     LevelSnapshot snapshot;
     LevelOrder::Scratch scratch;
-    // A new listing is ordered at once, whatever its size; read again unchanged, it needs nothing.
-    ASSERT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::now);
-    snapshot.orderNow();
+    // A big level listed for the first time waits for its order made elsewhere, and counts as
+    // not listed until then (no rows, no "empty folder"), its figures already read.
+    ASSERT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::later);
+    EXPECT_FALSE(snapshot.listed());
+    EXPECT_EQ(snapshot.count(), 0u);
+    EXPECT_EQ(snapshot.levelTotal(), 3 * GB);
+    {
+        const LevelSnapshot::Job job = snapshot.job();
+        ASSERT_TRUE(snapshot.take(job, LevelSnapshot::make(job, scratch)));
+    }
+    EXPECT_TRUE(snapshot.listed());
     EXPECT_EQ(snapshot.entry(0).name, "b");
+    // Read again unchanged, it needs nothing.
     EXPECT_EQ(snapshot.read(&listing, true, false, disk, 1), LevelSnapshot::Reorder::none);
     EXPECT_TRUE(snapshot.ordered());
 
@@ -119,9 +128,12 @@ TEST(SpaceMapOrder, ABigLevelKeepsTheOrderItShowsUntilANewOneForTheSameListingIs
     snapshot.orderNow();
     EXPECT_FALSE(snapshot.take(stale, LevelSnapshot::make(stale, scratch)));
     EXPECT_EQ(snapshot.entry(0).name, "b");
+    // A listing that replaces one shown is ordered at once, whatever its size: the rows it
+    // replaces never give way to nothing.
     std::vector<MapNode> other{mapNode("d", 1)};
     ASSERT_EQ(snapshot.read(&other, false, false, disk, 1), LevelSnapshot::Reorder::now);
     snapshot.orderNow();
+    EXPECT_TRUE(snapshot.listed());
     EXPECT_EQ(snapshot.count(), 1u);
     EXPECT_EQ(snapshot.entry(0).name, "d");
 }

@@ -24,6 +24,16 @@ void expectAgrees(const LevelSnapshot &snapshot, const std::vector<MapNode> *lis
     EXPECT_EQ(snapshot.headerTotal(), LevelEntries::headerTotal(atTop, disk, total));
     EXPECT_EQ(snapshot.denominator(), LevelEntries::levelDenominator(atTop, disk, total));
     EXPECT_EQ(snapshot.pendingCount(), LevelEntries::pendingCount(entries));
+    std::size_t sized = 0;
+    std::int64_t sizedBytes = 0;
+    for (const MapNode &node : entries) {
+        if (node.size && *node.size >= 1) {
+            ++sized;
+            sizedBytes += *node.size;
+        }
+    }
+    EXPECT_EQ(snapshot.sizedCount(), sized);
+    EXPECT_EQ(snapshot.sizedBytes(), sizedBytes);
     EXPECT_EQ(snapshot.maxSize(), RowFigures::listMaxSize(entries));
     const SmallEntries::Split split = SmallEntries::split(entries, snapshot.denominator());
     std::vector<std::size_t> main;
