@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 // A QApplication that, with BENCH_SLOW_EVENTS=MS set, prints every event whose handling took
@@ -48,7 +49,10 @@ public:
         }
         // Named before: the event may delete its receiver.
         const char *className = receiver->metaObject()->className();
-        const QString name = receiver->objectName();
+        QString name = receiver->objectName();
+        // A timer is named by what owns it.
+        if (name.isEmpty() && receiver->parent() && std::strcmp(className, "QTimer") == 0)
+            name = QStringLiteral("in ") + QString::fromLatin1(receiver->parent()->metaObject()->className());
         const int type = static_cast<int>(event->type());
         QElapsedTimer clock;
         clock.start();

@@ -31,35 +31,58 @@ QHash<QString, Drawn> &cache()
     return drawn;
 }
 
-// One horizontal or vertical running-sum box blur of the alpha channel.
-void boxBlur(std::vector<int> &alpha, int width, int height, int radius, bool horizontal)
+// One running-sum box blur of the alpha channel along its rows.
+void blurRows(std::vector<int> &alpha, int width, int height, int radius)
 {
     if (radius <= 0)
         return;
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
     const int window = 2 * radius + 1;
     // Kept between calls: fresh memory costs more to touch than the blur takes.
     thread_local std::vector<int> line;
-    line.assign(std::size_t(length), 0);
-    for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> int & {
-            return horizontal ? alpha[std::size_t(l * width + i)] : alpha[std::size_t(i * width + l)];
-        };
-        for (int i = 0; i < length; ++i)
-            line[std::size_t(i)] = at(i);
+    line.resize(std::size_t(width));
+    for (int y = 0; y < height; ++y) {
+        int *row = alpha.data() + std::size_t(y) * std::size_t(width);
+        std::copy(row, row + width, line.begin());
         long sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < length) ? line[std::size_t(i)] : 0;
-        for (int i = 0; i < length; ++i) {
-            at(i) = int(sum / window);
-            const int out = i - radius;
-            const int in = i + radius + 1;
-            if (out >= 0)
+        for (int i = 0; i <= radius && i < width; ++i)
+            sum += line[std::size_t(i)];
+        for (int i = 0; i < width; ++i) {
+            row[i] = int(sum / window);
+            if (const int out = i - radius; out >= 0)
                 sum -= line[std::size_t(out)];
-            if (in < length)
+            if (const int in = i + radius + 1; in < width)
                 sum += line[std::size_t(in)];
         }
+    }
+}
+
+// The same blur along the columns, worked a whole row at a time with a running sum per column:
+// walking each column down would read the image with a stride of a row, several times slower.
+void blurColumns(std::vector<int> &alpha, int width, int height, int radius)
+{
+    if (radius <= 0)
+        return;
+    const int window = 2 * radius + 1;
+    const std::size_t w = std::size_t(width);
+    thread_local std::vector<int> source;
+    thread_local std::vector<long> sums;
+    source.assign(alpha.begin(), alpha.end());
+    sums.assign(w, 0);
+    const auto add = [&](int y, long sign) {
+        const int *row = source.data() + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x)
+            sums[x] += sign * row[x];
+    };
+    for (int y = 0; y <= radius && y < height; ++y)
+        add(y, 1);
+    for (int y = 0; y < height; ++y) {
+        int *out = alpha.data() + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x)
+            out[x] = int(sums[x] / window);
+        if (const int leaving = y - radius; leaving >= 0)
+            add(leaving, -1);
+        if (const int entering = y + radius + 1; entering < height)
+            add(entering, 1);
     }
 }
 
@@ -82,7 +105,7 @@ void Shadow::blurSilhouetteInto(const QImage &source, qreal radiusPx, const QCol
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     const int height = image.height();
-    thread_local std::vector<int> alpha; // kept between calls, as `line` in boxBlur
+    thread_local std::vector<int> alpha; // kept between calls, as `line` in blurRows
     alpha.resize(std::size_t(width) * std::size_t(height));
     for (int y = 0; y < height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -94,8 +117,8 @@ void Shadow::blurSilhouetteInto(const QImage &source, qreal radiusPx, const QCol
     const int box = int(std::lround(std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0)));
     const int half = std::max(0, box / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        boxBlur(alpha, width, height, half, true);
-        boxBlur(alpha, width, height, half, false);
+        blurRows(alpha, width, height, half);
+        blurColumns(alpha, width, height, half);
     }
     const QRgb tint = color.rgba();
     for (int y = 0; y < height; ++y) {
