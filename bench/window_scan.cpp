@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QEvent>
 #include <QImage>
 #include <QTimer>
@@ -184,6 +185,15 @@ int scan(SlowEventsApplication &app, std::optional<Category> page)
         std::printf("%-22s whole window repainted with the scan's results, dpr 1: median %.2f ms, highest %.2f ms; "
                     "dpr 2: median %.2f ms, highest %.2f ms\n",
                     "", one.median, one.highest, two.median, two.highest);
+        // The page alone (the Overview or the category page), as a change of its figures repaints it.
+        const auto pages = window->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^page\\.")));
+        if (!pages.isEmpty()) {
+            const Repaints pageOne = repaints(*pages.front(), 1.0);
+            const Repaints pageTwo = repaints(*pages.front(), 2.0);
+            std::printf("%-22s the page alone repainted, dpr 1: median %.2f ms, highest %.2f ms; "
+                        "dpr 2: median %.2f ms, highest %.2f ms\n",
+                        "", pageOne.median, pageOne.highest, pageTwo.median, pageTwo.highest);
+        }
     }
     return 0;
 }
