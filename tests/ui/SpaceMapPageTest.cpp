@@ -273,10 +273,11 @@ TEST_F(SpaceMapPageTest, ClickingTheOthersTileOpensNothing)
     EXPECT_EQ(rowNames(), rowsBefore);
 }
 
-TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsListed)
+TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsOpened)
 {
     // A first launch whose walks take their time: the level is listed at once and its sizes
-    // wait. Neither on the top level nor in a folder does the treemap call it empty meanwhile.
+    // wait. Neither on the top level nor in a folder, nor while a folder is being listed or
+    // its first order made, does the treemap call it empty meanwhile.
     view.reset();
     model.reset();
     std::filesystem::remove(MapCache::file());
@@ -288,6 +289,7 @@ TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsListed)
         return Scanner::sizeBreakdown(location);
     });
     auto page = std::make_unique<SpaceMapView>(*slow);
+    page->setOrderLaterFrom(1);
     page->resize(1000, 800);
     page->show();
     auto *treemap = page->findChild<TreemapView *>();
@@ -304,6 +306,8 @@ TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsListed)
     many.url = home / "Many";
     many.isDirectory = true;
     page->open(many);
+    EXPECT_FALSE(page->level().listed());
+    EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->level().listed(); }));
     EXPECT_EQ(page->level().count(), 1200u);
     EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");

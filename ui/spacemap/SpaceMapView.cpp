@@ -389,7 +389,9 @@ TreemapLevel SpaceMapView::treemapLevel() const
     // gone through again for them.
     level.restCount = level_.sizedCount() - std::min(level_.sizedCount(), level.nodes.size());
     level.restSize = std::max<std::int64_t>(0, level_.sizedBytes() - namedBytes);
-    level.pending = level_.pendingCount();
+    // A level still being listed, or whose first order is still being made, has entries to
+    // come: never "Nothing here" meanwhile.
+    level.pending = level_.listed() ? level_.pendingCount() : std::max(1, level_.pendingCount());
     level.measuring = model_.mapProgress().contains(LevelEntries::levelKey(current()));
     if (path_.empty())
         level.systemParts = SystemParts::systemParts(true, model_.macInfo(), level_.visibleEntries());

@@ -105,26 +105,57 @@ void Shadow::blurSilhouetteInto(const QImage &source, qreal radiusPx, const QCol
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     const int height = image.height();
-    thread_local std::vector<int> alpha; // kept between calls, as `line` in blurRows
-    alpha.resize(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            alpha[std::size_t(y * width + x)] = qAlpha(row[x]);
-    }
     // Three box passes approximate a Gaussian; each box has the width that gives sigma.
     const qreal sigma = radiusPx / 2.0;
     const int box = int(std::lround(std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0)));
     const int half = std::max(0, box / 2);
+
+    // Only the box around what is drawn, widened by how far the three passes spread it, is
+    // blurred: a label or a few preview rows in a tile's large layer leave most of it empty,
+    // and blurring nothing gives nothing (the passes count what lies outside as empty too).
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    for (int y = 0; y < height; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(result.scanLine(y)), width, QRgb(0));
+    if (right < 0)
+        return;
+    const int spread = 3 * half;
+    left = std::max(0, left - spread);
+    right = std::min(width - 1, right + spread);
+    top = std::max(0, top - spread);
+    bottom = std::min(height - 1, bottom + spread);
+    const int w = right - left + 1;
+    const int h = bottom - top + 1;
+
+    thread_local std::vector<int> alpha; // kept between calls, as `line` in blurRows
+    alpha.resize(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(top + y)) + left;
+        for (int x = 0; x < w; ++x)
+            alpha[std::size_t(y * w + x)] = qAlpha(row[x]);
+    }
     for (int pass = 0; pass < 3; ++pass) {
-        blurRows(alpha, width, height, half);
-        blurColumns(alpha, width, height, half);
+        blurRows(alpha, w, h, half);
+        blurColumns(alpha, w, h, half);
     }
     const QRgb tint = color.rgba();
-    for (int y = 0; y < height; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int a = alpha[std::size_t(y * width + x)] * qAlpha(tint) / 255;
+    for (int y = 0; y < h; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(result.scanLine(top + y)) + left;
+        for (int x = 0; x < w; ++x) {
+            const int a = alpha[std::size_t(y * w + x)] * qAlpha(tint) / 255;
             row[x] = qPremultiply(qRgba(qRed(tint), qGreen(tint), qBlue(tint), a));
         }
     }

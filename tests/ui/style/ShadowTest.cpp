@@ -141,8 +141,12 @@ TEST(Shadow, AStraightEdgeIsEvenWhereverTheShapeFalls)
 // edges and corners included.
 TEST(Shadow, TheBlurIsThreeBoxPassesOfTheSilhouette)
 {
+    // Noise over the whole image, and a small patch of it far from every edge (only the box
+    // around what is drawn is worked on).
+    for (const QRect noisy : {QRect(0, 0, 37, 23), QRect(20, 9, 5, 3)})
     for (const qreal radiusPx : {1.0, 2.0, 4.0, 7.0}) {
         SCOPED_TRACE(radiusPx);
+        SCOPED_TRACE(noisy.width());
         const int width = 37;
         const int height = 23;
         QImage shape(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -151,7 +155,7 @@ TEST(Shadow, TheBlurIsThreeBoxPassesOfTheSilhouette)
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 seed = seed * 1103515245u + 12345u;
-                const int a = int((seed >> 16) % 256);
+                const int a = noisy.contains(x, y) ? int((seed >> 16) % 256) : 0;
                 alpha[std::size_t(y * width + x)] = a;
                 shape.setPixel(x, y, qRgba(a, a, a, a));
             }
