@@ -117,8 +117,8 @@ void TreemapView::relayout(bool animate)
                                                           : tiles_[i].inset);
 
     selection_ = TreemapTiles::select(level_.nodes, level_.restCount, level_.restSize);
-    std::vector<TreemapTiles::Tile> before = std::exchange(
-        tiles_, TreemapTiles::tiles(level_.nodes, width(), height(), level_.restCount, level_.restSize));
+    std::vector<TreemapTiles::Tile> before =
+        std::exchange(tiles_, TreemapTiles::tiles(level_.nodes, width(), height(), level_.restCount, level_.restSize));
     const bool sameTiles = std::equal(before.begin(), before.end(), tiles_.begin(), tiles_.end(),
                                       [](const auto &a, const auto &b) { return a.key() == b.key(); });
     // The picture shown has these tiles, perhaps at other sizes, while its successor is painted.
@@ -394,7 +394,8 @@ void TreemapView::paintHover(QPainter &painter)
     QPen pen(Palette::withOpacity(Qt::white, hoverRingOpacity), hoverRingWidth);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(ring.adjusted(1, 1, -1, -1), std::max<qreal>(0, radius - 1), std::max<qreal>(0, radius - 1));
+    painter.drawRoundedRect(ring.adjusted(1, 1, -1, -1), std::max<qreal>(0, radius - 1),
+                            std::max<qreal>(0, radius - 1));
 }
 
 QRectF TreemapView::tileRect(const std::string &key) const

@@ -144,49 +144,49 @@ TEST(Shadow, TheBlurIsThreeBoxPassesOfTheSilhouette)
     // Noise over the whole image, and a small patch of it far from every edge (only the box
     // around what is drawn is worked on).
     for (const QRect noisy : {QRect(0, 0, 37, 23), QRect(20, 9, 5, 3)})
-    for (const qreal radiusPx : {1.0, 2.0, 4.0, 7.0}) {
-        SCOPED_TRACE(radiusPx);
-        SCOPED_TRACE(noisy.width());
-        const int width = 37;
-        const int height = 23;
-        QImage shape(width, height, QImage::Format_ARGB32_Premultiplied);
-        std::vector<int> alpha(std::size_t(width * height));
-        unsigned seed = 7;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                seed = seed * 1103515245u + 12345u;
-                const int a = noisy.contains(x, y) ? int((seed >> 16) % 256) : 0;
-                alpha[std::size_t(y * width + x)] = a;
-                shape.setPixel(x, y, qRgba(a, a, a, a));
-            }
-        }
-        const qreal sigma = radiusPx / 2.0;
-        const int half = int(std::lround(std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0))) / 2;
-        const int window = 2 * half + 1;
-        const auto pass = [&](bool rows) {
-            std::vector<int> out(alpha.size());
+        for (const qreal radiusPx : {1.0, 2.0, 4.0, 7.0}) {
+            SCOPED_TRACE(radiusPx);
+            SCOPED_TRACE(noisy.width());
+            const int width = 37;
+            const int height = 23;
+            QImage shape(width, height, QImage::Format_ARGB32_Premultiplied);
+            std::vector<int> alpha(std::size_t(width * height));
+            unsigned seed = 7;
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    long sum = 0;
-                    for (int d = -half; d <= half; ++d) {
-                        const int xx = rows ? x + d : x;
-                        const int yy = rows ? y : y + d;
-                        if (xx >= 0 && xx < width && yy >= 0 && yy < height)
-                            sum += alpha[std::size_t(yy * width + xx)];
-                    }
-                    out[std::size_t(y * width + x)] = int(sum / window);
+                    seed = seed * 1103515245u + 12345u;
+                    const int a = noisy.contains(x, y) ? int((seed >> 16) % 256) : 0;
+                    alpha[std::size_t(y * width + x)] = a;
+                    shape.setPixel(x, y, qRgba(a, a, a, a));
                 }
             }
-            alpha = std::move(out);
-        };
-        for (int i = 0; i < 3; ++i) {
-            pass(true);
-            pass(false);
+            const qreal sigma = radiusPx / 2.0;
+            const int half = int(std::lround(std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0))) / 2;
+            const int window = 2 * half + 1;
+            const auto pass = [&](bool rows) {
+                std::vector<int> out(alpha.size());
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        long sum = 0;
+                        for (int d = -half; d <= half; ++d) {
+                            const int xx = rows ? x + d : x;
+                            const int yy = rows ? y : y + d;
+                            if (xx >= 0 && xx < width && yy >= 0 && yy < height)
+                                sum += alpha[std::size_t(yy * width + xx)];
+                        }
+                        out[std::size_t(y * width + x)] = int(sum / window);
+                    }
+                }
+                alpha = std::move(out);
+            };
+            for (int i = 0; i < 3; ++i) {
+                pass(true);
+                pass(false);
+            }
+            const QImage blurred = Shadow::blurredSilhouette(shape, radiusPx, Qt::black);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(qAlpha(blurred.pixel(x, y)), alpha[std::size_t(y * width + x)]) << x << "," << y;
+            }
         }
-        const QImage blurred = Shadow::blurredSilhouette(shape, radiusPx, Qt::black);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                ASSERT_EQ(qAlpha(blurred.pixel(x, y)), alpha[std::size_t(y * width + x)]) << x << "," << y;
-        }
-    }
 }
