@@ -104,6 +104,10 @@ public:
     // listed and measured again; also when the page that asked is gone by then.
     void moveMapEntryToTrash(const std::filesystem::path &location);
 
+    // Waits until the Space Map's size cache file holds everything measured so far: it is
+    // written on a thread of its own, in turn (the model's end waits for the same).
+    void flushMapCache() { mapSaver_.waitForDone(); }
+
     // The walk the Space Map measures with; tests and benchmarks may put another in place.
     void setSizeWalker(SizeWalker walker);
     // The folder that stands for "/" when the top level looks for the system-wide places;

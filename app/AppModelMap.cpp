@@ -481,14 +481,7 @@ void AppModel::storeInBackground(const std::string &key, std::function<SizePairs
 
 void AppModel::saveCache()
 {
-    // A small cache is written on the spot, so the file is current the moment a folder's
-    // measuring ends; a big one, or one with background work still under way, is written by the
-    // saver in its turn.
-    std::size_t entries = 0;
-    for (const auto &[key, table] : mapCache_.sizes)
-        entries += table.size();
-    if (entries <= syncCacheEntries && mapCacheBuilds_ == 0 && mapSaver_.pendingSaves() == 0)
-        mapCache_.save();
-    else
-        mapSaver_.save();
+    // Always by the saver, in its turn: even a small cache is written with a flush to the disk,
+    // which can hold the thread that asks for tens of milliseconds.
+    mapSaver_.save();
 }

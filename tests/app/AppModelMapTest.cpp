@@ -146,6 +146,7 @@ TEST(AppModelMap, TopLevelListsMeasuresAndAddsTheSystemNodeAtTheEnd)
     EXPECT_TRUE(model.mapUpdating().empty());
 
     // The cache holds the top level, its system node and the home folder's look-ahead.
+    model.flushMapCache();
     const nlohmann::json cache = readCache();
     EXPECT_EQ(cache["sizes"][""][SpaceMap::systemNodeName()], *top.back().size);
     EXPECT_EQ(cache["sizes"][homeKey][fixture.projects.native()], statTotal(fixture.projects));
@@ -248,6 +249,7 @@ TEST(AppModelMap, CachedSizesShowFirstAndAreReplacedBySizesThatMatchTheFileSyste
     EXPECT_EQ(entry(model, app, fixture.projects / "app/to-big"), nullptr);
 
     // The file holds what the file system gives: files and links by blocks, folders 0.
+    model.flushMapCache();
     const nlohmann::json cache = readCache();
     ASSERT_TRUE(cache.is_object());
     std::map<std::string, std::int64_t> expected;
@@ -282,6 +284,7 @@ TEST(AppModelMap, ACorruptOrMistypedCacheFileStartsEmptyAndStaysUntilTheNextSave
         for (const MapNode &node : model.map().at(fixture.projects.native()))
             EXPECT_FALSE(node.size) << node.name;
         ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.projects.native()); }));
+        model.flushMapCache();
         EXPECT_TRUE(readCache()["sizes"].contains(fixture.projects.native()));
     }
 }
@@ -325,6 +328,7 @@ TEST(AppModelMap, ResultsArrivingInAnyOrderEndInTheSameState)
                 node.url = normalise(node.url->native());
             normalised[normalise(key)] = nodes;
         }
+        model.flushMapCache();
         nlohmann::json cache = nlohmann::json::parse(normalise(readCache()["sizes"].dump()));
         EXPECT_TRUE(model.mapUpdating().empty());
         EXPECT_EQ(progress.count(), 5); // (0,3) (1,3) (2,3) (3,3), then removed
@@ -490,6 +494,7 @@ TEST(AppModelMap, AnEarlierMeasuringThatEndsLastStillSettlesTheSystemNodeAndTheC
         for (const MapNode &node : top)
             measured += node.url ? node.size.value_or(0) : 0;
         const std::int64_t used = model.disk().total - model.disk().available;
+        model.flushMapCache();
         const nlohmann::json cache = readCache();
         return systemNodes(top) == 1 && !top.back().url &&
                top.back().size == std::max<std::int64_t>(0, used - measured) &&
