@@ -122,12 +122,12 @@ RowLayout::NameLine MapRowDelegate::nameLine(const MapNode &node, const QRectF &
     for (const RowPresentation::Tag &tag : tags)
         tagSizes.emplace_back(Tag::sizeFor(tag.text, !tag.symbol.isEmpty()));
     const qreal side = node.note ? noteSide() : 0;
-    const QFontMetricsF metrics(nameFont());
-    const QString shown = metrics.elidedText(QString::fromStdString(node.name), Qt::ElideMiddle,
-                                             RowLayout::nameRoom(line, tagSizes, side));
+    const QFont font = nameFont();
+    const QString &shown = texts_.elided(QString::fromStdString(node.name), font,
+                                         RowLayout::nameRoom(line, tagSizes, side), Qt::ElideMiddle);
     if (shownName)
         *shownName = shown;
-    return RowLayout::nameLine(line, metrics.horizontalAdvance(shown), tagSizes, side);
+    return RowLayout::nameLine(line, texts_.shaped(shown, font).width(), tagSizes, side);
 }
 
 QString MapRowDelegate::helpAt(const QRectF &cell, std::size_t position, const QPointF &point, QRectF *spot) const
@@ -286,8 +286,7 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
     const RowLayout::NameLine parts = nameLine(node, row.nameLine, tags, &shown);
     painter.setFont(nameFont());
     painter.setPen(Palette::primary(palette));
-    painter.drawText(QRectF(row.nameLine.left(), row.nameLine.top(), parts.name.width() + 1, row.nameLine.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shown);
+    drawLine(painter, row.nameLine, shown, false);
     painter.save();
     painter.setClipRect(row.nameLine);
     for (std::size_t i = 0; i < tags.size(); ++i) {
@@ -312,9 +311,8 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
     case RowPresentation::SecondLine::Kind::text: {
         painter.setFont(Type::font(TextStyle::caption));
         painter.setPen(Palette::secondary(palette));
-        const QString text =
-            QFontMetricsF(painter.font()).elidedText(second.text, Qt::ElideRight, row.secondLine.width());
-        painter.drawText(row.secondLine, Qt::AlignLeft | Qt::AlignVCenter, text);
+        drawLine(painter, row.secondLine,
+                 texts_.elided(second.text, painter.font(), row.secondLine.width(), Qt::ElideRight), false);
         break;
     }
     case RowPresentation::SecondLine::Kind::shimmer: {
@@ -337,8 +335,7 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
     // Share, size, chevron.
     painter.setFont(Type::font(TextStyle::callout));
     painter.setPen(Palette::secondary(palette));
-    painter.drawText(row.percent, Qt::AlignRight | Qt::AlignVCenter,
-                     RowFigures::percentText(node.size, level.denominator()));
+    drawLine(painter, row.percent, RowFigures::percentText(node.size, level.denominator()), true);
     const RowPresentation::SizeColumn size = RowPresentation::sizeColumn(node);
     if (size.kind == RowPresentation::SizeColumn::Kind::allow) {
         SmallButton::paint(painter, row.allowButton, size.text, {}, palette, false);
@@ -348,10 +345,17 @@ void MapRowDelegate::paintEntry(QPainter &painter, const QStyleOptionViewItem &o
         const bool bytes = size.kind == RowPresentation::SizeColumn::Kind::bytes;
         painter.setFont(Type::font(TextStyle::callout, Weight::bold));
         painter.setPen(bytes ? Palette::primary(palette) : Palette::secondary(palette));
-        painter.drawText(row.size, Qt::AlignRight | Qt::AlignVCenter, size.text);
+        drawLine(painter, row.size, size.text, true);
     }
     if (node.canOpen())
         Symbols::paint(painter, row.chevron, "chevron.right", Palette::secondary(palette));
+}
+
+void MapRowDelegate::drawLine(QPainter &painter, const QRectF &rect, const QString &text, bool right) const
+{
+    const ShapedText &line = texts_.shaped(text, painter.font());
+    line.draw(painter, QPointF(right ? rect.right() - line.width() : rect.left(),
+                               rect.top() + (rect.height() - line.height()) / 2));
 }
 
 void MapRowDelegate::paintToggle(QPainter &painter, const QStyleOptionViewItem &option) const

@@ -2,6 +2,7 @@
 
 #include "ui/logic/spacemap/RowLayout.h"
 #include "ui/logic/spacemap/RowPresentation.h"
+#include "ui/style/ShapedTextCache.h"
 
 #include <QIcon>
 #include <QStyledItemDelegate>
@@ -55,6 +56,11 @@ private:
     // Where the empty-folder text wraps inside its cell.
     static QRectF emptyTextRoom(const QRectF &cell);
 
+    // Draws `text`, shaped once, in `rect`: centred vertically, at its left or right edge.
+    void drawLine(QPainter &painter, const QRectF &rect, const QString &text, bool right) const;
+
     const MapRowContext &context_;
     mutable std::unordered_map<std::string, QIcon> icons_; // by kind: folder, bundle, extension
+    // Rows repaint many times a second while a level is measured, mostly with the same names.
+    mutable ShapedTextCache texts_;
 };
