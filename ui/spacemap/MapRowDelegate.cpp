@@ -80,10 +80,24 @@ MapRowDelegate::MapRowDelegate(const MapRowContext &context, QObject *parent)
 {
 }
 
+const MapRowDelegate::Measures &MapRowDelegate::measures() const
+{
+    // Every row's layout starts from these; measuring them takes text shaping, so they are
+    // measured again only when the fonts have changed (they all follow the name's).
+    const QFont font = nameFont();
+    if (!measures_ || measures_->nameFont != font) {
+        const qreal tag = Tag::sizeFor(QStringLiteral("Cleanable"), true).height();
+        measures_ = Measures{
+            font,
+            {std::max(QFontMetricsF(font).height(), tag), QFontMetricsF(Type::font(TextStyle::caption)).height()},
+            SmallButton::sizeFor(allowText, false)};
+    }
+    return *measures_;
+}
+
 RowLayout::Lines MapRowDelegate::lines() const
 {
-    const qreal tag = Tag::sizeFor(QStringLiteral("Cleanable"), true).height();
-    return {std::max(QFontMetricsF(nameFont()).height(), tag), QFontMetricsF(Type::font(TextStyle::caption)).height()};
+    return measures().lines;
 }
 
 qreal MapRowDelegate::cellHeight() const
@@ -93,8 +107,8 @@ qreal MapRowDelegate::cellHeight() const
 
 RowLayout::Row MapRowDelegate::geometry(const QRectF &cell) const
 {
-    const QSizeF allow = SmallButton::sizeFor(allowText, false);
-    return RowLayout::layout(cell, lines(), chevronSide(), allow.width(), allow.height());
+    const Measures &m = measures();
+    return RowLayout::layout(cell, m.lines, chevronSide(), m.allow.width(), m.allow.height());
 }
 
 std::vector<RowPresentation::Tag> MapRowDelegate::tagsOf(const MapNode &node) const

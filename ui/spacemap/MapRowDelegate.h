@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -45,6 +46,12 @@ public:
     static const QString allowText;
 
 private:
+    struct Measures {
+        QFont nameFont;
+        RowLayout::Lines lines;
+        QSizeF allow; // the "Allow" button's size
+    };
+    const Measures &measures() const;
     RowLayout::Lines lines() const;
     std::vector<RowPresentation::Tag> tagsOf(const MapNode &node) const;
     RowLayout::NameLine nameLine(const MapNode &node, const QRectF &line, const std::vector<RowPresentation::Tag> &tags,
@@ -63,4 +70,5 @@ private:
     mutable std::unordered_map<std::string, QIcon> icons_; // by kind: folder, bundle, extension
     // Rows repaint many times a second while a level is measured, mostly with the same names.
     mutable ShapedTextCache texts_;
+    mutable std::optional<Measures> measures_;
 };
