@@ -75,7 +75,7 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
         std::uint64_t rank = LevelOrder::notShown;
         if (showHidden || !node.name.starts_with('.')) {
             rank = LevelOrder::rankOf(node.size);
-            count(node);
+            addToFigures(node);
         }
         if (ranks[i] != rank) {
             ranks[i] = rank;
@@ -157,13 +157,13 @@ void LevelSnapshot::readFigures(const std::vector<MapNode> &listing, bool showHi
     sizedBytes_ = 0;
     for (const MapNode &node : listing) {
         if (showHidden || !node.name.starts_with('.'))
-            count(node);
+            addToFigures(node);
     }
     headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
     denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
 }
 
-void LevelSnapshot::count(const MapNode &node)
+void LevelSnapshot::addToFigures(const MapNode &node)
 {
     levelTotal_ += node.size.value_or(0);
     if (LevelEntries::isPending(node))

@@ -94,7 +94,7 @@ public:
 
 private:
     // Adds a shown entry to the totals.
-    void count(const MapNode &node);
+    void addToFigures(const MapNode &node);
     // The totals and what is pending, without the ranks.
     void readFigures(const std::vector<MapNode> &listing, bool showHidden, bool atTop, const DiskInfo &disk);
 
