@@ -323,5 +323,4 @@ private:
     MainThreadQueue mainQueue_{this};                // Space Map results on their way back
     MapCacheSaver mapSaver_{mapCache_};              // after the queue: goes first, its results still land
     std::map<std::string, std::uint64_t> mapStores_; // folder key -> how often its sizes were stored
-    int mapCacheBuilds_ = 0;                         // big tables being built in the background
 };

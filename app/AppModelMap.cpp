@@ -468,10 +468,8 @@ void AppModel::storeInBackground(const std::string &key, std::function<SizePairs
     // The table is built on the saver's thread; the model's copy takes it when it is back,
     // unless the folder was stored again meanwhile.
     const std::uint64_t stamp = ++mapStores_[key];
-    ++mapCacheBuilds_;
     mapSaver_.build(key, std::move(sizes), [this, key, stamp](MapCacheSaver::Table table) {
         mainQueue_.post([this, key, stamp, table = std::move(table)]() mutable {
-            --mapCacheBuilds_;
             if (mapStores_[key] == stamp)
                 mapCache_.sizes[key].swap(table);
             // The table this one replaces goes with the closure, off the hot path of a result.

@@ -36,9 +36,5 @@ void MapCacheSaver::build(const std::string &key,
 
 void MapCacheSaver::save()
 {
-    ++pendingSaves_;
-    thread_.start([this] {
-        copy_.save();
-        --pendingSaves_;
-    });
+    thread_.start([this] { copy_.save(); });
 }

@@ -3,7 +3,6 @@
 #include "app/MapCache.h"
 
 #include <QThreadPool>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,13 +36,10 @@ public:
     // Main thread. Writes the copy to the cache file.
     void save();
 
-    // Saves given to it and not written yet.
-    int pendingSaves() const { return pendingSaves_.load(); }
     // Lets everything given so far finish (tests and the model's end).
     void waitForDone();
 
 private:
     QThreadPool thread_; // one thread: tasks run in order
     MapCache copy_;      // touched only on that thread
-    std::atomic<int> pendingSaves_{0};
 };
