@@ -1,11 +1,20 @@
 #include "app/MainThreadQueue.h"
 
+#include "app/LoopTurn.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
 
 MainThreadQueue::MainThreadQueue(QObject *receiver)
     : receiver_(receiver)
 {
+    continuation_.setObjectName(QStringLiteral("mainThreadQueue.continuation"));
+    continuation_.setSingleShot(true);
+    QObject::connect(&continuation_, &QTimer::timeout, receiver_, [this] { drain(); });
+    // Slices end early in a busy turn: the turns are followed from now on, not from the first.
+    if (QCoreApplication::instance() && receiver_->thread() == QCoreApplication::instance()->thread())
+        LoopTurn::track();
 }
 
 void MainThreadQueue::post(std::function<void()> work)
@@ -28,22 +37,30 @@ void MainThreadQueue::drain()
 {
     QElapsedTimer slice;
     slice.start();
-    for (;;) {
-        std::function<void()> work;
-        {
+    for (bool first = true;; first = false) {
+        if (taken_.empty()) {
+            // Everything handed back so far, taken in one go: the lock is the workers' way in,
+            // and a main thread taking it item by item would keep meeting them there (and
+            // wait for one that lost its core while holding it).
             std::lock_guard lock(mutex_);
             if (work_.empty()) {
                 scheduled_ = false;
                 return;
             }
-            if (slice.elapsed() >= sliceMilliseconds) {
-                // The rest waits for the next turn, after the timers and paints due by now.
-                schedule();
-                return;
-            }
-            work = std::move(work_.front());
-            work_.pop_front();
+            taken_.swap(work_);
         }
+        // At least one piece of work a turn, so results keep coming however busy the window is.
+        const bool sliceOver =
+            slice.nsecsElapsed() >= sliceMilliseconds * 1'000'000LL || LoopTurn::elapsedMs() >= busyTurnMilliseconds;
+        if (!first && sliceOver) {
+            // The rest waits for the next turn. A timer, not a posted call: while posted events
+            // keep coming the loop runs no timers (animations, the window's own timed redraws),
+            // and a backlog reposting itself would hold them off until it was all worked off.
+            continuation_.start(0);
+            return;
+        }
+        std::function<void()> work = std::move(taken_.front());
+        taken_.pop_front();
         work();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,9 @@ public:
 
     // How long one slice may run before the rest waits for the next turn of the event loop.
     static constexpr int sliceMilliseconds = 2;
+    // A slice also ends once the turn of the loop it runs in has been this busy (a redraw and
+    // a paint before it), after one piece of work.
+    static constexpr double busyTurnMilliseconds = 4;
 
 private:
     void drain();
@@ -30,6 +34,8 @@ private:
 
     QObject *receiver_;
     std::mutex mutex_;
-    std::deque<std::function<void()>> work_;
-    bool scheduled_ = false;
+    std::deque<std::function<void()>> work_;  // handed back, not yet taken (under mutex_)
+    std::deque<std::function<void()>> taken_; // taken by the main thread, older than all of work_
+    bool scheduled_ = false;                  // a drain is on its way: posted, or the continuation below
+    QTimer continuation_;                     // the next slice of a backlog
 };

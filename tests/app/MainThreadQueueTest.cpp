@@ -1,0 +1,94 @@
+// The main thread's share of background work: how busy the current turn of the event loop is,
+// and a backlog of handed-back results that yields to the loop's timers.
+#include "app/MainThreadQueue.h"
+#include "app/LoopTurn.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+void busyFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+    }
+}
+
+// Runs the event loop until `done` holds, or five seconds pass.
+bool spinUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return done();
+}
+
+} // namespace
+
+TEST(LoopTurn, CountsTheTimeSpentInTheTurnItIsAskedInAndStartsAgainWithTheNext)
+{
+    LoopTurn::elapsedMs(); // starts the tracking
+    double insideBusyTurn = -1;
+    double inNextTurn = -1;
+    QTimer::singleShot(0, [&] {
+        busyFor(6);
+        insideBusyTurn = LoopTurn::elapsedMs();
+        QTimer::singleShot(20, [&] { inNextTurn = LoopTurn::elapsedMs(); });
+    });
+    ASSERT_TRUE(spinUntil([&] { return inNextTurn >= 0; }));
+    EXPECT_GE(insideBusyTurn, 6.0);
+    EXPECT_LT(inNextTurn, 5.0);
+}
+
+TEST(MainThreadQueue, ATurnAlreadyBusyTakesOneResultAndLeavesTheRestForTheNext)
+{
+    QObject receiver;
+    MainThreadQueue queue(&receiver);
+    // A redraw, say, in the same turn before the results.
+    QMetaObject::invokeMethod(
+        &receiver, [] { busyFor(MainThreadQueue::busyTurnMilliseconds + 1); }, Qt::QueuedConnection);
+    std::vector<int> ran;
+    for (int i = 0; i < 4; ++i)
+        queue.post([&ran, i] { ran.push_back(i); });
+    std::size_t ranInThatTurn = 0;
+    QMetaObject::invokeMethod(
+        &receiver, [&] { ranInThatTurn = ran.size(); }, Qt::QueuedConnection);
+    ASSERT_TRUE(spinUntil([&] { return ran.size() == 4; }));
+    EXPECT_EQ(ranInThatTurn, 1u);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(MainThreadQueue, TimersRunWhileABacklogIsWorkedOff)
+{
+    QObject receiver;
+    MainThreadQueue queue(&receiver);
+    constexpr int results = 60;
+    int ran = 0;
+    std::thread worker([&] {
+        for (int i = 0; i < results; ++i)
+            queue.post([&ran] {
+                ++ran;
+                busyFor(1);
+            });
+    });
+    worker.join();
+    // An animation's timer, say: it must fire while the results are still being taken in,
+    // not only once all of them are.
+    int ranAtFirstTick = -1;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (ranAtFirstTick < 0 && ran > 0)
+            ranAtFirstTick = ran;
+    });
+    tick.start();
+    ASSERT_TRUE(spinUntil([&] { return ran == results; }));
+    EXPECT_GT(ranAtFirstTick, 0);
+    EXPECT_LT(ranAtFirstTick, results);
+}
