@@ -147,6 +147,8 @@ int main(int argc, char **argv)
         view->resize(1100, 800);
         view->installEventFilter(&frameWatch);
         view->show();
+        // As the main window does when it is shown: the model's workers leave its thread a core.
+        model.setWindowShown(view.get(), true);
     });
     const int status = app.exec();
     if (status != 0)

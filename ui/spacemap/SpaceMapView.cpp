@@ -15,6 +15,7 @@
 #include "ui/logic/spacemap/SystemParts.h"
 #include "ui/logic/treemap/TreemapTiles.h"
 #include "ui/services/DesktopServices.h"
+#include "ui/services/FileIconLookup.h"
 #include "ui/sheet/SheetHost.h"
 #include "ui/sheet/SheetWindow.h"
 #include "ui/spacemap/MapHeader.h"
@@ -63,6 +64,9 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     context_.level = &level_;
     orderer_.setMaxThreadCount(1);
     clock_.start();
+    // The rows show file icons by type: the type database loads while the first level is listed,
+    // not in the first frame that shows rows.
+    FileIconLookup::loadTypesInBackground();
 
     treemapSlot_->setObjectName(QStringLiteral("spaceMap.treemapSlot"));
     treemapSlot_->setFixedHeight(treemapHeight);
@@ -137,6 +141,9 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
         banner_->setVisible(bannerShown_);
     });
 
+    // Named, so that a slow-event log says which of the page's timers it was.
+    treemapTimer_.setObjectName(QStringLiteral("spaceMap.treemapTimer"));
+    rebuildTimer_.setObjectName(QStringLiteral("spaceMap.rebuildTimer"));
     treemapTimer_.setSingleShot(true);
     connect(&treemapTimer_, &QTimer::timeout, this, [this] {
         lastTreemap_ = clock_.elapsed();

@@ -1,18 +1,23 @@
 #include "ui/spacemap/TreemapView.h"
 
 #include "app/AppModel.h"
+#include "app/LoopTurn.h"
 #include "ui/spacemap/AppIconCache.h"
 #include "ui/spacemap/AppIconNotifier.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 #include "ui/style/TypeScale.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QVariantAnimation>
 #include <utility>
@@ -22,6 +27,8 @@ namespace {
 constexpr int glideMilliseconds = 350;
 // How long the picture of gliding tiles is painted at a time before the window may draw a frame.
 constexpr qint64 buildSliceMilliseconds = 3;
+// A turn of the loop this busy takes no second tile.
+constexpr double busyTurnMilliseconds = 4;
 constexpr qreal placeholderRadius = 14;
 constexpr qreal placeholderFillOpacity = 0.05; // primary colour
 // The hovered tile: white laid over it to raise its brightness a little, and its white ring.
@@ -70,15 +77,16 @@ TreemapView::TreemapView(AppModel &model, QWidget *parent)
     });
     // The picture of the new tiles is painted a few tiles at a time while they glide, so no
     // frame has to paint all of them at once.
+    build_.timer.setObjectName(QStringLiteral("treemap.buildTimer"));
     build_.timer.setSingleShot(true);
     connect(&build_.timer, &QTimer::timeout, this, [this] {
         if (!build_.active || build_.ready)
             return;
         if (!build_.prepared) {
-            // Clearing a picture's worth of pixels, fresh memory the first time, is a slice of
-            // its own.
-            prepareBuild();
-            build_.timer.start(0);
+            // Clearing a picture's worth of pixels is a slice of its own; fresh pixels come
+            // from a worker, which starts the build again when they are in.
+            if (prepareBuild(true))
+                build_.timer.start(0);
             return;
         }
         build_.ready = buildSome(buildSliceMilliseconds);
@@ -228,7 +236,7 @@ bool TreemapView::pictureFits() const
            picture_.deviceIndependentSize() == QSizeF(size());
 }
 
-void TreemapView::prepareBuild()
+bool TreemapView::prepareBuild(bool mayWait)
 {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
@@ -236,15 +244,46 @@ void TreemapView::prepareBuild()
     // fresh memory only when the size changes, which costs more to touch than to paint.
     const auto fits = [&](const QPixmap &pixmap) { return pixmap.size() == pixels; };
     if (!fits(build_.pixmap)) {
-        if (fits(sparePicture_))
+        if (fits(sparePicture_)) {
             build_.pixmap = std::move(sparePicture_);
-        else
+        } else if (fits(blank_)) {
+            build_.pixmap = std::exchange(blank_, QPixmap());
+        } else if (mayWait) {
+            requestBlank(pixels);
+            return false;
+        } else {
             build_.pixmap = QPixmap(pixels);
+        }
     }
     sparePicture_ = QPixmap();
     build_.pixmap.setDevicePixelRatio(dpr);
     build_.pixmap.fill(Qt::transparent);
     build_.prepared = true;
+    return true;
+}
+
+void TreemapView::requestBlank(QSize pixels)
+{
+    if (blankAsked_ == pixels)
+        return; // on its way
+    blankAsked_ = pixels;
+    QPointer<TreemapView> self(this);
+    QThreadPool::globalInstance()->start([self, pixels] {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, pixels, image = std::move(image)]() mutable {
+                if (!self || self->blankAsked_ != pixels)
+                    return; // the view went, or has another size by now
+                self->blankAsked_ = QSize();
+                // The image's own pixels become the picture's: nothing is copied.
+                self->blank_ = QPixmap::fromImage(std::move(image));
+                if (self->build_.active && !self->build_.prepared)
+                    self->build_.timer.start(0);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool TreemapView::buildSome(qint64 budgetMilliseconds)
@@ -252,17 +291,27 @@ bool TreemapView::buildSome(qint64 budgetMilliseconds)
     QElapsedTimer clock;
     clock.start();
     if (!build_.prepared)
-        prepareBuild();
+        prepareBuild(false);
     QPainter painter(&build_.pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TilePainter::Context full = context(true);
-    while (build_.next < tiles_.size()) {
+    // A tile is started only when the costliest one so far would still end within the slice,
+    // and within a turn of the loop that is not already busy: a big tile with its preview takes
+    // a few milliseconds. The slice's first tile is always painted, so the picture gets on.
+    qint64 costliest = 0;
+    for (bool first = true; build_.next < tiles_.size(); first = false) {
+        if (budgetMilliseconds >= 0 && !first) {
+            const qint64 projected = clock.nsecsElapsed() + costliest;
+            if (projected > budgetMilliseconds * 1'000'000 ||
+                LoopTurn::elapsedMs() + costliest / 1e6 > busyTurnMilliseconds)
+                break;
+        }
+        const qint64 started = clock.nsecsElapsed();
         const std::size_t i = build_.next++;
         if (!tiles_[i].inset.isEmpty())
             build_.spots[i] = TilePainter::paint(painter, tiles_[i], tiles_[i].inset, colorsOf(tiles_[i]), full);
-        if (budgetMilliseconds >= 0 && clock.elapsed() >= budgetMilliseconds)
-            break;
+        costliest = std::max(costliest, clock.nsecsElapsed() - started);
     }
     return build_.next >= tiles_.size();
 }

@@ -82,8 +82,12 @@ private:
     // Paints tiles of the picture being built for up to `budgetMilliseconds` (at least one
     // tile; all of them for a negative budget); returns whether it is complete.
     bool buildSome(qint64 budgetMilliseconds);
-    // Gives the picture being built its pixels, cleared: the first slice of a build.
-    void prepareBuild();
+    // Gives the picture being built its pixels, cleared: the first slice of a build. Without a
+    // picture of the right size to paint over, one is asked of a worker and this returns false
+    // (unless `mayWait` is false: then the pixels are taken here).
+    bool prepareBuild(bool mayWait);
+    // Has a worker make a cleared picture of `pixels` (blank_), for the build to take in.
+    void requestBlank(QSize pixels);
     // Makes the picture being built, completed first if need be, the one shown.
     void adoptBuild();
     void repaintStaleTiles();
@@ -106,6 +110,10 @@ private:
     std::optional<std::string> pressed_; // the key of the tile the left button went down on
     QPixmap picture_;
     QPixmap sparePicture_; // the picture before, to paint the next one into
+    // A cleared picture a worker made, and the size of the one asked for: the first touch of a
+    // picture's worth of fresh memory costs the thread that makes it more than painting it.
+    QPixmap blank_;
+    QSize blankAsked_;
     bool pictureDirty_ = true;
     std::set<std::size_t> staleTiles_; // tiles of the picture to paint again (an icon came in)
     // The next picture, painted in slices while the tiles glide to their new places.
