@@ -46,6 +46,13 @@ qreal drawLine(QPainter &painter, const QPointF &topLeft, qreal width, const QSt
     return metrics.height();
 }
 
+TilePainter::Scratch &kept()
+{
+    // Tiles are painted on the window's thread only.
+    static TilePainter::Scratch scratch;
+    return scratch;
+}
+
 // The white label casts a soft black shadow (30 %, blur 2) so it reads on light tiles too.
 // The label is painted into an image first; its blurred silhouette goes underneath.
 template <typename Draw>
@@ -54,12 +61,11 @@ void withShadow(QPainter &painter, const QRectF &area, Draw draw)
     const qreal dpr = paintRatio(painter);
     const qreal margin = Shadow::extent(2, QPointF());
     const QRectF padded = area.adjusted(-margin, -margin, margin, margin);
-    // The label is painted into a corner of one buffer kept for the whole process (tiles are
-    // painted on the window's thread only): a big tile's label would otherwise take fresh
-    // memory for every picture, which costs more to touch than the painting takes.
-    // Its shadow goes into a second one.
-    static QImage buffer;
-    static QImage shadowBuffer;
+    // The label is painted into a corner of one buffer kept for the whole process: a big tile's
+    // label would otherwise take fresh memory for every picture, which costs more to touch than
+    // the painting takes. Its shadow goes into a second one.
+    QImage &buffer = kept().layer;
+    QImage &shadowBuffer = kept().shadow;
     const QSize pixels = (padded.size() * dpr).toSize();
     if (pixels.isEmpty())
         return;
@@ -199,6 +205,29 @@ void paintSystemParts(QPainter &painter, const QRectF &area, const std::vector<S
 }
 
 } // namespace
+
+TilePainter::Scratch TilePainter::makeScratch(QSize pixels)
+{
+    Scratch scratch{
+        QImage(pixels, QImage::Format_ARGB32_Premultiplied), QImage(pixels, QImage::Format_ARGB32_Premultiplied),
+        Shadow::makeScratch(std::size_t(std::max(0, pixels.width())) * std::size_t(std::max(0, pixels.height())))};
+    scratch.layer.fill(Qt::transparent);
+    scratch.shadow.fill(Qt::transparent);
+    return scratch;
+}
+
+void TilePainter::adoptScratch(Scratch scratch)
+{
+    const auto covers = [](const QImage &offered, const QImage &had) {
+        return !offered.isNull() && offered.width() >= had.width() && offered.height() >= had.height() &&
+               offered.size() != had.size();
+    };
+    if (covers(scratch.layer, kept().layer))
+        kept().layer = std::move(scratch.layer);
+    if (covers(scratch.shadow, kept().shadow))
+        kept().shadow = std::move(scratch.shadow);
+    Shadow::adoptScratch(std::move(scratch.blur));
+}
 
 std::vector<TilePainter::HelpSpot> TilePainter::paint(QPainter &painter, const TreemapTiles::Tile &tile,
                                                       const QRectF &rect, const Tokens::Gradient &colors,

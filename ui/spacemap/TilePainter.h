@@ -3,9 +3,12 @@
 #include "app/MapNode.h"
 #include "ui/logic/spacemap/SystemParts.h"
 #include "ui/logic/treemap/TreemapTiles.h"
+#include "ui/style/Shadow.h"
 #include "ui/style/Tokens.h"
 
+#include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -34,6 +37,18 @@ public:
         bool withPreview = true;     // off while tiles glide to new places
         bool levelMeasuring = false; // the shown level is being measured: its folders' listings may still come
     };
+
+    // The buffers labels and previews are painted into before their shadow goes underneath,
+    // kept for the whole process. Made and touched on any thread for pictures of up to
+    // `pixels` (makeScratch), taken in on the window's thread where they are bigger than
+    // the ones kept (adoptScratch): the first touch of fresh memory costs more than painting.
+    struct Scratch {
+        QImage layer;
+        QImage shadow;
+        Shadow::BlurScratch blur;
+    };
+    static Scratch makeScratch(QSize pixels);
+    static void adoptScratch(Scratch scratch);
 
     // Paints `tile` at `rect` (its drawn rectangle, possibly between two layouts) in `colors`.
     // Returns the help spots of what it drew inside.

@@ -267,13 +267,21 @@ void TreemapView::requestBlank(QSize pixels)
     if (blankAsked_ == pixels)
         return; // on its way
     blankAsked_ = pixels;
+    // The tiles' label and preview buffers grow with the biggest picture painted so far: they
+    // are made there too, the first time a picture is bigger than any before.
+    static QSize scratchAsked;
+    const bool scratch = pixels.width() > scratchAsked.width() || pixels.height() > scratchAsked.height();
+    if (scratch)
+        scratchAsked = pixels.expandedTo(scratchAsked);
     QPointer<TreemapView> self(this);
-    QThreadPool::globalInstance()->start([self, pixels] {
+    QThreadPool::globalInstance()->start([self, pixels, scratch] {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
+        TilePainter::Scratch buffers = scratch ? TilePainter::makeScratch(pixels) : TilePainter::Scratch();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, pixels, image = std::move(image)]() mutable {
+            [self, pixels, image = std::move(image), buffers = std::move(buffers)]() mutable {
+                TilePainter::adoptScratch(std::move(buffers));
                 if (!self || self->blankAsked_ != pixels)
                     return; // the view went, or has another size by now
                 self->blankAsked_ = QSize();

@@ -31,6 +31,14 @@ QHash<QString, Drawn> &cache()
     return drawn;
 }
 
+// The blurring thread's working memory, kept between calls: fresh memory costs more to touch
+// than the blur takes.
+Shadow::BlurScratch &scratch()
+{
+    thread_local Shadow::BlurScratch kept;
+    return kept;
+}
+
 // One running-sum box blur of the alpha channel along its rows.
 void blurRows(std::vector<int> &alpha, int width, int height, int radius)
 {
@@ -64,7 +72,7 @@ void blurColumns(std::vector<int> &alpha, int width, int height, int radius)
         return;
     const int window = 2 * radius + 1;
     const std::size_t w = std::size_t(width);
-    thread_local std::vector<int> source;
+    std::vector<int> &source = scratch().source;
     thread_local std::vector<long> sums;
     source.assign(alpha.begin(), alpha.end());
     sums.assign(w, 0);
@@ -87,6 +95,21 @@ void blurColumns(std::vector<int> &alpha, int width, int height, int radius)
 }
 
 } // namespace
+
+Shadow::BlurScratch Shadow::makeScratch(std::size_t pixels)
+{
+    // Value-initialised, so every page is touched here.
+    return {std::vector<int>(pixels), std::vector<int>(pixels)};
+}
+
+void Shadow::adoptScratch(BlurScratch offered)
+{
+    BlurScratch &kept = scratch();
+    if (offered.alpha.capacity() > kept.alpha.capacity())
+        kept.alpha = std::move(offered.alpha);
+    if (offered.source.capacity() > kept.source.capacity())
+        kept.source = std::move(offered.source);
+}
 
 qreal Shadow::extent(qreal blurRadius, QPointF offset)
 {
@@ -140,7 +163,7 @@ void Shadow::blurSilhouetteInto(const QImage &source, qreal radiusPx, const QCol
     const int w = right - left + 1;
     const int h = bottom - top + 1;
 
-    thread_local std::vector<int> alpha; // kept between calls, as `line` in blurRows
+    std::vector<int> &alpha = scratch().alpha;
     alpha.resize(std::size_t(w) * std::size_t(h));
     for (int y = 0; y < h; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(top + y)) + left;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <cstddef>
+#include <vector>
 
 class QPainter;
 
@@ -27,6 +29,18 @@ QImage blurredSilhouette(const QImage &image, qreal radiusPx, const QColor &colo
 // The same into `target`, an ARGB32 premultiplied image of the same size (which may be a view
 // into a buffer the caller keeps, so that a big shadow takes no fresh memory every time).
 void blurSilhouetteInto(const QImage &image, qreal radiusPx, const QColor &color, QImage &target);
+
+// The blur's working memory. The first touch of fresh memory costs a thread more than
+// blurring into it, so a caller that knows how big its shadows get can have it made and
+// touched on another thread (makeScratch) and hand it to the thread that blurs (adoptScratch).
+struct BlurScratch {
+    std::vector<int> alpha;
+    std::vector<int> source;
+};
+// Any thread: working memory for shadows of up to `pixels` pixels, touched.
+BlurScratch makeScratch(std::size_t pixels);
+// On the thread that blurs: takes the memory in where it is more than that thread has.
+void adoptScratch(BlurScratch scratch);
 
 void clearCache();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -183,6 +184,18 @@ TEST(Shadow, TheBlurIsThreeBoxPassesOfTheSilhouette)
                 pass(true);
                 pass(false);
             }
+            // Working memory made ahead on another thread and left holding something else: the
+            // blur must not read what was there.
+            static std::size_t offered = 4096;
+            offered += 4096;
+            Shadow::BlurScratch scratch;
+            std::thread([&scratch] {
+                scratch = Shadow::makeScratch(offered);
+                std::fill(scratch.alpha.begin(), scratch.alpha.end(), 999);
+                std::fill(scratch.source.begin(), scratch.source.end(), -7);
+            }).join();
+            Shadow::adoptScratch(std::move(scratch));
+            Shadow::adoptScratch(Shadow::makeScratch(0)); // smaller than what is kept: left alone
             const QImage blurred = Shadow::blurredSilhouette(shape, radiusPx, Qt::black);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x)
