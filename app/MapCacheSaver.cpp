@@ -1,9 +1,14 @@
 #include "app/MapCacheSaver.h"
 
+#include "app/BackgroundTask.h"
+
 MapCacheSaver::MapCacheSaver(MapCache loaded)
     : copy_(std::move(loaded))
 {
     thread_.setMaxThreadCount(1);
+    // Made now and kept: the first save comes while a folder is measured, when making a thread
+    // on the main thread waits for the address-space lock the busy walkers hold.
+    keepThreads(thread_);
 }
 
 MapCacheSaver::~MapCacheSaver()

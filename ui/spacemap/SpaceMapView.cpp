@@ -1,6 +1,7 @@
 #include "ui/spacemap/SpaceMapView.h"
 
 #include "app/AppModel.h"
+#include "app/BackgroundTask.h"
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
@@ -26,6 +27,7 @@
 #include "ui/spacemap/SystemDataStrip.h"
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Motion.h"
+#include "ui/style/PaintThreads.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
@@ -63,10 +65,13 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     setObjectName(QStringLiteral("page.spaceMap"));
     context_.level = &level_;
     orderer_.setMaxThreadCount(1);
+    // The orderer's thread is made now, not while a first big listing arrives.
+    keepThreads(orderer_);
     clock_.start();
     // The rows show file icons by type: the type database loads while the first level is listed,
-    // not in the first frame that shows rows.
+    // not in the first frame that shows rows. The paint engine's helper threads are made now too.
     FileIconLookup::loadTypesInBackground();
+    keepPaintThreads();
 
     treemapSlot_->setObjectName(QStringLiteral("spaceMap.treemapSlot"));
     treemapSlot_->setFixedHeight(treemapHeight);

@@ -9,6 +9,7 @@
 #include "ui/sheet/SheetHost.h"
 #include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/sheets/WelcomeSheet.h"
+#include "ui/style/PaintThreads.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/WindowToolbar.h"
 
@@ -49,6 +50,8 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
 {
     // Result lists show file icons by type; the types are read while the window is built.
     FileIconLookup::loadTypesInBackground();
+    // The paint engine's helper threads are made with the window, not in a frame during a scan.
+    keepPaintThreads();
     setMinimumSize(minimumWindowSize);
     resize(defaultWindowSize);
     addCommands();
