@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QThreadPool>
 #include <mutex>
 #include <sys/stat.h>
@@ -64,11 +65,24 @@ public:
     QIconEngine *clone() const override { return new BuiltInIconEngine(folder_); }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        // A list paints each row's icon whenever the row is painted, and every file and folder
+        // without a theme icon has its own copy of this engine: the drawing is kept per size.
+        const QString key = QStringLiteral("sorvane.builtInIcon.%1.%2x%3")
+                                .arg(folder_ ? QStringLiteral("folder") : QStringLiteral("file"))
+                                .arg(size.width())
+                                .arg(size.height());
+        QPixmap kept;
+        if (QPixmapCache::find(key, &kept))
+            return kept;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        QPainter p(&image);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return QPixmap::fromImage(image);
+        {
+            QPainter p(&image);
+            paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        }
+        kept = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, kept);
+        return kept;
     }
 
 private:
