@@ -29,5 +29,5 @@ private:
 
     QElapsedTimer clock_;
     qint64 started_ = 0;
-    bool waited_ = true; // the loop went to wait: the next event begins a turn
+    bool waited_ = true; // a pass of the loop began: the next event begins a turn
 };
