@@ -355,7 +355,10 @@ void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
     if (owner != mapOwner_.end() && owner->second == runId)
         setMapProgressEntry(run.key, MapProgress{run.done, run.total});
 
-    lookAhead(measurement);
+    // A walk that began before the listings were emptied (a scan, a clean, a move to the Trash)
+    // may have listed what is gone since: its look-ahead listing is neither shown nor cached.
+    if (run.epoch == mapEpoch_)
+        lookAhead(measurement);
 
     if (run.done == run.total)
         finishMeasuring(runId);

@@ -537,3 +537,23 @@ TEST(AppModelMap, AMoveToTheTrashEmptiesEveryListingOnceItIsOverWhetherItWorkedO
     }
     EXPECT_TRUE(fs::exists(fixture.home / ".local/share/Trash/files/app/a.bin"));
 }
+
+TEST(AppModelMap, AWalkThatBeganBeforeTheListingsWereEmptiedListsNothingWhenItEnds)
+{
+    MapFixture fixture;
+    AppModel model;
+    GatedWalker gate;
+    model.setSizeWalker(gate.walker());
+    const std::string homeKey = fixture.home.path().native();
+    model.loadMap(fixture.home.path());
+    ASSERT_TRUE(model.map().contains(homeKey));
+    // The walk of Projects lists it for the look-ahead; the listings are emptied meanwhile (what
+    // a move to the Trash does when it is over), so that listing may show what is gone.
+    ASSERT_TRUE(waitUntil([&] { return gate.ticketOf(fixture.projects) != SIZE_MAX; }));
+    model.setMap({});
+    gate.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, homeKey); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(model.map().contains(fixture.projects.native()));
+    EXPECT_FALSE(model.map().contains(homeKey));
+}
