@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTimer>
 #include <atomic>
 #include <fstream>
@@ -338,11 +339,14 @@ TEST_F(SpaceMapWindowTest, AMoveToTheTrashStillEmptiesTheListingsWhenThePageIsLe
     const fs::path old = home / "Old";
     withMenu("Old", [&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
+    QSignalSpy emptied(model.get(), &AppModel::mapListingsDropped);
     click("spaceMap.trash.confirm");
-    // Away to the Overview at once: the page goes, the move goes on.
+    // Away to the Overview at once: the page goes, the move goes on. The listings are emptied
+    // when it is over (a page still on screen then lists its folders again at once, so the
+    // signal is what is waited for, not an empty map).
     click("sidebar.overview");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page() == nullptr && !fs::exists(old); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->map().contains(home.path().native()); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return emptied.count() > 0; }, 10000));
 
     // Back on the Space Map, the home is listed afresh, without the moved folder.
     click("sidebar.spaceMap");
