@@ -87,7 +87,11 @@ bool MountPoint::isMountPoint(int folder, const std::string &name)
     return listedIn(readMountInfo(), parent == "/" ? "/" + name : parent + "/" + name);
 }
 
-bool MountPoint::listedIn(std::string_view mountInfo, std::string_view path)
+namespace {
+
+// Calls `found` with the mount point of each line of `mountInfo`, unescaped, until it says stop.
+template <typename Found>
+bool anyMountPoint(std::string_view mountInfo, Found found)
 {
     std::size_t start = 0;
     while (start < mountInfo.size()) {
@@ -107,8 +111,34 @@ bool MountPoint::listedIn(std::string_view mountInfo, std::string_view path)
             continue;
         const std::size_t to = line.find(' ', from);
         const std::string_view field = line.substr(from, to == std::string_view::npos ? line.size() - from : to - from);
-        if (unescaped(field) == path)
+        if (found(unescaped(field)))
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool MountPoint::listedIn(std::string_view mountInfo, std::string_view path)
+{
+    return anyMountPoint(mountInfo, [path](const std::string &mountPoint) { return mountPoint == path; });
+}
+
+bool MountPoint::listedBelow(std::string_view mountInfo, std::string_view folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.remove_suffix(1);
+    if (folder.empty())
+        return false;
+    return anyMountPoint(mountInfo, [folder](const std::string &mountPoint) {
+        if (folder == "/")
+            return mountPoint.size() > 1 && mountPoint.front() == '/';
+        return mountPoint.size() > folder.size() + 1 && mountPoint.starts_with(folder) &&
+               mountPoint[folder.size()] == '/';
+    });
+}
+
+std::string MountPoint::currentMountInfo()
+{
+    return readMountInfo();
 }

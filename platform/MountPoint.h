@@ -20,4 +20,11 @@ bool isMountPoint(int folder, const std::string &name);
 // escapes).
 bool listedIn(std::string_view mountInfo, std::string_view path);
 
+// True when a line of `mountInfo` has its mount point strictly below `folder` (an absolute path
+// with its links resolved): what lies there is another file system inside the folder's tree.
+bool listedBelow(std::string_view mountInfo, std::string_view folder);
+
+// The text of /proc/self/mountinfo; empty when it cannot be read.
+std::string currentMountInfo();
+
 } // namespace MountPoint

@@ -4,6 +4,8 @@
 #include "core/scan/HomePlaces.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "platform/NaturalCompare.h"
 #include "platform/PlaceCounterparts.h"
 
@@ -67,7 +69,9 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
         return id;
     };
 
-    for (const fs::path &sdk : Scanner::existingPlaces(PlaceCounterparts::locations(home, "Library/Android/sdk"))) {
+    // An SDK with something mounted inside it still has its other folders offered.
+    for (const fs::path &sdk :
+         Scanner::existingPlaces(PlaceCounterparts::locations(home, "Library/Android/sdk"), false)) {
         std::vector<std::string> names;
         for (const fs::path &entry : entries(sdk / "ndk"))
             names.push_back(entry.filename().native());
@@ -107,5 +111,10 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
         item.blockingApp = androidStudio;
         found.push_back(std::move(item));
     }
+    // Only what a clean could take whole: nothing reached through a link or on another file system.
+    const std::string mountInfo = MountPoint::currentMountInfo();
+    std::erase_if(found, [&mountInfo](const CleanupItem &item) {
+        return !HomeWay::isPlain(item.action.urls().front(), mountInfo);
+    });
     return found;
 }

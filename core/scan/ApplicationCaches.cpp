@@ -6,6 +6,8 @@
 #include "core/scan/Size.h"
 #include "platform/BundleInfo.h"
 #include "platform/Home.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "platform/OpenBeneath.h"
 #include "platform/UserFolders.h"
 
@@ -58,14 +60,19 @@ std::vector<std::string> namesInside(const fs::path &folder)
 }
 
 // The folders an application-cache entry must neither be nor hold: the protected folders, the
-// folders that hold the applications' settings and data, and the folders of "excludedPaths"
-// (an entry inside an excluded folder is left out as well).
+// home's own freedesktop folders (programs, libraries, the applications' settings, data and
+// state) and the user folders, and the folders of "excludedPaths" (an entry inside an excluded
+// folder is left out as well).
 class Forbidden {
 public:
     Forbidden()
     {
+        const fs::path home = Home::path();
         for (const std::string &path : Rules::protectedPaths())
             protected_.emplace_back(path);
+        for (const char *relative :
+             {".local/bin", ".local/lib", ".local/share", ".local/state", ".config", "Public", "Templates", "Videos"})
+            protected_.push_back(home / relative);
         protected_.push_back(UserFolders::config());
         protected_.push_back(UserFolders::data());
         for (const std::string &entry : Preferences::stringList(Preferences::Key::excludedPaths)) {
@@ -106,13 +113,17 @@ private:
 
 void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applications, std::vector<CleanupItem> &items)
 {
-    // ~/Library/Caches and $XDG_CACHE_HOME, each listed once.
-    const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}));
-    CoveredPlaces covered = coveredPlaces();
+    // ~/Library/Caches and $XDG_CACHE_HOME, each listed once. Something mounted inside one
+    // leaves the folder listed: only the entries that are or hold a mount point are left out.
+    const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}), false);
+    const CoveredPlaces covered = coveredPlaces();
+    const std::string mountInfo = MountPoint::currentMountInfo();
     // One caches folder may lie inside the other ($XDG_CACHE_HOME in ~/Library/Caches): the
     // entry that is or holds it is not a cache of its own.
-    for (const fs::path &folder : cacheFolders)
-        covered.paths.insert(folder.native());
+    const auto holdsCacheFolder = [&cacheFolders](const fs::path &entry) {
+        return std::any_of(cacheFolders.begin(), cacheFolders.end(),
+                           [&entry](const fs::path &folder) { return Home::contains(entry, folder); });
+    };
     const Forbidden forbidden;
     const std::string ownFolder(BundleInfo::identifier);
 
@@ -129,7 +140,9 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
         for (const std::string &name : namesInside(caches)) {
             const fs::path folder = caches / name;
             // Sorvane's own cache (the Space Map's sizes) is not another application's.
-            if (name.starts_with('.') || name == ownFolder || covered.overlaps(folder) || forbidden.forbids(folder))
+            // A link, a mount point or a folder holding one would fail every clean.
+            if (name.starts_with('.') || name == ownFolder || forbidden.forbids(folder) || holdsCacheFolder(folder) ||
+                !HomeWay::isPlain(folder, mountInfo) || covered.overlaps(folder))
                 continue;
             const std::int64_t bytes = Scanner::size(folder);
             if (bytes > ownItemThreshold) {

@@ -1,6 +1,8 @@
 #include "core/scan/HomePlaces.h"
 
 #include "core/scan/Size.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "platform/PlaceCounterparts.h"
 
 #include <algorithm>
@@ -23,16 +25,14 @@ std::vector<fs::path> Scanner::placesOf(const std::vector<std::string> &relative
     return places;
 }
 
-std::vector<fs::path> Scanner::existingPlaces(const std::vector<fs::path> &candidates)
+std::vector<fs::path> Scanner::existingPlaces(const std::vector<fs::path> &candidates, bool wholeTrees)
 {
     std::vector<fs::path> found;
     std::set<std::pair<dev_t, ino_t>> seen;
+    const std::string mountInfo = MountPoint::currentMountInfo();
     for (const fs::path &candidate : candidates) {
-        struct stat st {};
-        if (::stat(candidate.c_str(), &st) != 0)
+        if (!(wholeTrees ? HomeWay::isPlain(candidate, mountInfo) : HomeWay::reaches(candidate, mountInfo)))
             continue;
-        // The entry itself decides whether two names are one place: a link and its target
-        // are two entries (the link measures nothing).
         struct stat own {};
         if (::lstat(candidate.c_str(), &own) != 0)
             continue;

@@ -11,9 +11,14 @@ namespace Scanner {
 // (PlaceCounterparts); every location once.
 std::vector<std::filesystem::path> placesOf(const std::vector<std::string> &relativePaths);
 
-// The `candidates` where something exists (the test follows links, so a link whose target is
-// gone counts as absent), in order; a file or folder that two of them name (a case-insensitive
-// file system, a folder given twice) is kept under the first name only, so it counts once.
-std::vector<std::filesystem::path> existingPlaces(const std::vector<std::filesystem::path> &candidates);
+// The `candidates` where something exists that a clean could take whole (HomeWay::isPlain): below
+// the home folder, reached with no symbolic link on the way, the entry itself no link, on the
+// home's file system and with nothing mounted below it. Anything else is never offered, since
+// every clean of it would fail. In order; a file or folder that two of them name (a
+// case-insensitive file system, a folder given twice) is kept under the first name only, so it
+// counts once. With `wholeTrees` false a folder with something mounted below it is kept, for
+// callers that look at its entries one by one (HomeWay::reaches).
+std::vector<std::filesystem::path> existingPlaces(const std::vector<std::filesystem::path> &candidates,
+                                                  bool wholeTrees = true);
 
 } // namespace Scanner

@@ -3,12 +3,36 @@
 #include "core/model/Preferences.h"
 #include "core/scan/ProjectItem.h"
 #include "core/scan/ProjectWalk.h"
+#include "platform/Home.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <numeric>
+#include <optional>
+#include <string_view>
 #include <tbb/task_group.h>
+
+namespace {
+
+// Whether a clean could take a hit of the root `root` (whose links lead to `resolvedRoot`) whole.
+// Inside the home folder that is HomeWay's rule, read on the way from where the root leads (a
+// root may be a link the user chose; the walk follows no link below it): a mount point or a
+// folder with something mounted inside fails every clean. A root elsewhere is left as it is.
+bool takenWhole(const std::filesystem::path &location, const std::filesystem::path &root,
+                const std::optional<std::filesystem::path> &resolvedRoot, std::string_view mountInfo)
+{
+    const std::filesystem::path home = Home::resolved();
+    if (!resolvedRoot || home == home.root_path())
+        return true;
+    const std::filesystem::path resolved = *resolvedRoot / location.lexically_relative(root);
+    return !Home::contains(home, resolved) || HomeWay::isPlain(resolved, mountInfo);
+}
+
+} // namespace
 
 std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem::path> &roots)
 {
@@ -39,10 +63,13 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return finishedAs[a] < finishedAs[b]; });
 
+    const std::string mountInfo = MountPoint::currentMountInfo();
     std::vector<CleanupItem> items;
     for (std::size_t i : order) {
+        const std::optional<std::filesystem::path> resolvedRoot = resolvedPath(walked[i].folder);
         for (CleanupItem &item : found[i]) {
-            if (item.size > projectArtifactMinimumBytes)
+            if (item.size > projectArtifactMinimumBytes &&
+                takenWhole(item.action.urls().front(), walked[i].folder, resolvedRoot, mountInfo))
                 items.push_back(std::move(item));
         }
     }

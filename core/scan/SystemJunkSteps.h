@@ -25,13 +25,17 @@ CleanupItem makeItem(std::string id, std::string title, std::string path, std::s
 struct CoveredPlaces {
     std::set<std::string> paths;                  // full paths, whether something is there or not
     std::set<std::pair<dev_t, ino_t>> identities; // of those where something is
-    // True when `location` is one of them (by path or, for another name of the same entry, by
-    // identity) or holds one of them further down.
+    // The roots the project scan walks: what it offers lies anywhere below them.
+    std::vector<std::filesystem::path> projectRoots;
+    // True when `location` is one of the paths (by path or, for another name of the same entry,
+    // by identity), holds one of them further down or lies inside one; or when the project scan
+    // offers a place that is, holds or lies inside `location` (projectWalkOffersAround).
     bool overlaps(const std::filesystem::path &location) const;
 };
 
 // The places of every developer cache rule and of every system folder row, with their Linux
-// counterparts, the Trash and the per-user temporary folder.
+// counterparts, the Trash, the per-user temporary folder, the Android SDKs' offered folders,
+// the folders the large-file and duplicate scans search and the project scan's roots.
 CoveredPlaces coveredPlaces();
 
 // The system folder rows' paths below the home folder, in table order.

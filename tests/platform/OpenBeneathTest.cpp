@@ -104,3 +104,24 @@ TEST(PlacedEntry, KnowsWhenTheWayToItsFolderChanged)
     fs::remove(home.path());
     fs::rename(home.root() / "home.moved", home.path());
 }
+
+TEST(MountPoint, FindsMountPointsBelowAFolder)
+{
+    const std::string table = "22 1 0:21 / /proc rw,nosuid - proc proc rw\n"
+                              "36 35 98:0 / /home/a/my\\040disk/inner rw - ext3 /dev/root rw\n"
+                              "37 35 98:0 / /home/ab rw - ext4 /dev/sda rw\n";
+    const std::pair<const char *, bool> cases[] = {
+        {"/home/a", true},
+        {"/home/a/", true},
+        {"/home/a/my disk", true},
+        {"/home/a/my disk/inner", false},
+        {"/home/a/my\\040disk", false},
+        {"/home/abc", false},
+        {"/home", true},
+        {"/", true},
+        {"/proc", false},
+        {"", false},
+    };
+    for (const auto &[folder, expected] : cases)
+        EXPECT_EQ(MountPoint::listedBelow(table, folder), expected) << folder;
+}

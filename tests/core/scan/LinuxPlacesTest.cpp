@@ -228,16 +228,16 @@ TEST_F(LinuxPlacesTest, ApplicationCachesNeverOfferProtectedOrExcludedFolders)
         EXPECT_EQ(pooled(), (std::vector<fs::path>{home / "Library/Caches/player", home / "Library/Caches/viewer"}));
     }
 
-    // At ~/.local, "share" holds the applications' data (and the Trash): a folder that holds a
-    // place no cache may be. The settings folder is no cache either, wherever it lies.
+    // At ~/.local, "share" holds the applications' data (and the Trash), "state" their state,
+    // "bin" and "lib" programs: the home's own folders, no caches. The settings folder is no
+    // cache either, wherever it lies.
     home.writeFile(".local/share/editor/history", 3'000'000);
     home.writeFile(".local/state/editor/log", 3'000'000);
     home.writeFile(".local/settings/editor.conf", 3'000'000);
     {
         ScopedEnvironment cache("XDG_CACHE_HOME", (home / ".local").native());
         ScopedEnvironment config("XDG_CONFIG_HOME", (home / ".local/settings").native());
-        EXPECT_EQ(pooled(), (std::vector<fs::path>{home / "Library/Caches/player", home / "Library/Caches/viewer",
-                                                   home / ".local/state"}));
+        EXPECT_EQ(pooled(), (std::vector<fs::path>{home / "Library/Caches/player", home / "Library/Caches/viewer"}));
     }
 
     // A protected folder is not a caches folder at all.
