@@ -140,7 +140,7 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
         for (const std::string &name : namesInside(caches)) {
             const fs::path folder = caches / name;
             // Sorvane's own cache (the Space Map's sizes) is not another application's.
-            // A link, a mount point or a folder holding one would fail every clean.
+            // A link, a mount point or a folder with something mounted inside fails every clean.
             if (name.starts_with('.') || name == ownFolder || forbidden.forbids(folder) || holdsCacheFolder(folder) ||
                 !HomeWay::isPlain(folder, mountInfo) || covered.overlaps(folder))
                 continue;

@@ -6,6 +6,9 @@
 #include "core/scan/Size.h"
 #include "core/scan/TreeWalk.h"
 #include "core/scan/WalkRoot.h"
+#include "platform/Home.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 
 #include <tbb/parallel_for.h>
 
@@ -121,21 +124,32 @@ std::vector<CleanupItem> Scanner::scanLargeFiles()
 
         // A root linked into another (a Desktop kept inside Documents) is walked where it leads,
         // so two roots can reach the same file: it is offered once, as the earlier root found it.
+        // A file below the home folder is offered only where a clean could take it (HomeWay): not
+        // on another file system mounted there. A root that leads out of the home is left as found.
+        const std::string mountInfo = MountPoint::currentMountInfo();
+        const std::filesystem::path home = Home::path();
+        const std::filesystem::path resolvedHome = Home::resolved();
+        const auto cleanable = [&](const std::string &path) {
+            const bool inHome = (home != home.root_path() && Home::contains(home, path)) ||
+                                (resolvedHome != resolvedHome.root_path() && Home::contains(resolvedHome, path));
+            return !inHome || HomeWay::isPlain(path, mountInfo);
+        };
         std::set<std::string> taken;
         std::vector<CleanupItem> items;
         std::vector<ExaminedFile> oldDownloads;
         std::vector<ExaminedFile> oldScreenshots;
         for (RootFinds &finds : perRoot) {
             for (CleanupItem &item : finds.items) {
-                if (taken.insert(item.iconPath.value_or(item.id)).second)
+                const std::string path = item.iconPath.value_or(item.id);
+                if (cleanable(path) && taken.insert(path).second)
                     items.push_back(std::move(item));
             }
             for (ExaminedFile &file : finds.oldDownloads) {
-                if (taken.insert(file.path).second)
+                if (cleanable(file.path) && taken.insert(file.path).second)
                     oldDownloads.push_back(std::move(file));
             }
             for (ExaminedFile &file : finds.oldScreenshots) {
-                if (taken.insert(file.path).second)
+                if (cleanable(file.path) && taken.insert(file.path).second)
                     oldScreenshots.push_back(std::move(file));
             }
         }

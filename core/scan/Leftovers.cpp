@@ -1,6 +1,7 @@
 #include "core/scan/AppScan.h"
 
 #include "core/scan/Size.h"
+#include "platform/HomeWay.h"
 #include "platform/PlainName.h"
 
 #include <algorithm>
@@ -81,7 +82,8 @@ std::vector<fs::path> Scanner::leftoverURLs(std::string_view bundleID, std::stri
     std::vector<fs::path> leftovers;
     for (const fs::path &candidate : candidates) {
         std::error_code error;
-        if (!fs::exists(candidate, error) || isVendorFolder(candidate))
+        // A link, a mount point or a folder with something mounted inside fails every clean.
+        if (!fs::exists(candidate, error) || isVendorFolder(candidate) || !HomeWay::isPlain(candidate))
             continue;
         // When the name equals the identifier two patterns name one place: list it once, so
         // it is neither counted twice nor removed twice.

@@ -4,6 +4,8 @@
 #include "platform/BundleInfo.h"
 #include "platform/DirectoryListing.h"
 #include "platform/Home.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "platform/PathText.h"
 
 #include <algorithm>
@@ -52,8 +54,12 @@ std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex
     // Identifiers in the order first met, so the items come out the same on every scan.
     std::vector<std::pair<std::string, std::vector<fs::path>>> groups;
     std::unordered_map<std::string, std::size_t> groupOf;
+    const std::string mountInfo = MountPoint::currentMountInfo();
     for (const char *folder : searchedFolders) {
         for (const fs::path &entry : sortedEntries(library / folder)) {
+            // A link, a mount point or a folder with something mounted inside fails every clean.
+            if (!HomeWay::isPlain(entry, mountInfo))
+                continue;
             const std::string identifier = withoutSavedState(entry.filename().native());
             const std::vector<std::string> parts = identifierParts(identifier);
             if (parts.size() < 3 || identifier.starts_with("com.apple."))

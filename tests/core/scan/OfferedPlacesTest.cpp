@@ -161,6 +161,34 @@ TEST_F(OfferedPlacesTest, NothingOnAnotherFileSystemIsOffered)
     EXPECT_EQ(pip->action.urls(), std::vector<fs::path>{home / ".cache/uv"});
 }
 
+TEST_F(OfferedPlacesTest, BuildOutputAndLargeFilesOnAnotherFileSystemAreNotOffered)
+{
+    FixtureHome home;
+    Preferences::set(Preferences::Key::largeFileMB, std::int64_t{1});
+    home.writeText("Projects/site/package.json", "{}");
+    home.writeText("Projects/app/package.json", "{}");
+    home.writeFile("Projects/app/node_modules/lib/index.js", 6'000'000);
+    home.mkdir("Projects/site/node_modules");
+    home.mkdir("Downloads/disk");
+    const MountedFolder modules(home / "Projects/site/node_modules");
+    if (!modules.mounted())
+        GTEST_SKIP() << "mounting is refused here";
+    const MountedFolder disk(home / "Downloads/disk");
+    ASSERT_TRUE(disk.mounted());
+    home.writeFile("Projects/site/node_modules/lib/index.js", 6'000'000);
+    const fs::path kept = home.writeFile("Downloads/video.mkv", 3'000'000);
+    home.writeFile("Downloads/disk/film.mkv", 3'000'000);
+
+    std::vector<fs::path> offered;
+    for (const auto &items : {Scanner::scanProjects({home / "Projects"}), Scanner::scanLargeFiles()}) {
+        for (const CleanupItem &item : items) {
+            for (const fs::path &location : item.action.urls())
+                offered.push_back(location);
+        }
+    }
+    EXPECT_EQ(offered, (std::vector<fs::path>{home / "Projects/app/node_modules", kept}));
+}
+
 // Whatever folder the cache variable names, an application-cache folder that holds or lies in
 // a place another item offers, and the home's own freedesktop folders, are never listed.
 TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheCacheVariable)
