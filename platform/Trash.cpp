@@ -188,7 +188,7 @@ std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::p
             return std::nullopt;
         }
         if (renameWithoutReplacing(entry, folders->files(), candidate) == 0)
-            return TrashLocation::filesFolder() / candidate;
+            return folders->filesPath() / candidate;
         const int moveError = errno;
         ::unlinkat(folders->info(), infoName.c_str(), 0);
         if (moveError == EEXIST || moveError == ENOTEMPTY)
@@ -202,10 +202,11 @@ std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::p
 
 std::optional<fs::path> Trash::infoFileFor(const fs::path &trashed)
 {
+    const auto trash = TrashLocation::folder();
     const fs::path normal = trashed.lexically_normal();
-    if (normal.parent_path() != TrashLocation::filesFolder() || !normal.has_filename())
+    if (!trash || normal.parent_path() != *trash / "files" || !normal.has_filename())
         return std::nullopt;
-    return TrashLocation::infoFolder() / (normal.filename().native() + std::string(infoSuffix));
+    return *trash / "info" / (normal.filename().native() + std::string(infoSuffix));
 }
 
 bool Trash::empty()

@@ -18,7 +18,8 @@ namespace Trash {
 // Gives where the item now lies (inside `TrashLocation::filesFolder()`), or none with `error` set. The item
 // is never copied: a location on another file system fails with the system's EXDEV error, a
 // mount point with EBUSY. A Trash that does not lie inside the home folder on its file system
-// fails with `TrashFolders::misplaced()` and nothing moves. A location inside the home folder
+// fails with `TrashFolders::misplaced()`, and where there is no Trash (see TrashLocation) the
+// move fails with `TrashFolders::unavailable()`; nothing moves. A location inside the home folder
 // is reached from the home folder down without following links (see PlacedEntry).
 std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &location, std::error_code &error);
 
@@ -30,11 +31,11 @@ std::optional<std::filesystem::path> moveToTrash(const PlacedEntry &entry, const
                                                  std::error_code &error, const std::function<void()> &beforeMove = {});
 
 // The `.trashinfo` file that belongs to an entry of the Trash, or none when `trashed` does not
-// lie directly in `TrashLocation::filesFolder()`.
+// lie directly in `TrashLocation::filesFolder()` or there is no Trash.
 std::optional<std::filesystem::path> infoFileFor(const std::filesystem::path &trashed);
 
 // Deletes everything in the Trash: the entries of both `files` and `info`. A missing Trash
-// is already empty; a misplaced one (see TrashFolders) is left alone and gives false. True
+// is already empty; a misplaced one (see TrashFolders), or none at all, gives false. True
 // when nothing was left behind. When an entry cannot be deleted, the others still are and
 // every description is kept.
 bool empty();

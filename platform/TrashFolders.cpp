@@ -16,7 +16,15 @@ namespace {
 class TrashErrors : public std::error_category {
 public:
     const char *name() const noexcept override { return "trash"; }
-    std::string message(int) const override { return "The Trash does not lie inside your home folder."; }
+    std::string message(int condition) const override
+    {
+        if (condition == unavailableCode)
+            return "XDG_DATA_HOME names no folder inside your home folder, so there is no Trash.";
+        return "The Trash does not lie inside your home folder.";
+    }
+
+    static constexpr int misplacedCode = 1;
+    static constexpr int unavailableCode = 2;
 };
 
 const TrashErrors &trashErrors()
@@ -25,11 +33,10 @@ const TrashErrors &trashErrors()
     return category;
 }
 
-// The Trash folder relative to the home folder, written either way (as $HOME gives it or
-// resolved); none when it is not below the home folder or climbs out of it.
-std::optional<fs::path> relativeToHome()
+// `trash` relative to the home folder, written either way (as $HOME gives it or resolved); none
+// when it is not below the home folder or climbs out of it.
+std::optional<fs::path> relativeToHome(const fs::path &trash)
 {
-    const fs::path trash = TrashLocation::folder().lexically_normal();
     for (const fs::path &home : {Home::path(), Home::resolved()}) {
         if (home == home.root_path() || trash == home || !Home::contains(home, trash))
             continue;
@@ -62,13 +69,23 @@ FileDescriptor step(int parent, const fs::path &name, bool create, std::error_co
 
 std::error_code TrashFolders::misplaced()
 {
-    return {1, trashErrors()};
+    return {TrashErrors::misplacedCode, trashErrors()};
+}
+
+std::error_code TrashFolders::unavailable()
+{
+    return {TrashErrors::unavailableCode, trashErrors()};
 }
 
 std::optional<TrashFolders> TrashFolders::open(bool create, std::error_code &error)
 {
     error.clear();
-    const auto relative = relativeToHome();
+    const auto trash = TrashLocation::folder();
+    if (!trash) {
+        error = unavailable();
+        return std::nullopt;
+    }
+    const auto relative = relativeToHome(trash->lexically_normal());
     if (!relative) {
         error = misplaced();
         return std::nullopt;
@@ -84,6 +101,7 @@ std::optional<TrashFolders> TrashFolders::open(bool create, std::error_code &err
             return std::nullopt;
     }
     TrashFolders folders;
+    folders.filesPath_ = *trash / "files";
     folders.files_ = step(current.get(), "files", create, error);
     if (error)
         return std::nullopt;

@@ -2,14 +2,15 @@
 
 #include "platform/FileDescriptor.h"
 
+#include <filesystem>
 #include <optional>
 #include <system_error>
 
 // The Trash's own folders ("files" and "info" of TrashLocation), opened from the resolved home
 // folder down through descriptors: never following a link and never leaving the home's file
 // system. A Trash that lies anywhere else (a link on the way, another file system mounted
-// there, a data folder outside the home) is refused with `misplaced()`, so nothing is ever
-// moved into it or deleted from it.
+// there) is refused with `misplaced()`, and a data folder variable that names no Trash (see
+// TrashLocation) with `unavailable()`, so nothing is ever moved into it or deleted from it.
 class TrashFolders {
 public:
     // Opens both folders. With `create`, missing folders are made (mode 0700); without it a
@@ -18,11 +19,16 @@ public:
 
     // The error given for a Trash that does not lie inside the home folder on its file system.
     static std::error_code misplaced();
+    // The error given when $XDG_DATA_HOME is set to a value that leaves no Trash.
+    static std::error_code unavailable();
 
     int files() const { return files_.get(); }
     int info() const { return info_.get(); }
+    // Where `files()` lies, as TrashLocation names it.
+    const std::filesystem::path &filesPath() const { return filesPath_; }
 
 private:
     FileDescriptor files_;
     FileDescriptor info_;
+    std::filesystem::path filesPath_;
 };

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev googletest
   bootstrap-icons fonts-inter fonts-dejavu-core qt6-image-formats-plugins
   clang-format
-  desktop-file-utils appstream
+  desktop-file-utils appstream libglib2.0-bin
   xvfb xauth
   gdu jdupes rmlint time
   python3

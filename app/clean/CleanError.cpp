@@ -17,6 +17,9 @@ std::string Cleaner::CleanError::description() const
         return payload_ + " is excluded from cleaning, so the folder that holds it was left alone.";
     case Kind::trashMisplaced:
         return "The Trash (" + payload_ + ") leads outside your home folder, so nothing was moved to it.";
+    case Kind::noTrash:
+        return "There is no Trash: XDG_DATA_HOME does not name a folder inside your home folder, so nothing was "
+               "moved.";
     }
     return {};
 }

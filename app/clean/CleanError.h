@@ -15,6 +15,7 @@ public:
         adminNotQualified, // an administrator location that the batch may not remove
         holdsExcluded,     // a location that holds a folder of "excludedPaths"
         trashMisplaced,    // the Trash does not lie inside the home folder on its file system
+        noTrash,           // $XDG_DATA_HOME names no folder of the home, so there is no Trash
     };
 
     static CleanError protectedPath(std::string path) { return {Kind::protected_, std::move(path)}; }
@@ -24,9 +25,10 @@ public:
     static CleanError adminNotQualified(std::string path) { return {Kind::adminNotQualified, std::move(path)}; }
     static CleanError holdsExcluded(std::string folder) { return {Kind::holdsExcluded, std::move(folder)}; }
     static CleanError trashMisplaced(std::string trash) { return {Kind::trashMisplaced, std::move(trash)}; }
+    static CleanError noTrash() { return {Kind::noTrash, {}}; }
 
     Kind kind() const { return kind_; }
-    // The path or command the error names; empty for `adminCancelled`.
+    // The path or command the error names; empty for `adminCancelled` and `noTrash`.
     const std::string &payload() const { return payload_; }
     std::string description() const;
 

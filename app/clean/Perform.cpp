@@ -12,7 +12,9 @@ namespace {
 std::optional<Cleaner::CleanFailure> trashFailure(const std::error_code &error)
 {
     if (error == TrashFolders::misplaced())
-        return Cleaner::CleanError::trashMisplaced(TrashLocation::folder().native());
+        return Cleaner::CleanError::trashMisplaced(TrashLocation::folder().value_or("").native());
+    if (error == TrashFolders::unavailable())
+        return Cleaner::CleanError::noTrash();
     return error ? error : std::make_error_code(std::errc::io_error);
 }
 

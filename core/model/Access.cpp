@@ -31,8 +31,9 @@ const std::vector<Access::WatchedFolder> &Access::watched()
 
 std::filesystem::path Access::WatchedFolder::location() const
 {
+    // Without a Trash, an empty path: nothing lies there, so the row is never checked.
     if (relativePath.empty())
-        return TrashLocation::folder();
+        return TrashLocation::folder().value_or(std::filesystem::path());
     return Home::path() / relativePath;
 }
 

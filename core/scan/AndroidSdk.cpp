@@ -18,8 +18,27 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char *androidStudio = "com.google.android.studio";
 
-std::vector<fs::path> entries(const fs::path &folder)
+// Whether `location` is reached from `home` with no link on the way, itself included. A folder
+// reached through a link is listed under its own name elsewhere, or lies outside the home,
+// where nothing would be cleaned.
+bool reachedWithoutLinks(const fs::path &home, const fs::path &location)
 {
+    fs::path way = home;
+    for (const fs::path &component : location.lexically_relative(home)) {
+        way /= component;
+        struct stat st {};
+        if (::lstat(way.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
+// The entries of `folder`, none when it is reached through a link.
+std::vector<fs::path> entries(const fs::path &home, const fs::path &folder)
+{
+    if (!reachedWithoutLinks(home, folder))
+        return {};
+
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -69,11 +88,15 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
         return id;
     };
 
+    // An SDK reached through a link is another SDK's second name (~/Library/Android/sdk made a
+    // link to ~/Android/Sdk) or lies outside the home: offered once under its own name, or not.
     // An SDK with something mounted inside it still has its other folders offered.
     for (const fs::path &sdk :
          Scanner::existingPlaces(PlaceCounterparts::locations(home, "Library/Android/sdk"), false)) {
+        if (!reachedWithoutLinks(home, sdk))
+            continue;
         std::vector<std::string> names;
-        for (const fs::path &entry : entries(sdk / "ndk"))
+        for (const fs::path &entry : entries(home, sdk / "ndk"))
             names.push_back(entry.filename().native());
         const std::vector<std::string> versions = sortedNdkVersions(std::move(names));
         for (std::size_t i = 0; i < versions.size(); ++i) {
@@ -100,7 +123,7 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
         }
     }
 
-    for (const fs::path &entry : entries(home / ".android/avd")) {
+    for (const fs::path &entry : entries(home, home / ".android/avd")) {
         if (entry.extension() != ".avd")
             continue;
         CleanupItem item = deleteItem(entry);

@@ -73,7 +73,8 @@ Scanner::SystemJunk::CoveredPlaces Scanner::SystemJunk::coveredPlaces()
     }
     for (fs::path &place : placesOf(systemFolderPaths()))
         places.push_back(std::move(place));
-    places.push_back(TrashLocation::folder());
+    if (auto trash = TrashLocation::folder())
+        places.push_back(std::move(*trash));
     if (const auto temporary = TemporaryFolder::perUser())
         places.push_back(*temporary);
     // The Android SDKs' NDKs and system images, and the emulators.

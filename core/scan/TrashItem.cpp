@@ -20,8 +20,13 @@ bool isOwnFolder(const std::filesystem::path &folder)
 
 void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
 {
-    const std::filesystem::path files = TrashLocation::filesFolder();
-    const std::filesystem::path info = TrashLocation::infoFolder();
+    // No Trash (a data folder variable that names none): nothing is offered, least of all
+    // a folder of the user's that the variable points at.
+    const auto trash = TrashLocation::folder();
+    if (!trash)
+        return;
+    const std::filesystem::path files = *trash / "files";
+    const std::filesystem::path info = *trash / "info";
     if (!isOwnFolder(files))
         return;
     const std::vector<std::string> entries = listing(files);
@@ -46,7 +51,7 @@ void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
     }
     if (total > trashThreshold)
         items.push_back(
-            makeItem("sys:trash", "Trash", Home::abbreviate(TrashLocation::folder()),
+            makeItem("sys:trash", "Trash", Home::abbreviate(*trash),
                      std::to_string(entries.size()) +
                          " items you already deleted. They still use disk space until the Trash is emptied.",
                      Safety::review, total, CleanAction::remove(std::move(locations))));

@@ -132,14 +132,14 @@ TEST_F(AppModelCleanTest, CleanRunReportsProgressKeepsFailuresAndTrimsItemsAndSe
 TEST_F(AppModelCleanTest, FreeingTheTrashDeletesExactlyTheTrashedEntries)
 {
     const fs::path download = home.writeFile("Downloads/old.zip", 10'000);
-    const fs::path other = TrashLocation::filesFolder() / "someone-else.txt";
+    const fs::path other = *TrashLocation::filesFolder() / "someone-else.txt";
     writeFileAt(other, 10);
     scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10'000)});
     model->clean(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
     ASSERT_EQ(model->lastResult()->trashed.size(), 1u);
     const fs::path trashed = model->lastResult()->trashed.front();
-    const fs::path info = TrashLocation::infoFolder() / (trashed.filename().native() + ".trashinfo");
+    const fs::path info = *TrashLocation::infoFolder() / (trashed.filename().native() + ".trashinfo");
     ASSERT_TRUE(fs::exists(trashed));
     ASSERT_TRUE(fs::exists(info));
 
@@ -179,8 +179,8 @@ TEST_F(AppModelCleanTest, WhenDeletingFailsOnlyThisCleansEntriesAreTriedAgain)
 {
     const fs::path download = home.writeFile("Downloads/old.zip", 10'000);
     // Trashed elsewhere, by the user: it may still be put back and must stay.
-    const fs::path other = TrashLocation::filesFolder() / "someone-else.txt";
-    const fs::path otherInfo = TrashLocation::infoFolder() / "someone-else.txt.trashinfo";
+    const fs::path other = *TrashLocation::filesFolder() / "someone-else.txt";
+    const fs::path otherInfo = *TrashLocation::infoFolder() / "someone-else.txt.trashinfo";
     writeFileAt(other, 10);
     writeFileAt(otherInfo, 10);
     scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10'000)});
@@ -204,7 +204,7 @@ TEST_F(AppModelCleanTest, AnEntryThatCannotBeDeletedIsReportedAsStaying)
 {
     const fs::path folder = home.writeFile("Downloads/stuck/mounted/x", 10).parent_path().parent_path();
     const fs::path loose = home.writeFile("Downloads/loose.bin", 10);
-    const fs::path other = TrashLocation::filesFolder() / "someone-else.txt";
+    const fs::path other = *TrashLocation::filesFolder() / "someone-else.txt";
     writeFileAt(other, 10);
     scanned({item("stuck", "stuck", CleanAction::trash({folder}), 500),
              item("loose", "loose", CleanAction::trash({loose}), 10)});

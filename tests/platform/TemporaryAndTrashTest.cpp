@@ -59,21 +59,43 @@ TEST(TemporaryFolder, OnlyAPrivateFolderOfTheUser)
     }
 }
 
-TEST(TrashLocation, FollowsTheDataHomeVariable)
+TEST(TrashLocation, FollowsTheDataHomeVariableOnlyWhereItIsAdmitted)
 {
     FixtureHome home;
-    {
-        ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
-        EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
-        EXPECT_EQ(TrashLocation::filesFolder(), home / ".local/share/Trash/files");
-        EXPECT_EQ(TrashLocation::infoFolder(), home / ".local/share/Trash/info");
-    }
-    {
-        ScopedEnvironment data("XDG_DATA_HOME", (home.root() / "data").native());
-        EXPECT_EQ(TrashLocation::folder(), home.root() / "data/Trash");
-    }
-    {
-        ScopedEnvironment data("XDG_DATA_HOME", "relative");
-        EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
+    home.mkdir("real-data");
+    home.symlink("linked-data", home / "real-data");
+    const fs::path outside = home.root() / "data";
+    fs::create_directories(outside);
+    const std::pair<std::optional<std::string>, std::optional<fs::path>> cases[] = {
+        // Unset, empty or relative (which the base-directory rules ignore): the default.
+        {std::nullopt, home / ".local/share/Trash"},
+        {"", home / ".local/share/Trash"},
+        {"relative", home / ".local/share/Trash"},
+        {".local/share", home / ".local/share/Trash"},
+        // A folder below the home, reached without links.
+        {(home / "data").native(), home / "data/Trash"},
+        {(home / "data/").native(), home / "data/Trash"},
+        {(home / "real-data").native(), home / "real-data/Trash"},
+        // Set but refused: no Trash, never the default in its place.
+        {home.path().native(), std::nullopt},
+        {home.path().native() + "/", std::nullopt},
+        {(home / "data/..").native(), std::nullopt},
+        {"/", std::nullopt},
+        {outside.native(), std::nullopt},
+        {(home / "../data").native(), std::nullopt},
+        {(home / "linked-data").native(), std::nullopt},
+        {(home / "linked-data/below").native(), std::nullopt},
+    };
+    for (const auto &[value, expected] : cases) {
+        ScopedEnvironment data("XDG_DATA_HOME", value);
+        const std::string shown = value.value_or("(unset)");
+        EXPECT_EQ(TrashLocation::folder(), expected) << shown;
+        if (expected) {
+            EXPECT_EQ(TrashLocation::filesFolder(), *expected / "files") << shown;
+            EXPECT_EQ(TrashLocation::infoFolder(), *expected / "info") << shown;
+        } else {
+            EXPECT_EQ(TrashLocation::filesFolder(), std::nullopt) << shown;
+            EXPECT_EQ(TrashLocation::infoFolder(), std::nullopt) << shown;
+        }
     }
 }

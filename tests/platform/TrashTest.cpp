@@ -72,10 +72,10 @@ TEST(Trash, SameNamesGetUniqueEntries)
         ASSERT_TRUE(trashed) << error.message();
         places.push_back(*trashed);
     }
-    const fs::path files = TrashLocation::filesFolder();
+    const fs::path files = *TrashLocation::filesFolder();
     EXPECT_EQ(places, (std::vector<fs::path>{files / "notes.txt", files / "notes.2.txt", files / "notes.3.txt"}));
     EXPECT_EQ(fs::file_size(places[2]), 12u);
-    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "notes.3.txt.trashinfo"));
+    EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "notes.3.txt.trashinfo"));
 }
 
 TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
@@ -91,7 +91,7 @@ TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
     ASSERT_TRUE(trashedFolder) << error.message();
     EXPECT_EQ(trashedFolder->filename().native(), name);
     EXPECT_TRUE(fs::exists(*trashedFolder / "inner"));
-    const std::string info = readAll(TrashLocation::infoFolder() / (name + ".trashinfo"));
+    const std::string info = readAll(*TrashLocation::infoFolder() / (name + ".trashinfo"));
     EXPECT_NE(info.find("/-new%0Aline%FF\n"), std::string::npos) << info;
 
     const auto trashedLink = Trash::moveToTrash(link, error);
@@ -115,7 +115,7 @@ TEST(Trash, APathInsideTheHomeFolderIsTakenAsWrittenNotWhereALinkOnItsWayLeads)
     EXPECT_FALSE(Trash::moveToTrash(listed, error));
     EXPECT_TRUE(error);
     EXPECT_TRUE(fs::exists(outside / "build/output.bin"));
-    EXPECT_FALSE(fs::exists(TrashLocation::filesFolder() / "build"));
+    EXPECT_FALSE(fs::exists(*TrashLocation::filesFolder() / "build"));
 
     // A link the home folder itself is reached through is still fine.
     const fs::path linkedHome = home.root() / "linked-home";
@@ -130,10 +130,6 @@ TEST(Trash, APathInsideTheHomeFolderIsTakenAsWrittenNotWhereALinkOnItsWayLeads)
 TEST(Trash, FollowsAnAbsoluteDataHomeInsideTheHomeFolder)
 {
     FixtureHome home;
-    {
-        ScopedEnvironment data("XDG_DATA_HOME", std::string("relative/data"));
-        EXPECT_EQ(TrashLocation::folder(), home / ".local/share/Trash");
-    }
     ScopedEnvironment data("XDG_DATA_HOME", (home / "data").native());
     EXPECT_EQ(TrashLocation::folder(), home / "data/Trash");
     std::error_code error;
@@ -148,37 +144,19 @@ TEST(Trash, FollowsAnAbsoluteDataHomeInsideTheHomeFolder)
 // lead to stays as it was.
 TEST(Trash, ATrashThatLeadsOutsideTheHomeFolderIsNeverUsed)
 {
-    struct Case {
-        const char *name;
-        const char *linked;   // the folder (relative to the home) that is a link to the outside
-        bool dataHomeOutside; // XDG_DATA_HOME names a folder outside the home
-    };
-    const Case cases[] = {
-        {"the Trash is a link", ".local/share/Trash", false},
-        {"its files folder is a link", ".local/share/Trash/files", false},
-        {"its info folder is a link", ".local/share/Trash/info", false},
-        {"a folder above it is a link", ".local", false},
-        {"the data folder lies outside the home", nullptr, true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+    // The folder (relative to the home) that is a link to the outside.
+    for (const char *linked : {".local/share/Trash", ".local/share/Trash/files", ".local/share/Trash/info", ".local"}) {
+        SCOPED_TRACE(linked);
         FixtureHome home;
         const fs::path outside = home.root() / "outside";
-        std::optional<ScopedEnvironment> data;
-        if (c.dataHomeOutside) {
-            data.emplace("XDG_DATA_HOME", outside.native());
-            fs::create_directories(outside / "Trash/files");
-            fs::create_directories(outside / "Trash/info");
-        } else {
-            data.emplace("XDG_DATA_HOME", std::nullopt);
-            fs::create_directories(home / ".local/share/Trash/files");
-            fs::create_directories(home / ".local/share/Trash/info");
-            fs::rename(home / c.linked, outside);
-            fs::create_directory_symlink(outside, home / c.linked);
-        }
+        ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+        fs::create_directories(home / ".local/share/Trash/files");
+        fs::create_directories(home / ".local/share/Trash/info");
+        fs::rename(home / linked, outside);
+        fs::create_directory_symlink(outside, home / linked);
         // Something already lies where the link leads, some of it where the Trash's entries would.
         writeFileAt(outside / "kept", 10);
-        writeFileAt(TrashLocation::filesFolder() / "entry", 10);
+        writeFileAt(*TrashLocation::filesFolder() / "entry", 10);
         std::size_t before = 0;
         for (auto it = fs::recursive_directory_iterator(outside); it != fs::recursive_directory_iterator(); ++it)
             ++before;
@@ -195,6 +173,59 @@ TEST(Trash, ATrashThatLeadsOutsideTheHomeFolderIsNeverUsed)
         EXPECT_EQ(after, before);
         EXPECT_TRUE(fs::exists(outside / "kept"));
     }
+}
+
+// A data folder variable that names no folder inside the home leaves no Trash: nothing moves,
+// nothing is deleted, neither where the variable points (the home itself would make ~/Trash the
+// Trash) nor in the default Trash.
+TEST(Trash, ADataHomeThatIsRefusedLeavesNoTrash)
+{
+    FixtureHome home;
+    const fs::path outside = home.root() / "outside";
+    home.mkdir("real-data");
+    home.symlink("linked-data", home / "real-data");
+    struct Case {
+        std::string value;
+        fs::path namedTrash; // the Trash the value would name
+    };
+    const Case cases[] = {
+        {home.path().native(), home / "Trash"},
+        {home.path().native() + "/", home / "Trash"},
+        {"/", "/Trash"},
+        {outside.native(), outside / "Trash"},
+        {"Documents", home / "Documents/Trash"}, // relative, read from the home as working folder
+        {(home / "linked-data").native(), home / "real-data/Trash"},
+    };
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(home.path());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        ScopedEnvironment data("XDG_DATA_HOME", c.value);
+        const bool ownTrash = c.namedTrash != "/Trash";
+        if (ownTrash) {
+            writeFileAt(c.namedTrash / "files/thesis.pdf", 10);
+            writeFileAt(c.namedTrash / "info/thesis.pdf.trashinfo", 10);
+        }
+        const fs::path file = home.writeFile("a.txt", 10);
+
+        std::error_code error;
+        EXPECT_FALSE(Trash::moveToTrash(file, error));
+        EXPECT_EQ(error, TrashFolders::unavailable());
+        EXPECT_FALSE(Trash::empty());
+        EXPECT_EQ(Trash::infoFileFor(c.namedTrash / "files/thesis.pdf"), std::nullopt);
+        std::error_code opened;
+        EXPECT_FALSE(TrashFolders::open(true, opened));
+        EXPECT_EQ(opened, TrashFolders::unavailable());
+
+        EXPECT_TRUE(fs::exists(file));
+        if (ownTrash) {
+            EXPECT_TRUE(fs::exists(c.namedTrash / "files/thesis.pdf"));
+            EXPECT_TRUE(fs::exists(c.namedTrash / "info/thesis.pdf.trashinfo"));
+            EXPECT_FALSE(fs::exists(c.namedTrash / "files/a.txt"));
+        }
+        EXPECT_FALSE(fs::exists(home / ".local"));
+    }
+    fs::current_path(workingFolder);
 }
 
 TEST(Trash, ATrashOnAnotherFileSystemIsNeverUsed)
@@ -227,8 +258,8 @@ TEST(Trash, MissingItemsFailAndEmptyingClearsBothFolders)
     Trash::moveToTrash(home.writeFile("x/a", 10), error);
     Trash::moveToTrash(home.mkdir("y"), error);
     EXPECT_TRUE(Trash::empty());
-    EXPECT_TRUE(fs::is_empty(TrashLocation::filesFolder()));
-    EXPECT_TRUE(fs::is_empty(TrashLocation::infoFolder()));
+    EXPECT_TRUE(fs::is_empty(*TrashLocation::filesFolder()));
+    EXPECT_TRUE(fs::is_empty(*TrashLocation::infoFolder()));
 }
 
 TEST(Trash, PercentEncodingKeepsOnlyPlainCharacters)
@@ -255,6 +286,6 @@ TEST(Trash, EmptyingGoesPastAnEntryThatStaysAndKeepsTheDescriptions)
     EXPECT_FALSE(emptied);
     EXPECT_TRUE(fs::exists(shown / "keep.txt"));
     // Every other entry went; the one that stayed can still be put back.
-    EXPECT_EQ(std::distance(fs::directory_iterator(TrashLocation::filesFolder()), fs::directory_iterator()), 1);
-    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "stuck.trashinfo"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(*TrashLocation::filesFolder()), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "stuck.trashinfo"));
 }

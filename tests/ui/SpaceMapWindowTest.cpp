@@ -261,9 +261,9 @@ TEST_F(SpaceMapWindowTest, MoveToTrashAsksFirstAndMovesTheFolderIntoTheTrash)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
     click("spaceMap.trash.confirm");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(old); }, 10000));
-    EXPECT_TRUE(fs::exists(TrashLocation::filesFolder() / "Old/archive.tar"));
-    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "Old.trashinfo"));
-    EXPECT_TRUE(Home::contains(home.path(), TrashLocation::filesFolder()));
+    EXPECT_TRUE(fs::exists(*TrashLocation::filesFolder() / "Old/archive.tar"));
+    EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "Old.trashinfo"));
+    EXPECT_TRUE(Home::contains(home.path(), *TrashLocation::filesFolder()));
     settle();
     EXPECT_LT(rowOf("Old"), 0);
     EXPECT_GE(rowOf("Projects"), 0);

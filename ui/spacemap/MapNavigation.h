@@ -11,7 +11,7 @@ class QHBoxLayout;
 class QScrollArea;
 class SmallButton;
 
-// The Space Map's second row: back, the breadcrumbs from "Mac" to the shown folder, the
+// The Space Map's second row: back, the breadcrumbs from "Computer" to the shown folder, the
 // "Hidden folders" switch and, inside a folder, "Show in File Manager". It only reports what
 // was asked for; the page changes its state.
 class MapNavigation : public QWidget {

@@ -20,7 +20,7 @@ TEST_F(CleanerTest, SkippingTheTrashDeletesForGood)
     EXPECT_TRUE(result.trashed.empty());
     EXPECT_EQ(result.trashedSize, 0);
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_FALSE(fs::exists(TrashLocation::folder()));
+    EXPECT_FALSE(fs::exists(*TrashLocation::folder()));
 }
 
 TEST_F(CleanerTest, AComboStopsAtTheFirstFailureAndKeepsWhatItDid)
@@ -37,8 +37,8 @@ TEST_F(CleanerTest, AComboStopsAtTheFirstFailureAndKeepsWhatItDid)
         CleanAction::combo({CleanAction::trash({app}), CleanAction::remove({first, second, third})});
     const CleanResult result = run({item("foo", combo, 5000), item("next", CleanAction::remove({third}))});
 
-    EXPECT_EQ(result.trashed, std::vector<fs::path>{TrashLocation::filesFolder() / "Foo.app"});
-    EXPECT_TRUE(fs::exists(TrashLocation::filesFolder() / "Foo.app/Contents/Info.plist"));
+    EXPECT_EQ(result.trashed, std::vector<fs::path>{*TrashLocation::filesFolder() / "Foo.app"});
+    EXPECT_TRUE(fs::exists(*TrashLocation::filesFolder() / "Foo.app/Contents/Info.plist"));
     EXPECT_FALSE(fs::exists(first));
     EXPECT_TRUE(fs::exists(second));
     EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title foo", "Permission denied"}}));
@@ -166,7 +166,7 @@ TEST_F(CleanerTest, OddNamesAreDeletedAndTrashedAsTheyAre)
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_FALSE(fs::exists(toDelete[i]));
         EXPECT_FALSE(fs::exists(toTrash[i]));
-        EXPECT_EQ(result.trashed[i], TrashLocation::filesFolder() / names[i]);
+        EXPECT_EQ(result.trashed[i], *TrashLocation::filesFolder() / names[i]);
         EXPECT_TRUE(fs::exists(result.trashed[i]));
     }
     EXPECT_TRUE(fs::exists(home / "Library/Caches"));

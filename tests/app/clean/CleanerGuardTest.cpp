@@ -47,10 +47,10 @@ TEST_F(CleanerTest, DocumentsIsProtectedWhileAFileInsideItGoesToTheTrash)
     EXPECT_EQ(result.failures,
               (std::vector<Pair>{{"Title docs", resolved(home / "Documents") + " is protected and was left alone."}}));
     EXPECT_EQ(result.cleaned, std::vector<std::string>{"file"});
-    EXPECT_EQ(result.trashed, std::vector<fs::path>{TrashLocation::filesFolder() / "old.pdf"});
+    EXPECT_EQ(result.trashed, std::vector<fs::path>{*TrashLocation::filesFolder() / "old.pdf"});
     EXPECT_EQ(result.trashedSize, 4096);
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_TRUE(fs::exists(TrashLocation::filesFolder() / "old.pdf"));
+    EXPECT_TRUE(fs::exists(*TrashLocation::filesFolder() / "old.pdf"));
     EXPECT_EQ(reports.size(), 3u);
 }
 

@@ -80,8 +80,8 @@ TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNoth
         EXPECT_EQ(entriesIn(outside), 3u);
         // The item itself stays where it was moved with its folder, and the Trash holds nothing.
         EXPECT_TRUE(fs::exists(fs::path(swapped.native() + ".moved")));
-        EXPECT_EQ(entriesIn(TrashLocation::filesFolder()), 0u);
-        EXPECT_EQ(entriesIn(TrashLocation::infoFolder()), 0u);
+        EXPECT_EQ(entriesIn(*TrashLocation::filesFolder()), 0u);
+        EXPECT_EQ(entriesIn(*TrashLocation::infoFolder()), 0u);
     }
 }
 

@@ -37,11 +37,36 @@ TEST_F(CleanerTest, MovingToATrashThatLeadsOutsideTheHomeFolderFailsAndMovesNoth
     const fs::path file = home.writeFile("Downloads/a.iso", 10);
 
     const CleanResult result = run({item("iso", CleanAction::trash({file}))});
-    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title iso", "The Trash (" + TrashLocation::folder().native() +
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title iso", "The Trash (" + TrashLocation::folder()->native() +
                                                                     ") leads outside your home folder, so nothing "
                                                                     "was moved to it."}}));
     EXPECT_TRUE(fs::exists(file));
     EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// With XDG_DATA_HOME set to the home folder, ~/Trash is an ordinary folder of the user's, not the
+// Trash: a move to the Trash fails with its own words, and neither freeing trashed items nor
+// emptying the Trash deletes what lies in ~/Trash.
+TEST_F(CleanerTest, WithTheDataHomeSetToTheHomeThereIsNoTrashAndHomeTrashIsKept)
+{
+    ScopedEnvironment data("XDG_DATA_HOME", home.path().native());
+    const fs::path thesis = home.writeFile("Trash/files/thesis.pdf", 10);
+    const fs::path description = home.writeFile("Trash/info/thesis.pdf.trashinfo", 10);
+    const fs::path file = home.writeFile("Downloads/a.iso", 10);
+
+    const CleanResult result = run({item("iso", CleanAction::trash({file}))});
+    EXPECT_EQ(result.failures,
+              (std::vector<Pair>{{"Title iso", "There is no Trash: XDG_DATA_HOME does not name a folder inside your "
+                                               "home folder, so nothing was moved."}}));
+    EXPECT_TRUE(result.trashed.empty());
+    EXPECT_TRUE(fs::exists(file));
+
+    EXPECT_FALSE(Cleaner::deleteFromTrash({thesis}, [](std::chrono::nanoseconds) {}).ok);
+    EXPECT_FALSE(Cleaner::retryDeleteFromTrash({thesis}));
+    EXPECT_TRUE(fs::exists(thesis));
+    EXPECT_TRUE(fs::exists(description));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home / "Trash/files"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(home / ".local"));
 }
 
 // "excludedPaths" are never cleaned: not as a location of their own, and not as part of a

@@ -13,17 +13,17 @@ TEST_F(CleanerTest, DeletingFromTheTrashTakesTheEntriesAndTheirInfoFiles)
     const auto other = Trash::moveToTrash(home.writeFile("other.txt", 10), error);
     ASSERT_TRUE(a && b && other);
     std::vector<std::chrono::nanoseconds> asked;
-    const auto outcome = Cleaner::deleteFromTrash({*a, *b, TrashLocation::filesFolder() / "already-gone"},
+    const auto outcome = Cleaner::deleteFromTrash({*a, *b, *TrashLocation::filesFolder() / "already-gone"},
                                                   [&](std::chrono::nanoseconds d) { asked.push_back(d); });
     EXPECT_TRUE(outcome.ok);
     EXPECT_GE(outcome.freed, 0);
     EXPECT_EQ(asked, std::vector<std::chrono::nanoseconds>{std::chrono::seconds(1)});
     EXPECT_FALSE(fs::exists(*a));
     EXPECT_FALSE(fs::exists(*b));
-    EXPECT_FALSE(fs::exists(TrashLocation::infoFolder() / "a.bin.trashinfo"));
-    EXPECT_FALSE(fs::exists(TrashLocation::infoFolder() / "b.trashinfo"));
+    EXPECT_FALSE(fs::exists(*TrashLocation::infoFolder() / "a.bin.trashinfo"));
+    EXPECT_FALSE(fs::exists(*TrashLocation::infoFolder() / "b.trashinfo"));
     EXPECT_TRUE(fs::exists(*other));
-    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "other.txt.trashinfo"));
+    EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "other.txt.trashinfo"));
 }
 
 TEST_F(CleanerTest, DeletingFromTheTrashLeavesAnythingOutsideItAlone)
@@ -44,11 +44,11 @@ TEST_F(CleanerTest, TheSecondTryTakesOnlyTheGivenEntriesAndOpensUpTheirReadOnlyF
     fs::permissions(*mine / "pkg/sub", fs::perms::none, fs::perm_options::replace);
     fs::permissions(*mine / "pkg", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
 
-    EXPECT_TRUE(Cleaner::retryDeleteFromTrash({*mine, TrashLocation::filesFolder() / "already-gone"}));
+    EXPECT_TRUE(Cleaner::retryDeleteFromTrash({*mine, *TrashLocation::filesFolder() / "already-gone"}));
     EXPECT_FALSE(fs::exists(*mine));
-    EXPECT_FALSE(fs::exists(TrashLocation::infoFolder() / "module.trashinfo"));
+    EXPECT_FALSE(fs::exists(*TrashLocation::infoFolder() / "module.trashinfo"));
     EXPECT_TRUE(fs::exists(*other));
-    EXPECT_TRUE(fs::exists(TrashLocation::infoFolder() / "restore-me.txt.trashinfo"));
+    EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "restore-me.txt.trashinfo"));
 }
 
 TEST_F(CleanerTest, FreeingNeverDeletesWhereATrashSwappedForALinkLeads)
@@ -59,8 +59,8 @@ TEST_F(CleanerTest, FreeingNeverDeletesWhereATrashSwappedForALinkLeads)
     // The files folder replaced by a link to a folder that holds an entry of the same name.
     const fs::path outside = home.root() / "outside";
     writeFileAt(outside / "x.bin", 10);
-    fs::rename(TrashLocation::filesFolder(), home / "old-files");
-    fs::create_directory_symlink(outside, TrashLocation::filesFolder());
+    fs::rename(*TrashLocation::filesFolder(), home / "old-files");
+    fs::create_directory_symlink(outside, *TrashLocation::filesFolder());
 
     EXPECT_FALSE(Cleaner::deleteFromTrash({*trashed}, [](std::chrono::nanoseconds) {}).ok);
     EXPECT_FALSE(Cleaner::retryDeleteFromTrash({*trashed}));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -279,4 +280,68 @@ TEST_F(LinuxPlacesTest, TwoAndroidSdksKeepTheirItemsApart)
                                                              {"~/Android/Sdk/ndk/27.0.12077973", "Newes"}}));
     const std::vector<std::string> found = sortedIds(items);
     EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.size());
+}
+
+// One SDK under two names (either made a link to the other) is offered once, under the name that
+// is no link; a folder reached through a link to elsewhere is not listed at all.
+TEST_F(LinuxPlacesTest, AnAndroidSdkReachedThroughALinkIsNotOfferedAgain)
+{
+    const auto writeSdk = [](const fs::path &sdk) {
+        writeFileAt(sdk / "ndk/26.1.10909125/toolchain", 2'000'000);
+        writeFileAt(sdk / "system-images/android-34/system.img", 2'000'000);
+    };
+    struct Case {
+        const char *name;
+        std::function<void(const FixtureHome &)> make;
+        std::vector<std::string> paths;
+    };
+    const Case cases[] = {
+        {"the macOS place is a link to the Linux one",
+         [&](const FixtureHome &home) {
+             writeSdk(home / "Android/Sdk");
+             home.symlink("Library/Android/sdk", home / "Android/Sdk");
+         },
+         {"~/Android/Sdk/ndk/26.1.10909125", "~/Android/Sdk/system-images"}},
+        {"the Linux place is a link to the macOS one",
+         [&](const FixtureHome &home) {
+             writeSdk(home / "Library/Android/sdk");
+             home.symlink("Android/Sdk", home / "Library/Android/sdk");
+         },
+         {"~/Library/Android/sdk/ndk/26.1.10909125", "~/Library/Android/sdk/system-images"}},
+        {"a folder above the SDK is a link",
+         [&](const FixtureHome &home) {
+             writeSdk(home / "Elsewhere/Android/sdk");
+             home.symlink("Library", home / "Elsewhere");
+         },
+         {}},
+        {"the SDK lies outside the home",
+         [&](const FixtureHome &home) {
+             writeSdk(home.root() / "outside-sdk");
+             home.symlink("Android/Sdk", home.root() / "outside-sdk");
+         },
+         {}},
+        {"its ndk folder is a link",
+         [&](const FixtureHome &home) {
+             writeSdk(home / "Android/Sdk");
+             fs::rename(home / "Android/Sdk/ndk", home / "ndk-elsewhere");
+             home.symlink("Android/Sdk/ndk", home / "ndk-elsewhere");
+         },
+         {"~/Android/Sdk/system-images"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureHome home;
+        c.make(home);
+        std::vector<std::string> paths;
+        for (const CleanupItem &item : AndroidSdk::items(home.path()))
+            paths.push_back(item.path);
+        std::sort(paths.begin(), paths.end());
+        EXPECT_EQ(paths, c.paths);
+    }
+
+    // Emulators listed through a link to another disk are not offered either.
+    FixtureHome home;
+    writeFileAt(home.root() / "other-disk/avd/Pixel_7.avd/userdata.img", 2'000'000);
+    home.symlink(".android", home.root() / "other-disk");
+    EXPECT_EQ(ids(AndroidSdk::items(home.path())), std::vector<std::string>{});
 }

@@ -271,7 +271,7 @@ TEST(SystemJunkScan, TemporaryEntryAgeAndOwnership)
 TEST(SystemJunkScan, TrashThresholdAndDataHome)
 {
     FixtureHome home;
-    const fs::path data = home.root() / "data";
+    const fs::path data = home / "data";
     ScopedEnvironment dataHome("XDG_DATA_HOME", data.native());
     std::vector<CleanupItem> items;
     Scanner::SystemJunk::addTrash(items); // no Trash at all
@@ -285,15 +285,50 @@ TEST(SystemJunkScan, TrashThresholdAndDataHome)
     writeFileAt(data / "Trash/files/more", blocks(1));
     Scanner::SystemJunk::addTrash(items);
     ASSERT_EQ(items.size(), 1u);
-    // Outside the home folder the path is shown as it is.
-    EXPECT_EQ(items[0].path, (data / "Trash").native());
+    EXPECT_EQ(items[0].path, "~/data/Trash");
     EXPECT_EQ(items[0].action, CleanAction::remove({data / "Trash/files/more", data / "Trash/files/small"}));
+}
+
+// A data folder variable that UserFolders refuses leaves no Trash: what lies where it points is
+// not offered. The home itself first: there ~/Trash would be taken for the Trash.
+TEST(SystemJunkScan, NoTrashIsOfferedWhereTheDataHomeIsRefused)
+{
+    FixtureHome home;
+    const fs::path outside = home.root() / "outside";
+    home.mkdir("real-data");
+    home.symlink("linked-data", home / "real-data");
+    const std::pair<std::string, fs::path> cases[] = {
+        {home.path().native(), home / "Trash"},
+        {home.path().native() + "/.", home / "Trash"},
+        {outside.native(), outside / "Trash"},
+        {(home / "../outside").native(), outside / "Trash"},
+        {(home / "linked-data").native(), home / "real-data/Trash"},
+    };
+    for (const auto &[value, trash] : cases) {
+        SCOPED_TRACE(value);
+        ScopedEnvironment data("XDG_DATA_HOME", value);
+        writeFileAt(trash / "files/thesis.pdf", blocks(300));
+        writeFileAt(trash / "info/thesis.pdf.trashinfo", 10);
+        std::vector<CleanupItem> items;
+        Scanner::SystemJunk::addTrash(items);
+        EXPECT_EQ(ids(items), std::vector<std::string>{});
+        // Nor does the default Trash stand in for it.
+        writeFileAt(home / ".local/share/Trash/files/old.iso", blocks(300));
+        Scanner::SystemJunk::addTrash(items);
+        EXPECT_EQ(ids(items), std::vector<std::string>{});
+        fs::remove_all(home / ".local");
+    }
+    // A Trash where the variable is admitted is offered.
+    ScopedEnvironment data("XDG_DATA_HOME", (home / "real-data").native());
+    std::vector<CleanupItem> items;
+    Scanner::SystemJunk::addTrash(items);
+    EXPECT_EQ(ids(items), std::vector<std::string>{"sys:trash"});
 }
 
 TEST(SystemJunkScan, TrashFoldersThatAreLinksAreNotOffered)
 {
     FixtureHome home;
-    const fs::path data = home.root() / "data";
+    const fs::path data = home / "data";
     ScopedEnvironment dataHome("XDG_DATA_HOME", data.native());
     // A "files" folder that is a link would offer another folder's contents as the Trash.
     home.writeFile("Documents/thesis.pdf", blocks(300));

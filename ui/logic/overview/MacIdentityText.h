@@ -16,7 +16,7 @@ struct MacSpec {
 };
 
 // The name over the identity block: the probe's name once it has answered, before that the
-// host's own name, and "Your Mac" when the host has none either.
+// host's own name, and "Your Computer" when the host has none either.
 QString macName(const std::optional<MacInfo> &info, const QString &hostName);
 
 // Model, chip and operating system, the empty ones left out, joined by " · ".

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-// The Space Map's breadcrumb trail from "Mac" to the shown folder.
+// The Space Map's breadcrumb trail from "Computer" to the shown folder.
 namespace Crumbs {
 
 struct Crumb {
@@ -16,7 +16,7 @@ struct Crumb {
     bool operator==(const Crumb &) const = default;
 };
 
-// "Mac" (active at the top level), then one crumb per opened folder named by its last path
+// "Computer" (active at the top level), then one crumb per opened folder named by its last path
 // component; the last one is active inside a folder.
 std::vector<Crumb> crumbs(const std::vector<std::filesystem::path> &path);
 

@@ -10,7 +10,7 @@
 // The texts of the Space Map header: which level is shown and how far its measuring is.
 namespace HeaderText {
 
-// The computer's name at the top level ("Your Mac" before the probe has answered), else the
+// The computer's name at the top level ("Your Computer" before the probe has answered), else the
 // display name of the shown folder.
 QString title(const std::optional<std::filesystem::path> &current, const std::optional<MacInfo> &info);
 
