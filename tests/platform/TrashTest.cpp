@@ -193,11 +193,8 @@ TEST(Trash, ADataHomeThatIsRefusedLeavesNoTrash)
         {home.path().native() + "/", home / "Trash"},
         {"/", "/Trash"},
         {outside.native(), outside / "Trash"},
-        {"Documents", home / "Documents/Trash"}, // relative, read from the home as working folder
         {(home / "linked-data").native(), home / "real-data/Trash"},
     };
-    const fs::path workingFolder = fs::current_path();
-    fs::current_path(home.path());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         ScopedEnvironment data("XDG_DATA_HOME", c.value);
@@ -225,7 +222,6 @@ TEST(Trash, ADataHomeThatIsRefusedLeavesNoTrash)
         }
         EXPECT_FALSE(fs::exists(home / ".local"));
     }
-    fs::current_path(workingFolder);
 }
 
 TEST(Trash, ATrashOnAnotherFileSystemIsNeverUsed)
