@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -176,6 +177,55 @@ TEST_F(CategoryPageTest, ShowAllExpandsTheDetailsWithoutTogglingAndDoubleClickMa
     EXPECT_TRUE(location->isVisible());
     EXPECT_TRUE(location->isReadOnly());
     EXPECT_EQ(location->text().toStdString(), "~/Library/Caches/many");
+}
+
+TEST_F(CategoryPageTest, SelectingTheLocationTextNeverChangesWhatIsPickedForCleaning)
+{
+    scan({item("a", Category::caches, 300), item("b", Category::caches, 200)});
+    CategoryView &view = show(Category::caches);
+    QWindow *handle = window->windowHandle();
+
+    for (const bool pickedBefore : {false, true}) {
+        SCOPED_TRACE(pickedBefore ? "picked" : "not picked");
+        model->replaceSelection(pickedBefore ? std::set<std::string>{"a"} : std::set<std::string>{});
+        const ItemRowRects a = view.revealItem("a");
+        ASSERT_TRUE(a.path.isValid());
+        const QPoint onPath = viewport()->mapTo(window.get(), a.path.center());
+
+        // A click on the text alone, then a double click as the desktop delivers it (press,
+        // release, press, double click, release): the text becomes selectable, nothing toggles.
+        EXPECT_EQ(selectionChanges([&] { clickAt(onPath); }), 0);
+        EXPECT_EQ(selectionChanges([&] {
+                      QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, onPath);
+                      QApplication::processEvents();
+                  }),
+                  0);
+        auto *location = part<QLineEdit>("item.location");
+        ASSERT_NE(location, nullptr);
+        ASSERT_TRUE(location->isVisible());
+        EXPECT_EQ(location->selectedText(), "~/Library/Caches/a");
+
+        // Dragging across the text selects part of it, still without a change.
+        const QPoint from = location->mapTo(window.get(), QPoint(4, location->height() / 2));
+        const QPoint to = location->mapTo(window.get(), QPoint(location->width() / 2, location->height() / 2));
+        EXPECT_EQ(selectionChanges([&] {
+                      QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+                      QTest::mouseMove(handle, to);
+                      QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
+                      QApplication::processEvents();
+                  }),
+                  0);
+        EXPECT_TRUE(location->hasSelectedText());
+        EXPECT_EQ(selected("a"), pickedBefore);
+
+        press(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(part<QLineEdit>("item.location"), nullptr);
+    }
+
+    // The rest of the row still picks the item with one click.
+    const ItemRowRects a = view.revealItem("a");
+    EXPECT_EQ(selectionChanges([&] { click(a.explanation.center()); }), 1);
 }
 
 TEST_F(CategoryPageTest, QuickPicksAndCtrlAReplaceOnlyThisCategorysSelection)
