@@ -15,10 +15,12 @@
 #include "ui/style/Motion.h"
 #include "ui/style/Style.h"
 #include "ui/style/Symbols.h"
+#include "ui/style/SystemColorScheme.h"
 #include "ui/style/Tokens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -449,6 +451,81 @@ TEST_F(CategoryPageTest, TheScrollBarShowsOnlyWhileThePageOverflows)
         view.flush();
         EXPECT_EQ(view.list()->verticalScrollBar()->isVisible(), p.bar);
     }
+}
+
+TEST_F(CategoryPageTest, AnOverflowingShortPageShowsItsScrollHandleFromTheFirstPaint)
+{
+    // Two large files, as a small home gives, in the smallest window: the rows run below the
+    // list's bottom edge although two rows alone would fit in it.
+    CleanupItem iso = item("iso", Category::largeFiles, 3'910'000'000, Safety::review, true);
+    iso.explanation = "Large file. Move it to an external drive or the cloud if you still need it.";
+    CleanupItem downloads = item("downloads", Category::largeFiles, 418'000'000, Safety::review);
+    downloads.explanation = "23 files you downloaded and never went back to.";
+    downloads.details = {"invoice-2023.pdf", "setup.exe", "photos.zip", "slides.key", "+ 19 more"};
+    found[Category::largeFiles] = {iso, downloads};
+    SystemColorScheme::setPrefersDarkForTesting(false);
+    Style::install({.followDesktopScheme = false});
+
+    const auto shownPage = [&]() -> CategoryView * {
+        for (CategoryView *candidate : window->findChildren<CategoryView *>()) {
+            if (candidate->isVisible())
+                return candidate;
+        }
+        return nullptr;
+    };
+    // How many pixel rows of the list's scroll bar show the handle on screen (the window's
+    // backing store, as last painted, not a fresh rendering).
+    const auto handleRowsOnScreen = [&] {
+        QScrollBar *bar = page->list()->verticalScrollBar();
+        if (!bar->isVisible())
+            return 0;
+        const auto *screen = static_cast<const QImage *>(window->backingStore()->paintDevice());
+        const qreal ratio = screen->devicePixelRatio();
+        const QPoint origin = bar->mapTo(window.get(), QPoint(0, 0));
+        const QColor background = screen->pixelColor(QPoint(origin.x(), origin.y() + bar->height() / 2) * ratio);
+        int rows = 0;
+        for (int y = 0; y < bar->height(); ++y)
+            rows += screen->pixelColor(QPoint(origin.x() + bar->width() / 2, origin.y() + y) * ratio) != background;
+        return rows;
+    };
+    const auto expectHandle = [&](const char *when) {
+        SCOPED_TRACE(when);
+        // The page is swapped in on the next turn of the event loop; what is checked is the
+        // frame painted right after.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPage() != nullptr; }, 2000));
+        QApplication::processEvents();
+        page = shownPage();
+        QScrollBar *bar = page->list()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the rows fit: nothing to scroll";
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GE(handleRowsOnScreen(), Tokens::scrollHandleMinLength - 2 * Tokens::scrollHandleInset);
+    };
+
+    // Chosen in the smallest window after a scan.
+    openWindow();
+    window->resize(window->minimumSize());
+    scanAndWait();
+    QApplication::processEvents();
+    model->setRoute(Category::largeFiles);
+    expectHandle("opened");
+
+    // Found while the page is shown.
+    scanAndWait();
+    QApplication::processEvents();
+    expectHandle("scanned again");
+
+    // Shown in a tall window, where it fits, and then the window shrinks.
+    model->setRoute(Category::overview);
+    window->resize(1180, 900);
+    QApplication::processEvents();
+    model->setRoute(Category::largeFiles);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPage() != nullptr; }, 2000));
+    ASSERT_NE(shownPage(), nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(shownPage()->list()->verticalScrollBar()->isVisible());
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    expectHandle("shrunk");
 }
 
 TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckAgain)
