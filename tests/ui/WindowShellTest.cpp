@@ -122,12 +122,15 @@ TEST_F(WindowShellTest, TheSmallestWindowsSidebarKeepsTheHighlightedRowInView)
     };
     EXPECT_TRUE(inView(Category::largeFiles));
 
-    // Routes set from elsewhere, by the keys and by a page's link, bring their rows in too.
-    for (const Category route : {Category::overview, Category::largeFiles, Category::caches, Category::duplicates}) {
+    // Routes set from elsewhere, by the keys and by a page's link, bring their rows in too, and
+    // the first rows bring the list back to its top, where their section's header is.
+    for (const Category route :
+         {Category::overview, Category::largeFiles, Category::caches, Category::duplicates, Category::spaceMap}) {
         model->setRoute(route);
         QApplication::processEvents();
         EXPECT_TRUE(inView(route)) << rawValue(route);
     }
+    EXPECT_EQ(sidebar->list()->verticalScrollBar()->value(), 0);
     click("sidebar.duplicates");
     press(Qt::Key_Down);
     EXPECT_TRUE(inView(Category::largeFiles));

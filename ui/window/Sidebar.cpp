@@ -49,6 +49,7 @@ Sidebar::Sidebar(AppModel &model, UpdateManager &updates, QWidget *parent)
             auto *row = new SidebarRow(category, list);
             connect(row, &SidebarRow::clicked, this, [this, category] { choose(category); });
             rows_[category] = row;
+            sectionHeaders_[category] = header;
             rows->addWidget(row);
         }
     }
@@ -130,8 +131,12 @@ void Sidebar::resizeEvent(QResizeEvent *event)
 void Sidebar::revealHighlighted()
 {
     const auto highlighted = Route::highlightedRow(model_.route());
-    if (SidebarRow *shown = highlighted ? row(*highlighted) : nullptr)
-        scroll_->ensureWidgetVisible(shown, 0, revealMargin);
+    SidebarRow *shown = highlighted ? row(*highlighted) : nullptr;
+    if (!shown)
+        return;
+    // Its section's header too where there is room, the row itself in any case.
+    scroll_->ensureWidgetVisible(sectionHeaders_.at(*highlighted), 0, 0);
+    scroll_->ensureWidgetVisible(shown, 0, revealMargin);
 }
 
 void Sidebar::keyPressEvent(QKeyEvent *event)

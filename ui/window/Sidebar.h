@@ -39,6 +39,7 @@ private:
 
     AppModel &model_;
     std::map<Category, SidebarRow *> rows_;
+    std::map<Category, QWidget *> sectionHeaders_; // the header above each row's section
     SettingsRow *settingsRow_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     DiskStripView *disk_ = nullptr;
