@@ -69,13 +69,18 @@ std::string Access::settingsURL(FolderAccess::Permission permission)
            (permission == FolderAccess::Permission::fullDiskAccess ? "Privacy_AllFiles" : "Privacy_FilesAndFolders");
 }
 
-std::string Access::permissionExplanation(FolderAccess::Permission permission)
+std::string Access::permissionExplanation(FolderAccess::Permission permission, Topic topic)
 {
-    if (permission == FolderAccess::Permission::fullDiskAccess)
-        return "Sorvane cannot read this folder. Linux has no Full Disk Access setting: the folder's "
-               "permissions keep your user out. Make it readable for your user (for example with chmod u+rx "
+    const std::string setting =
+        permission == FolderAccess::Permission::fullDiskAccess ? "Full Disk Access" : "Files and Folders";
+    if (topic == Topic::permission)
+        return "Linux has no " + setting +
+               " setting: Sorvane reads every folder your user can read, and "
+               "there is nothing to allow. When a folder's permissions keep your user out, Sorvane names it "
+               "in Settings \u2192 Permissions; make it readable for your user (for example with chmod u+rx "
                "or by changing its owner), then scan again.";
-    return "Sorvane cannot read this folder. Linux has no Files and Folders setting: the folder's "
-           "permissions keep your user out. Make it readable for your user (for example with chmod u+rx "
-           "or by changing its owner), then scan again.";
+    return "Sorvane cannot read this folder. Linux has no " + setting +
+           " setting: the folder's permissions "
+           "keep your user out. Make it readable for your user (for example with chmod u+rx or by changing "
+           "its owner), then scan again.";
 }

@@ -32,8 +32,13 @@ bool isReadable(const std::filesystem::path &location);
 // The privacy settings address for a permission, as the desktop it was designed for names it.
 std::string settingsURL(FolderAccess::Permission permission);
 
+// What a permission is asked about: a folder found blocked (a banner, a folder's row), or the
+// permission alone, before any folder is in question (the welcome, Settings' general button).
+enum class Topic { blockedFolder, permission };
+
 // What the user must do on this system to let Sorvane read a folder blocked for `permission`;
-// shown in place of a settings pane, which Linux does not have.
-std::string permissionExplanation(FolderAccess::Permission permission);
+// shown in place of a settings pane, which Linux does not have. Only a blocked folder is spoken
+// of as "this folder".
+std::string permissionExplanation(FolderAccess::Permission permission, Topic topic);
 
 } // namespace Access

@@ -23,7 +23,9 @@ constexpr std::array<SystemFolder, 5> systemFolders{{
      "iPadOS installers downloaded by Finder."},
     {"mail-downloads", "Mail attachment downloads", "Library/Containers/com.apple.mail/Data/Library/Mail Downloads",
      Safety::safe, "Copies of attachments you opened from Mail. The originals stay in your mailbox."},
-    {"quicklook", "Quick Look thumbnails", "Library/Containers/com.apple.QuickLook.thumbnailcache", Safety::safe,
+    // Titled for the freedesktop thumbnail cache that stands for it here: Quick Look is not a name
+    // this desktop knows.
+    {"quicklook", "Thumbnails", "Library/Containers/com.apple.QuickLook.thumbnailcache", Safety::safe,
      "Preview thumbnails. Rebuilt when you browse files."},
     {"crash-reports", "Crash & diagnostic reports", "Library/Logs/DiagnosticReports", Safety::safe,
      "Crash logs from apps. Only useful to developers debugging those crashes."},

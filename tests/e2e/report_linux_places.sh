@@ -46,7 +46,7 @@ expected=$(cat <<'TEXT'
 == System Junk — 67 MB
   60 MB      Safe     big-app cache
   5.5 MB     Safe     Other app caches
-  1.5 MB     Safe     Quick Look thumbnails
+  1.5 MB     Safe     Thumbnails
 
 == Applications — Zero KB
 

@@ -1,7 +1,7 @@
-#include "ui/spacemap/AppIconCache.h"
+#include "ui/services/AppIconCache.h"
 #include "support/AppBundleIcon.h"
 #include "support/FixtureHome.h"
-#include "ui/spacemap/AppIconNotifier.h"
+#include "ui/services/AppIconNotifier.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -15,16 +15,19 @@
 #include "ui/style/Motion.h"
 #include "ui/style/Style.h"
 #include "ui/style/Symbols.h"
+#include "ui/style/SystemColorScheme.h"
 #include "ui/style/Tokens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -176,6 +179,55 @@ TEST_F(CategoryPageTest, ShowAllExpandsTheDetailsWithoutTogglingAndDoubleClickMa
     EXPECT_TRUE(location->isVisible());
     EXPECT_TRUE(location->isReadOnly());
     EXPECT_EQ(location->text().toStdString(), "~/Library/Caches/many");
+}
+
+TEST_F(CategoryPageTest, SelectingTheLocationTextNeverChangesWhatIsPickedForCleaning)
+{
+    scan({item("a", Category::caches, 300), item("b", Category::caches, 200)});
+    CategoryView &view = show(Category::caches);
+    QWindow *handle = window->windowHandle();
+
+    for (const bool pickedBefore : {false, true}) {
+        SCOPED_TRACE(pickedBefore ? "picked" : "not picked");
+        model->replaceSelection(pickedBefore ? std::set<std::string>{"a"} : std::set<std::string>{});
+        const ItemRowRects a = view.revealItem("a");
+        ASSERT_TRUE(a.path.isValid());
+        const QPoint onPath = viewport()->mapTo(window.get(), a.path.center());
+
+        // A click on the text alone, then a double click as the desktop delivers it (press,
+        // release, press, double click, release): the text becomes selectable, nothing toggles.
+        EXPECT_EQ(selectionChanges([&] { clickAt(onPath); }), 0);
+        EXPECT_EQ(selectionChanges([&] {
+                      QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, onPath);
+                      QApplication::processEvents();
+                  }),
+                  0);
+        auto *location = part<QLineEdit>("item.location");
+        ASSERT_NE(location, nullptr);
+        ASSERT_TRUE(location->isVisible());
+        EXPECT_EQ(location->selectedText(), "~/Library/Caches/a");
+
+        // Dragging across the text selects part of it, still without a change.
+        const QPoint from = location->mapTo(window.get(), QPoint(4, location->height() / 2));
+        const QPoint to = location->mapTo(window.get(), QPoint(location->width() / 2, location->height() / 2));
+        EXPECT_EQ(selectionChanges([&] {
+                      QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+                      QTest::mouseMove(handle, to);
+                      QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
+                      QApplication::processEvents();
+                  }),
+                  0);
+        EXPECT_TRUE(location->hasSelectedText());
+        EXPECT_EQ(selected("a"), pickedBefore);
+
+        press(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(part<QLineEdit>("item.location"), nullptr);
+    }
+
+    // The rest of the row still picks the item with one click.
+    const ItemRowRects a = view.revealItem("a");
+    EXPECT_EQ(selectionChanges([&] { click(a.explanation.center()); }), 1);
 }
 
 TEST_F(CategoryPageTest, QuickPicksAndCtrlAReplaceOnlyThisCategorysSelection)
@@ -399,6 +451,81 @@ TEST_F(CategoryPageTest, TheScrollBarShowsOnlyWhileThePageOverflows)
         view.flush();
         EXPECT_EQ(view.list()->verticalScrollBar()->isVisible(), p.bar);
     }
+}
+
+TEST_F(CategoryPageTest, AnOverflowingShortPageShowsItsScrollHandleFromTheFirstPaint)
+{
+    // Two large files, as a small home gives, in the smallest window: the rows run below the
+    // list's bottom edge although two rows alone would fit in it.
+    CleanupItem iso = item("iso", Category::largeFiles, 3'910'000'000, Safety::review, true);
+    iso.explanation = "Large file. Move it to an external drive or the cloud if you still need it.";
+    CleanupItem downloads = item("downloads", Category::largeFiles, 418'000'000, Safety::review);
+    downloads.explanation = "23 files you downloaded and never went back to.";
+    downloads.details = {"invoice-2023.pdf", "setup.exe", "photos.zip", "slides.key", "+ 19 more"};
+    found[Category::largeFiles] = {iso, downloads};
+    SystemColorScheme::setPrefersDarkForTesting(false);
+    Style::install({.followDesktopScheme = false});
+
+    const auto shownPage = [&]() -> CategoryView * {
+        for (CategoryView *candidate : window->findChildren<CategoryView *>()) {
+            if (candidate->isVisible())
+                return candidate;
+        }
+        return nullptr;
+    };
+    // How many pixel rows of the list's scroll bar show the handle on screen (the window's
+    // backing store, as last painted, not a fresh rendering).
+    const auto handleRowsOnScreen = [&] {
+        QScrollBar *bar = page->list()->verticalScrollBar();
+        if (!bar->isVisible())
+            return 0;
+        const auto *screen = static_cast<const QImage *>(window->backingStore()->paintDevice());
+        const qreal ratio = screen->devicePixelRatio();
+        const QPoint origin = bar->mapTo(window.get(), QPoint(0, 0));
+        const QColor background = screen->pixelColor(QPoint(origin.x(), origin.y() + bar->height() / 2) * ratio);
+        int rows = 0;
+        for (int y = 0; y < bar->height(); ++y)
+            rows += screen->pixelColor(QPoint(origin.x() + bar->width() / 2, origin.y() + y) * ratio) != background;
+        return rows;
+    };
+    const auto expectHandle = [&](const char *when) {
+        SCOPED_TRACE(when);
+        // The page is swapped in on the next turn of the event loop; what is checked is the
+        // frame painted right after.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPage() != nullptr; }, 2000));
+        QApplication::processEvents();
+        page = shownPage();
+        QScrollBar *bar = page->list()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the rows fit: nothing to scroll";
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GE(handleRowsOnScreen(), Tokens::scrollHandleMinLength - 2 * Tokens::scrollHandleInset);
+    };
+
+    // Chosen in the smallest window after a scan.
+    openWindow();
+    window->resize(window->minimumSize());
+    scanAndWait();
+    QApplication::processEvents();
+    model->setRoute(Category::largeFiles);
+    expectHandle("opened");
+
+    // Found while the page is shown.
+    scanAndWait();
+    QApplication::processEvents();
+    expectHandle("scanned again");
+
+    // Shown in a tall window, where it fits, and then the window shrinks.
+    model->setRoute(Category::overview);
+    window->resize(1180, 900);
+    QApplication::processEvents();
+    model->setRoute(Category::largeFiles);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPage() != nullptr; }, 2000));
+    ASSERT_NE(shownPage(), nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(shownPage()->list()->verticalScrollBar()->isVisible());
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    expectHandle("shrunk");
 }
 
 TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckAgain)

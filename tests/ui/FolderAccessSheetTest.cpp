@@ -78,8 +78,8 @@ TEST_F(FolderAccessSheetTest, AllowExplainsInASheetOverTheWindowThatOkEscapeRetu
 {
     openPermissionsWithDesktopBlocked();
     const int windows = visibleTopLevels();
-    const QString text =
-        QString::fromStdString(Access::permissionExplanation(FolderAccess::Permission::filesAndFolders));
+    const QString text = QString::fromStdString(
+        Access::permissionExplanation(FolderAccess::Permission::filesAndFolders, Access::Topic::blockedFolder));
 
     click(allowDesktop);
     ASSERT_NE(explanation(), nullptr);
@@ -114,8 +114,10 @@ TEST_F(FolderAccessSheetTest, TheWelcomesButtonExplainsOverTheWelcomeWhichStaysU
     store->remove(Preferences::Key::welcomeSeen);
     openWindow();
     ASSERT_TRUE(qobject_cast<WelcomeSheet *>(sheets().current()));
-    const QString text =
-        QString::fromStdString(Access::permissionExplanation(FolderAccess::Permission::fullDiskAccess));
+    const QString text = QString::fromStdString(
+        Access::permissionExplanation(FolderAccess::Permission::fullDiskAccess, Access::Topic::permission));
+    // No folder is in question here: the explanation speaks of the permission, not of "this folder".
+    ASSERT_TRUE(text.startsWith("Linux has no Full Disk Access setting")) << text.toStdString();
 
     // Every way of closing the explanation closes only it; Return in particular is its OK, not
     // the welcome's Start Scan.
@@ -150,7 +152,8 @@ TEST_F(FolderAccessSheetTest, APageOutsideAMainWindowOpensNoWindowOfItsOwn)
     QWidget alone;
     alone.show();
     const int windows = visibleTopLevels();
-    DesktopServices::current().openAccessSettings(FolderAccess::Permission::filesAndFolders, &alone);
+    DesktopServices::current().openAccessSettings(FolderAccess::Permission::filesAndFolders,
+                                                  Access::Topic::blockedFolder, &alone);
     QApplication::processEvents();
     EXPECT_EQ(visibleTopLevels(), windows);
     EXPECT_FALSE(sheets().isPresenting()) << "the explanation belongs to no other window";

@@ -337,6 +337,7 @@ TEST_F(SettingsViewTest, PermissionsTabChecksAccessEachTimeItAppears)
 
     click("settings.permissions.fullDiskAccess");
     EXPECT_EQ(desktop->accessRequests, std::vector<FolderAccess::Permission>{FolderAccess::Permission::fullDiskAccess});
+    EXPECT_EQ(desktop->accessTopics, std::vector<Access::Topic>{Access::Topic::permission}) << "no folder in question";
 
     if (runningAsRoot())
         return; // root reads every folder: nothing can be blocked here
@@ -348,6 +349,7 @@ TEST_F(SettingsViewTest, PermissionsTabChecksAccessEachTimeItAppears)
               "1 blocked. Full Disk Access unlocks all of them at once.");
     click("settings.permissions.allow.Downloads");
     EXPECT_EQ(desktop->accessRequests.back(), FolderAccess::Permission::filesAndFolders);
+    EXPECT_EQ(desktop->accessTopics.back(), Access::Topic::blockedFolder);
     std::filesystem::permissions(home / "Downloads", std::filesystem::perms::owner_all);
 }
 

@@ -45,17 +45,20 @@ TEST(SourceRules, TheRoomsBelowTheWindowIncludeNothingFromIt)
         GTEST_SKIP() << "the source tree cannot be read here";
     // The window composes the pages, the sheets and the Space Map, which reach it only through
     // the sheet frame (SheetWindow); the frame itself knows none of them, nor do the shared
-    // components they are all built from.
+    // components they are all built from, nor the desktop services those use (the window hands
+    // the services what they need from above). The pages and the Space Map are rooms side by
+    // side: what both use lives below them.
     struct Room {
         const char *folder;
         std::vector<const char *> above;
     };
     const Room rooms[] = {
-        {"ui/pages/", {"ui/window/"}},
+        {"ui/pages/", {"ui/window/", "ui/spacemap/"}},
         {"ui/sheets/", {"ui/window/"}},
         {"ui/spacemap/", {"ui/window/"}},
         {"ui/sheet/", {"ui/window/", "ui/pages/", "ui/sheets/", "ui/spacemap/"}},
         {"ui/components/", {"ui/window/", "ui/pages/", "ui/sheets/", "ui/spacemap/"}},
+        {"ui/services/", {"ui/window/", "ui/pages/", "ui/sheets/", "ui/sheet/", "ui/spacemap/"}},
     };
     const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)\")"),
                                      QRegularExpression::MultilineOption);

@@ -12,8 +12,11 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <atomic>
 #include <fstream>
 
@@ -208,6 +211,57 @@ TEST_F(SpaceMapWindowTest, OpensFoldersAndComesBackByTheBackKeyAndByACrumb)
     // At the top the Back key does nothing.
     QTest::keySequence(window.get(), QKeySequence(QKeySequence::Back));
     EXPECT_TRUE(page()->path().empty());
+}
+
+TEST_F(SpaceMapWindowTest, TheHoveredRowIsTheOneUnderTheStillPointerAfterAScrollAndAfterOpeningAFolder)
+{
+    openSpaceMap();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    settle();
+    openHome();
+    QWidget *viewport = list()->viewport();
+    const auto rowUnder = [&](QPoint inWindow) {
+        return list()->indexAt(viewport->mapFrom(window.get(), inWindow)).row();
+    };
+
+    // The pointer rests on a row.
+    if (rowOf("Old") < 0 && rowOf("toggle") >= 0)
+        clickAt(rowPoint(rowOf("toggle")));
+    const int rested = rowOf("Old");
+    ASSERT_GE(rested, 0);
+    const QPoint at = rowPoint(rested);
+    QTest::mouseMove(window->windowHandle(), at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->hoveredRow() == rested; }, 2000));
+
+    // The wheel moves the rows under it.
+    QScrollBar *bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int before = bar->value();
+    const QPoint inViewport = viewport->mapFrom(window.get(), at);
+    QWheelEvent wheel(inViewport, viewport->mapToGlobal(inViewport), QPoint(),
+                      QPoint(0, before < bar->maximum() ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(viewport, &wheel);
+    ASSERT_NE(bar->value(), before);
+    EXPECT_NE(rowUnder(at), rested);
+    EXPECT_EQ(list()->hoveredRow(), rowUnder(at));
+
+    // Opening the folder under the pointer puts other rows, or none, under it.
+    const QPoint onOld = rowPoint(rested);
+    QTest::mouseMove(window->windowHandle(), onOld);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->hoveredRow() == rested; }, 2000));
+    clickAt(onOld);
+    settle();
+    ASSERT_EQ(page()->path().size(), 2u);
+    EXPECT_EQ(list()->hoveredRow(), rowUnder(onOld));
+    EXPECT_NE(list()->hoveredRow(), rested) << "Old holds one file";
+
+    // Back again, with the pointer gone: no row is hovered.
+    QTest::mouseMove(window->windowHandle(), QPoint(4, 4));
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Back));
+    settle();
+    EXPECT_EQ(list()->hoveredRow(), -1);
 }
 
 TEST_F(SpaceMapWindowTest, TheHiddenSwitchFiltersAtOnceAndFollowsTheSettingWrittenElsewhere)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -98,6 +100,50 @@ TEST_F(WindowShellTest, ArrowKeysMoveThroughTheSidebarRows)
     EXPECT_EQ(model->route(), Category::settings);
     press(Qt::Key_Up);
     EXPECT_EQ(model->route(), Category::largeFiles);
+}
+
+TEST_F(WindowShellTest, TheSmallestWindowsSidebarKeepsTheHighlightedRowInView)
+{
+    // Shown first at the smallest size with the last row's page, as after a relaunch.
+    model->setRoute(Category::largeFiles);
+    window = std::make_unique<MainWindow>(*model, *updates);
+    window->resize(window->minimumSize());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+
+    Sidebar *sidebar = window->content()->sidebar();
+    QWidget *viewport = sidebar->list()->viewport();
+    ASSERT_GT(sidebar->list()->verticalScrollBar()->maximum(), 0) << "the rows fit: nothing to test";
+    const auto inView = [&](Category category) {
+        const QWidget *row = sidebar->row(category);
+        const QRect at(row->mapTo(viewport, QPoint(0, 0)), row->size());
+        return viewport->rect().contains(at);
+    };
+    EXPECT_TRUE(inView(Category::largeFiles));
+
+    // Routes set from elsewhere, by the keys and by a page's link, bring their rows in too, and
+    // the first rows bring the list back to its top, where their section's header is.
+    for (const Category route :
+         {Category::overview, Category::largeFiles, Category::caches, Category::duplicates, Category::spaceMap}) {
+        model->setRoute(route);
+        QApplication::processEvents();
+        EXPECT_TRUE(inView(route)) << rawValue(route);
+    }
+    EXPECT_EQ(sidebar->list()->verticalScrollBar()->value(), 0);
+    click("sidebar.duplicates");
+    press(Qt::Key_Down);
+    EXPECT_TRUE(inView(Category::largeFiles));
+
+    // Growing and shrinking again keeps it in view as well.
+    model->setRoute(Category::overview);
+    window->resize(1180, 900);
+    QApplication::processEvents();
+    model->setRoute(Category::largeFiles);
+    QApplication::processEvents();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    EXPECT_TRUE(inView(Category::largeFiles));
 }
 
 TEST_F(WindowShellTest, NoRouteShowsTheOverviewWithNothingHighlighted)

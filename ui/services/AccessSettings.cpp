@@ -2,7 +2,7 @@
 
 #include "ui/services/DesktopServices.h"
 
-void Access::openSettings(FolderAccess::Permission permission, QWidget *parent)
+void Access::openSettings(FolderAccess::Permission permission, Topic topic, QWidget *parent)
 {
-    DesktopServices::current().openAccessSettings(permission, parent);
+    DesktopServices::current().openAccessSettings(permission, topic, parent);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Access.h"
 #include "core/model/FolderAccess.h"
 
 #include <QIcon>
@@ -27,8 +28,9 @@ public:
     virtual std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path &startPath,
                                                               QWidget *parent = nullptr) = 0;
     // Explains which permission is missing and how to give it (Linux has no privacy pane), over
-    // the window `parent` is in.
-    virtual void openAccessSettings(FolderAccess::Permission permission, QWidget *parent = nullptr) = 0;
+    // the window `parent` is in; `topic` says whether a blocked folder is in question.
+    virtual void openAccessSettings(FolderAccess::Permission permission, Access::Topic topic,
+                                    QWidget *parent = nullptr) = 0;
     virtual void openUrl(const QUrl &url) = 0;
     // The icon theme's icon for the file's MIME type; a built-in icon when there is no theme.
     virtual QIcon fileIcon(const std::filesystem::path &path) = 0;

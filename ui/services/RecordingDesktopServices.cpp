@@ -31,9 +31,10 @@ std::optional<std::filesystem::path> RecordingDesktopServices::chooseFolder(cons
     return answer;
 }
 
-void RecordingDesktopServices::openAccessSettings(FolderAccess::Permission permission, QWidget *)
+void RecordingDesktopServices::openAccessSettings(FolderAccess::Permission permission, Access::Topic topic, QWidget *)
 {
     accessRequests.push_back(permission);
+    accessTopics.push_back(topic);
 }
 
 void RecordingDesktopServices::openUrl(const QUrl &url)

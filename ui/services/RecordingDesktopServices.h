@@ -17,7 +17,8 @@ public:
     void copyText(const QString &text) override;
     std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path &startPath,
                                                       QWidget *parent = nullptr) override;
-    void openAccessSettings(FolderAccess::Permission permission, QWidget *parent = nullptr) override;
+    void openAccessSettings(FolderAccess::Permission permission, Access::Topic topic,
+                            QWidget *parent = nullptr) override;
     void openUrl(const QUrl &url) override;
     QIcon fileIcon(const std::filesystem::path &path) override;
 
@@ -26,6 +27,7 @@ public:
     std::vector<std::filesystem::path> chooseFolderStarts;
     std::deque<std::optional<std::filesystem::path>> folderAnswers;
     std::vector<FolderAccess::Permission> accessRequests;
+    std::vector<Access::Topic> accessTopics; // one per request, in the same order
     std::vector<QUrl> openedUrls;
     std::vector<std::filesystem::path> iconRequests;
 };

@@ -1,18 +1,24 @@
 #include "ui/services/SystemDesktopServices.h"
 
 #include "ui/services/FileIconLookup.h"
-#include "ui/sheets/FolderAccessExplanation.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 
 namespace {
+
+SystemDesktopServices::AccessExplainer &accessExplainer()
+{
+    static SystemDesktopServices::AccessExplainer explainer;
+    return explainer;
+}
 
 // A file URL that keeps the path's bytes as they are, whatever their encoding.
 QUrl fileUrl(const std::filesystem::path &path)
@@ -60,9 +66,18 @@ std::optional<std::filesystem::path> SystemDesktopServices::chooseFolder(const s
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 
-void SystemDesktopServices::openAccessSettings(FolderAccess::Permission permission, QWidget *parent)
+void SystemDesktopServices::setAccessExplainer(AccessExplainer explainer)
 {
-    FolderAccessExplanation::show(permission, parent);
+    accessExplainer() = std::move(explainer);
+}
+
+void SystemDesktopServices::openAccessSettings(FolderAccess::Permission permission, Access::Topic topic,
+                                               QWidget *parent)
+{
+    if (accessExplainer())
+        accessExplainer()(permission, topic, parent);
+    else
+        qInfo().noquote() << QString::fromStdString(Access::permissionExplanation(permission, topic));
 }
 
 void SystemDesktopServices::openUrl(const QUrl &url)

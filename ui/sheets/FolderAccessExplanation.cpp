@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QDebug>
 
-void FolderAccessExplanation::show(FolderAccess::Permission permission, QWidget *origin)
+void FolderAccessExplanation::show(FolderAccess::Permission permission, Access::Topic topic, QWidget *origin)
 {
     SheetHost *sheets = SheetWindow::hostFor(origin ? origin->window() : QApplication::activeWindow());
     if (!sheets) {
-        qInfo().noquote() << QString::fromStdString(Access::permissionExplanation(permission));
+        qInfo().noquote() << QString::fromStdString(Access::permissionExplanation(permission, topic));
         return;
     }
-    StackedSheetHost::presentOnTop(*sheets, new FolderAccessSheet(permission));
+    StackedSheetHost::presentOnTop(*sheets, new FolderAccessSheet(permission, topic));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Access.h"
 #include "core/model/FolderAccess.h"
 
 class QWidget;
@@ -11,6 +12,6 @@ class QWidget;
 // cover and no second window is ever opened: the explanation only goes to the log.
 namespace FolderAccessExplanation {
 
-void show(FolderAccess::Permission permission, QWidget *origin);
+void show(FolderAccess::Permission permission, Access::Topic topic, QWidget *origin);
 
 } // namespace FolderAccessExplanation

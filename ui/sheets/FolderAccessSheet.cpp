@@ -12,7 +12,7 @@ namespace {
 constexpr int symbolSize = 40;
 }
 
-FolderAccessSheet::FolderAccessSheet(FolderAccess::Permission permission, QWidget *parent)
+FolderAccessSheet::FolderAccessSheet(FolderAccess::Permission permission, Access::Topic topic, QWidget *parent)
     : Sheet(parent)
 {
     setObjectName(QStringLiteral("folderAccess"));
@@ -27,7 +27,7 @@ FolderAccessSheet::FolderAccessSheet(FolderAccess::Permission permission, QWidge
     title->setObjectName(QStringLiteral("folderAccess.title"));
     title->setAlignment(Qt::AlignHCenter);
     stack->addWidget(title);
-    auto *message = new TextLabel(QString::fromStdString(Access::permissionExplanation(permission)),
+    auto *message = new TextLabel(QString::fromStdString(Access::permissionExplanation(permission, topic)),
                                   Type::font(TextStyle::callout), Tones::secondary(), this);
     message->setObjectName(QStringLiteral("folderAccess.message"));
     message->setAlignment(Qt::AlignHCenter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Access.h"
 #include "core/model/FolderAccess.h"
 #include "ui/sheet/Sheet.h"
 
@@ -11,7 +12,7 @@ class GradientButton;
 class FolderAccessSheet : public Sheet {
     Q_OBJECT
 public:
-    explicit FolderAccessSheet(FolderAccess::Permission permission, QWidget *parent = nullptr);
+    FolderAccessSheet(FolderAccess::Permission permission, Access::Topic topic, QWidget *parent = nullptr);
 
     int sheetWidth() const override { return 440; }
     QAbstractButton *defaultButton() const override;

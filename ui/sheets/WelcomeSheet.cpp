@@ -134,8 +134,9 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     auto *openAccess = new SecondaryButton(QStringLiteral("Open Full Disk Access Settings\u2026"), {},
                                            SecondaryButton::Size::small, access);
     openAccess->setObjectName(QStringLiteral("welcome.openFullDiskAccess"));
-    connect(openAccess, &SecondaryButton::clicked, this,
-            [this] { Access::openSettings(FolderAccess::Permission::fullDiskAccess, window()); });
+    connect(openAccess, &SecondaryButton::clicked, this, [this] {
+        Access::openSettings(FolderAccess::Permission::fullDiskAccess, Access::Topic::permission, window());
+    });
     accessTexts->addWidget(openAccess, 0, Qt::AlignLeft);
     accessRow->addLayout(accessTexts, 1);
     card->addWidget(access);

@@ -91,6 +91,7 @@ void MapListView::placeTop()
         topHeight_ = height;
         updateGeometries();
         viewport()->update();
+        followPointer();
     }
 }
 
@@ -113,6 +114,7 @@ void MapListView::restack()
         // The rows below the top part; the top part itself has not changed.
         const int rowsTop = std::max(0, topHeight_ - verticalScrollBar()->value());
         viewport()->update(QRect(0, rowsTop, viewport()->width(), std::max(0, viewport()->height() - rowsTop)));
+        followPointer();
     }
 }
 
@@ -157,6 +159,7 @@ void MapListView::scrollContentsBy(int dx, int dy)
     viewport()->scroll(dx, dy);
     if (top_)
         top_->move(0, -verticalScrollBar()->value());
+    followPointer();
 }
 
 QRect MapListView::rowRect(int row) const
@@ -277,19 +280,31 @@ bool MapListView::viewportEvent(QEvent *event)
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
     case QEvent::HoverLeave: {
-        const int row =
-            event->type() == QEvent::HoverLeave ? -1 : rowAt(static_cast<QHoverEvent *>(event)->position().toPoint());
-        if (row != hoveredRow_) {
-            viewport()->update(rowRect(hoveredRow_));
-            viewport()->update(rowRect(row));
-            hoveredRow_ = row;
-        }
+        if (event->type() == QEvent::HoverLeave)
+            pointer_.reset();
+        else
+            pointer_ = static_cast<QHoverEvent *>(event)->position().toPoint();
+        followPointer();
         break;
     }
     default:
         break;
     }
     return QAbstractItemView::viewportEvent(event);
+}
+
+void MapListView::setHoveredRow(int row)
+{
+    if (row == hoveredRow_)
+        return;
+    viewport()->update(rowRect(hoveredRow_));
+    viewport()->update(rowRect(row));
+    hoveredRow_ = row;
+}
+
+void MapListView::followPointer()
+{
+    setHoveredRow(pointer_ ? rowAt(*pointer_) : -1);
 }
 
 bool MapListView::eventFilter(QObject *watched, QEvent *event)

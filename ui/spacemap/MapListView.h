@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QPointer>
 #include <cstddef>
+#include <optional>
 
 class MapListModel;
 class MapRowDelegate;
@@ -42,6 +43,8 @@ public:
 
     // Starts or stops the loading band's sweep, as the visible rows need it.
     void updateShimmer();
+    // The row drawn as hovered; -1 when none (for tests).
+    int hoveredRow() const { return hoveredRow_; }
 
 signals:
     void entryClicked(std::size_t position);
@@ -81,6 +84,11 @@ private:
     // wraps), or the fonts.
     void restack();
     int rowAt(const QPoint &point) const;
+    void setHoveredRow(int row);
+    // Takes the hovered row from where the pointer is now. Hover events come only when the
+    // pointer moves, but rows also move under a still pointer: a scroll, another folder's rows,
+    // the top part changing height.
+    void followPointer();
     bool rowNeedsShimmer(int row) const;
     // The rows in the viewport, first and last (last < first when none is).
     std::pair<int, int> visibleRows() const;
@@ -93,5 +101,8 @@ private:
     RowStack stack_;
     int pressedRow_ = -1;
     int hoveredRow_ = -1;
+    // Where the pointer is over the viewport, from the last hover event; none once it has left.
+    // The viewport stays put while its rows move, so this holds until the pointer moves again.
+    std::optional<QPoint> pointer_;
     QVariantAnimation *shimmer_;
 };

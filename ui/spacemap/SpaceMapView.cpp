@@ -128,7 +128,8 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     });
     connect(list_, &MapListView::toggleClicked, this, [this] { setShowSmall(!showSmall_); });
     connect(list_, &MapListView::allowClicked, this, [this](std::size_t) {
-        DesktopServices::current().openAccessSettings(FolderAccess::Permission::filesAndFolders, this);
+        DesktopServices::current().openAccessSettings(FolderAccess::Permission::filesAndFolders,
+                                                      Access::Topic::blockedFolder, this);
     });
     connect(list_, &MapListView::entryMenuRequested, this, &SpaceMapView::showMenu);
     connect(treemap_, &TreemapView::openRequested, this, [this](const MapNode &node) { open(node); });

@@ -2,7 +2,7 @@
 
 #include "platform/ByteFormat.h"
 #include "ui/logic/treemap/TilePreviewLogic.h"
-#include "ui/spacemap/AppIconCache.h"
+#include "ui/services/AppIconCache.h"
 #include "ui/style/PaintRatio.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"

@@ -2,8 +2,8 @@
 
 #include "app/AppModel.h"
 #include "app/LoopTurn.h"
-#include "ui/spacemap/AppIconCache.h"
-#include "ui/spacemap/AppIconNotifier.h"
+#include "ui/services/AppIconCache.h"
+#include "ui/services/AppIconNotifier.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 #include "ui/style/TypeScale.h"

@@ -6,7 +6,9 @@
 #include "core/model/Preferences.h"
 #include "ui/logic/window/Route.h"
 #include "ui/services/FileIconLookup.h"
+#include "ui/services/SystemDesktopServices.h"
 #include "ui/sheet/SheetHost.h"
+#include "ui/sheets/FolderAccessExplanation.h"
 #include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/style/PaintThreads.h"
@@ -52,6 +54,9 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
     FileIconLookup::loadTypesInBackground();
     // The paint engine's helper threads are made with the window, not in a frame during a scan.
     keepPaintThreads();
+    // The desktop services sit below the sheets, so the window hands them the way to explain a
+    // folder permission: a sheet over whichever window the asking button is in.
+    SystemDesktopServices::setAccessExplainer(&FolderAccessExplanation::show);
     setMinimumSize(minimumWindowSize);
     resize(defaultWindowSize);
     addCommands();

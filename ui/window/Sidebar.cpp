@@ -13,10 +13,16 @@
 #include "ui/window/SidebarRow.h"
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+// Room kept between a revealed row and the list's edge.
+constexpr int revealMargin = 8;
+} // namespace
 
 Sidebar::Sidebar(AppModel &model, UpdateManager &updates, QWidget *parent)
     : QWidget(parent)
@@ -43,21 +49,22 @@ Sidebar::Sidebar(AppModel &model, UpdateManager &updates, QWidget *parent)
             auto *row = new SidebarRow(category, list);
             connect(row, &SidebarRow::clicked, this, [this, category] { choose(category); });
             rows_[category] = row;
+            sectionHeaders_[category] = header;
             rows->addWidget(row);
         }
     }
     rows->addStretch(1);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("sidebar.list"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(list);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("sidebar.list"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(list);
     // The list and its viewport let the sidebar's own background show through.
-    scroll->viewport()->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
-    outer->addWidget(scroll, 1);
+    outer->addWidget(scroll_, 1);
 
     auto *foot = new QWidget(this);
     auto *footLayout = new QVBoxLayout(foot);
@@ -110,6 +117,26 @@ void Sidebar::refreshHighlight()
     for (auto &[category, row] : rows_)
         row->setHighlighted(highlighted == category);
     settingsRow_->setSelected(Route::settingsRowSelected(model_.route()));
+    revealHighlighted();
+}
+
+void Sidebar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A shorter list may hide the highlighted row; the rows have their new places only once the
+    // layouts below have run, so it is revealed after them.
+    QMetaObject::invokeMethod(this, &Sidebar::revealHighlighted, Qt::QueuedConnection);
+}
+
+void Sidebar::revealHighlighted()
+{
+    const auto highlighted = Route::highlightedRow(model_.route());
+    SidebarRow *shown = highlighted ? row(*highlighted) : nullptr;
+    if (!shown)
+        return;
+    // Its section's header too where there is room, the row itself in any case.
+    scroll_->ensureWidgetVisible(sectionHeaders_.at(*highlighted), 0, 0);
+    scroll_->ensureWidgetVisible(shown, 0, revealMargin);
 }
 
 void Sidebar::keyPressEvent(QKeyEvent *event)

@@ -10,11 +10,13 @@ class UpdateManager;
 class SidebarRow;
 class SettingsRow;
 class DiskStripView;
+class QScrollArea;
 
 // The window's navigation column: the brand header, the screens in three sections with each
 // scan category's total or spinner, and pinned at the foot the free-space strip and the
 // Settings row. Choosing a row sets the model's route; the highlight follows the route from
-// wherever it changes. Up and Down move through the rows while the sidebar has the focus.
+// wherever it changes, and the list scrolls to keep the highlighted row in view (a short window
+// cannot show them all). Up and Down move through the rows while the sidebar has the focus.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:
@@ -22,18 +24,23 @@ public:
 
     SidebarRow *row(Category category) const;
     SettingsRow *settingsRow() const { return settingsRow_; }
+    QScrollArea *list() const { return scroll_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void choose(Category category);
     void refreshTrailing();
     void refreshHighlight();
+    void revealHighlighted();
 
     AppModel &model_;
     std::map<Category, SidebarRow *> rows_;
+    std::map<Category, QWidget *> sectionHeaders_; // the header above each row's section
     SettingsRow *settingsRow_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
     DiskStripView *disk_ = nullptr;
 };

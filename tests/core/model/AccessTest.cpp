@@ -84,6 +84,24 @@ TEST(Access, SettingsAddressAndExplanation)
               "x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles");
     EXPECT_EQ(Access::settingsURL(FolderAccess::Permission::filesAndFolders),
               "x-apple.systempreferences:com.apple.preference.security?Privacy_FilesAndFolders");
-    EXPECT_NE(Access::permissionExplanation(FolderAccess::Permission::fullDiskAccess).find("Full Disk Access"),
-              std::string::npos);
+
+    // Each names its setting; only a blocked folder is spoken of as "this folder".
+    struct Case {
+        FolderAccess::Permission permission;
+        Access::Topic topic;
+        const char *setting;
+        bool aboutAFolder;
+    };
+    const Case cases[] = {
+        {FolderAccess::Permission::fullDiskAccess, Access::Topic::blockedFolder, "Full Disk Access", true},
+        {FolderAccess::Permission::filesAndFolders, Access::Topic::blockedFolder, "Files and Folders", true},
+        {FolderAccess::Permission::fullDiskAccess, Access::Topic::permission, "Full Disk Access", false},
+        {FolderAccess::Permission::filesAndFolders, Access::Topic::permission, "Files and Folders", false},
+    };
+    for (const Case &c : cases) {
+        const std::string text = Access::permissionExplanation(c.permission, c.topic);
+        EXPECT_NE(text.find(std::string("Linux has no ") + c.setting + " setting"), std::string::npos) << text;
+        EXPECT_EQ(text.find("this folder") != std::string::npos, c.aboutAFolder) << text;
+        EXPECT_NE(text.find("chmod u+rx"), std::string::npos) << text;
+    }
 }

@@ -135,7 +135,7 @@ TEST_F(LinuxPlacesTest, ADeveloperHomeIsFoundOnceEachInItsCategory)
          allocatedBytes(fonts) + allocatedBytes(shaders) + allocatedBytes(tiny)},
         {junk,
          "sys:quicklook",
-         "Quick Look thumbnails",
+         "Thumbnails",
          "~/.cache/thumbnails",
          {home / ".cache/thumbnails"},
          allocatedBytes(thumbnails)},

@@ -15,7 +15,7 @@ TEST(RecordingDesktopServices, RecordsRequestsAndAnswersTheFolderChooserFromItsQ
     EXPECT_EQ(desktop->chooseFolderStarts.size(), 3u);
 
     // The permission button of any page goes through the installed services.
-    Access::openSettings(FolderAccess::Permission::fullDiskAccess);
+    Access::openSettings(FolderAccess::Permission::fullDiskAccess, Access::Topic::permission);
     ASSERT_EQ(desktop->accessRequests.size(), 1u);
     EXPECT_EQ(desktop->accessRequests[0], FolderAccess::Permission::fullDiskAccess);
 

@@ -10,7 +10,7 @@
 
 GALLERY_SCENE(folder_access_sheet, 440, 0)
 {
-    return new FolderAccessSheet(FolderAccess::Permission::filesAndFolders);
+    return new FolderAccessSheet(FolderAccess::Permission::filesAndFolders, Access::Topic::blockedFolder);
 }
 
 GALLERY_SCENE(folder_access_over_welcome, 1180, 760)
@@ -18,7 +18,7 @@ GALLERY_SCENE(folder_access_over_welcome, 1180, 760)
     Preferences::d().remove(Preferences::Key::welcomeSeen);
     auto *window = new MainWindow(env.model, env.updates);
     Preferences::set(Preferences::Key::welcomeSeen, true);
-    StackedSheetHost::presentOnTop(*window->sheetHost(),
-                                   new FolderAccessSheet(FolderAccess::Permission::fullDiskAccess));
+    StackedSheetHost::presentOnTop(*window->sheetHost(), new FolderAccessSheet(FolderAccess::Permission::fullDiskAccess,
+                                                                               Access::Topic::permission));
     return window;
 }

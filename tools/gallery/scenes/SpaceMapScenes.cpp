@@ -8,7 +8,7 @@
 #include "platform/Home.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Gate.h"
-#include "ui/spacemap/AppIconCache.h"
+#include "ui/services/AppIconCache.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"

@@ -14,9 +14,9 @@
 #include "ui/pages/category/LocationEditor.h"
 #include "ui/pages/category/SafetyHeader.h"
 #include "ui/pages/category/SelectionBar.h"
+#include "ui/services/AppIconCache.h"
+#include "ui/services/AppIconNotifier.h"
 #include "ui/services/DesktopServices.h"
-#include "ui/spacemap/AppIconCache.h"
-#include "ui/spacemap/AppIconNotifier.h"
 #include "ui/style/TypeScale.h"
 
 #include <QEvent>
@@ -71,7 +71,7 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
     layout->addWidget(list_);
 
     connect(banner_, &BlockedFoldersBanner::allowRequested, this, [this](FolderAccess::Permission permission) {
-        DesktopServices::current().openAccessSettings(permission, this);
+        DesktopServices::current().openAccessSettings(permission, Access::Topic::blockedFolder, this);
     });
     connect(banner_, &BlockedFoldersBanner::checkAgainRequested, &model_, &AppModel::recheckAccess);
     connect(bar_, &SelectionBar::selectAllPressed, this, &CategoryView::selectAllPressed);

@@ -11,8 +11,8 @@
 #include "ui/logic/category/PageRows.h"
 #include "ui/logic/text/RelativeDate.h"
 #include "ui/pages/category/CategoryPageData.h"
+#include "ui/services/AppIconCache.h"
 #include "ui/services/DesktopServices.h"
-#include "ui/spacemap/AppIconCache.h"
 #include "ui/style/PaintRatio.h"
 #include "ui/style/Palette.h"
 #include "ui/style/RoundedFill.h"
@@ -439,9 +439,12 @@ bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QSt
     const QPoint pos = mouse->position().toPoint();
     const ItemRowRects rects = itemRects(row, option.rect);
 
+    // The location's text is there to be selected: a click on it is never a click on the row, so
+    // selecting the path (a double click, then a drag) leaves what is picked for cleaning alone.
+    const bool onCard = rects.card.contains(pos) && !rects.path.contains(pos);
     switch (type) {
     case QEvent::MouseButtonPress:
-        pressed_ = rects.card.contains(pos) ? QPersistentModelIndex(index) : QPersistentModelIndex();
+        pressed_ = onCard ? QPersistentModelIndex(index) : QPersistentModelIndex();
         return true;
     case QEvent::MouseButtonDblClick:
         // The second press of a double click is a click of its own, except on the location,
@@ -458,8 +461,9 @@ bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QSt
     }
 
     // Release: a click is a press and a release on the same row's card. It toggles the item
-    // once, wherever it lands (the checkbox included), except on the details button.
-    const bool clicked = pressed_.isValid() && pressed_ == index && rects.card.contains(pos);
+    // once, wherever it lands (the checkbox included), except on the details button and the
+    // location's text.
+    const bool clicked = pressed_.isValid() && pressed_ == index && onCard;
     pressed_ = QPersistentModelIndex();
     if (!clicked)
         return true;

@@ -72,10 +72,12 @@ AccessBanner::AccessBanner(AppModel &model, QWidget *parent)
     content->addLayout(buttons);
 
     connect(allowFiles_, &QAbstractButton::clicked, this, [this] {
-        DesktopServices::current().openAccessSettings(FolderAccess::Permission::filesAndFolders, window());
+        DesktopServices::current().openAccessSettings(FolderAccess::Permission::filesAndFolders,
+                                                      Access::Topic::blockedFolder, window());
     });
     connect(fullDisk_, &QAbstractButton::clicked, this, [this] {
-        DesktopServices::current().openAccessSettings(FolderAccess::Permission::fullDiskAccess, window());
+        DesktopServices::current().openAccessSettings(FolderAccess::Permission::fullDiskAccess,
+                                                      Access::Topic::blockedFolder, window());
     });
     connect(checkAgain, &QAbstractButton::clicked, this, [this] { model_.recheckAccess(); });
     refresh();

@@ -40,7 +40,7 @@ AccessRow::AccessRow(const FolderAccess &access, QWidget *parent)
         allow_->setObjectName(QStringLiteral("settings.permissions.allow.%1").arg(QString::fromStdString(access.name)));
         const FolderAccess::Permission permission = access.permission;
         connect(allow_, &QPushButton::clicked, this,
-                [this, permission] { Access::openSettings(permission, window()); });
+                [this, permission] { Access::openSettings(permission, Access::Topic::blockedFolder, window()); });
         row->addWidget(allow_, 0, Qt::AlignVCenter);
     }
 }

@@ -77,8 +77,9 @@ void PermissionSettings::rebuildAccessRows()
     connect(checkAgain, &SecondaryButton::clicked, &model_, &AppModel::recheckAccess);
     auto *fullDisk = secondaryButton(QStringLiteral("Give Full Disk Access\u2026"), nullptr,
                                      QStringLiteral("settings.permissions.fullDiskAccess"), this);
-    connect(fullDisk, &SecondaryButton::clicked, this,
-            [this] { Access::openSettings(FolderAccess::Permission::fullDiskAccess, window()); });
+    connect(fullDisk, &SecondaryButton::clicked, this, [this] {
+        Access::openSettings(FolderAccess::Permission::fullDiskAccess, Access::Topic::permission, window());
+    });
     accessGroup_->addRow({checkAgain}, {fullDisk});
     accessGroup_->setUpdatesEnabled(true);
 }

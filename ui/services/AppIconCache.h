@@ -5,11 +5,11 @@
 
 class AppIconNotifier;
 
-// The icons of application bundles the Space Map's tiles show, read once per bundle path and
-// kept for the life of the process (a grid redraws often; the bundle's icon file is read only
-// the first time). The icon is the file the bundle's Info.plist names under "CFBundleIconFile",
-// in Contents/Resources, ".icns" added when the name has no extension; a bundle without one
-// gets a generic application icon. Called on the main thread only.
+// The icons of application bundles that the Space Map's tiles and the category rows show, read
+// once per bundle path and kept for the life of the process (a grid redraws often; the bundle's
+// icon file is read only the first time). The icon is the file the bundle's Info.plist names
+// under "CFBundleIconFile", in Contents/Resources, ".icns" added when the name has no
+// extension; a bundle without one gets a generic application icon. Called on the main thread only.
 namespace AppIconCache {
 
 // The bundle's icon once it has been read, else a null image. The first call for a path starts

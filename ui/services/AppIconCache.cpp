@@ -1,8 +1,8 @@
-#include "ui/spacemap/AppIconCache.h"
+#include "ui/services/AppIconCache.h"
 
 #include "platform/ApplicationIndex.h"
 #include "platform/PropertyList.h"
-#include "ui/spacemap/AppIconNotifier.h"
+#include "ui/services/AppIconNotifier.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Tokens.h"
 
