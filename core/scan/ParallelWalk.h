@@ -28,8 +28,8 @@
 // that could be queued behind its own), and no task ever waits for another.
 //
 // A walk that stays on the root's file system (as `du -x` does) looks at each folder it opens
-// with one statx of the new descriptor, and tells a file on another device, or mounted on its
-// own, from the statx it made of it anyway.
+// with one statx of the new descriptor, and tells a file mounted on its own from the statx it
+// made of it anyway.
 namespace ParallelWalk {
 
 // Exact locations of other applications' private data below the walk's root, as a tree of
@@ -114,8 +114,8 @@ void raiseDescriptorLimitOnce();
 // Sink: decides what the walk looks at and what each entry is worth. It provides
 //   static constexpr bool keepsPaths;          fill Folder::path
 //   static constexpr unsigned statMask;        the statx fields it reads
-//   static constexpr bool staysOnFileSystem;   never enter a mount point or count what lies on
-//                                              another device than the root
+//   static constexpr bool staysOnFileSystem;   never enter a folder on another device than the
+//                                              root's or a mount point, nor count a mounted file
 //   bool skipsPrivateData() const;
 //   bool enterFolder(const Folder &parent, std::string_view name) const;
 //   bool acceptEntry(const Folder &parent, std::string_view name) const;   non-folders
@@ -160,24 +160,27 @@ private:
     static constexpr int openFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     static constexpr int statFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
 
-    // Whether an entry examined with statx lies on the root's file system (always true for a walk
-    // that may leave it). A file bind-mounted in place is the root of a mount of its own.
-    bool onRootFileSystem(const struct statx &st) const
+    static bool isMountRoot(const struct statx &st) { return st.stx_attributes & STATX_ATTR_MOUNT_ROOT; }
+
+    // Whether an entry that is not a folder may be counted: not a file bind-mounted in place
+    // (always true for a walk that may leave the root's file system). Its device is not compared:
+    // an overlay gives its files the devices of the layers below, its folders its own.
+    bool mayCount(const struct statx &st) const
     {
         if constexpr (Sink::staysOnFileSystem)
-            return makedev(st.stx_dev_major, st.stx_dev_minor) == rootDevice_ &&
-                   !(st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+            return !isMountRoot(st);
         else
             return true;
     }
 
-    // Whether a folder just opened may be walked: the same file system as the root, and not a
-    // mount of it elsewhere (a bind mount keeps the device, so the kernel's mark tells it).
+    // Whether a folder just opened may be walked: on the root's device, and not the root of a
+    // mount (a bind mount keeps the device, so the kernel's mark tells it).
     bool mayEnter(int fd) const
     {
         if constexpr (Sink::staysOnFileSystem) {
             struct statx st;
-            return ::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &st) == 0 && onRootFileSystem(st);
+            return ::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &st) == 0 &&
+                   makedev(st.stx_dev_major, st.stx_dev_minor) == rootDevice_ && !isMountRoot(st);
         } else {
             (void)fd;
             return true;
@@ -213,7 +216,7 @@ private:
                     // Replaced by a file or a link since it was listed: count it as what it is now.
                     struct statx st;
                     if (::statx(parent->fd, name.c_str(), statFlags, Sink::statMask | STATX_TYPE, &st) == 0 &&
-                        !S_ISDIR(st.stx_mode) && onRootFileSystem(st) && sink_.acceptEntry(*parent, name))
+                        !S_ISDIR(st.stx_mode) && mayCount(st) && sink_.acceptEntry(*parent, name))
                         counter->fetch_add(sink_.entry(*parent, name, st, counter), std::memory_order_relaxed);
                 }
             } catch (...) {
@@ -285,7 +288,7 @@ private:
                     continue;
                 if (!haveStat && ::statx(folder->fd, cname, statFlags, Sink::statMask, &st) != 0)
                     continue; // unreadable: adds nothing, the walk goes on
-                if (!onRootFileSystem(st))
+                if (!mayCount(st))
                     continue;
                 const std::int64_t value = sink_.entry(*folder, name, st, counter);
                 if (folder->counterPerEntry)
