@@ -296,9 +296,9 @@ AppModel::Measurement AppModel::measure(const WalkJob &job, const Target &target
     measurement.position = target.position;
     const MountPoint::Entry entry = MountPoint::entryAt(target.location);
     // A folder's walks stay on its file system, so a mount point inside it (a disk mounted in the
-    // home, a container's overlay under /var) shows 0 there, as its parent's walk counted it. It
-    // is not walked now: opening it measures it on its own file system. The top level's places
-    // are measured whatever they are.
+    // home, a container's overlay under /var) shows 0 there: it adds nothing to the folder's own
+    // total either. It is not walked now: opening it measures it on its own file system. The top
+    // level's places are measured whatever they are.
     if (job.insideFolder && entry.beginsFileSystem) {
         measurement.ownFileSystem = true;
         return measurement;
