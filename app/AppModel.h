@@ -194,6 +194,8 @@ private:
         // its cache table when it is long.
         std::optional<std::vector<MapNode>> lookAhead;
         std::optional<std::vector<std::pair<std::string, std::int64_t>>> lookAheadSizes;
+        // A mount point inside the listed folder: it adds nothing there and was not walked.
+        bool ownFileSystem = false;
     };
     // An entry to measure: its position in the run's listing and its location.
     struct Target {
@@ -204,15 +206,18 @@ private:
     using SizePairs = std::vector<std::pair<std::string, std::int64_t>>; // entry id, bytes
     // The walks of one run, shared by the workers that take its targets in turn.
     struct WalkJob {
-        WalkJob(std::uint64_t runId, SizeWalker walker, Targets targets)
+        WalkJob(std::uint64_t runId, SizeWalker walker, Targets targets, bool insideFolder)
             : runId(runId)
             , walker(std::move(walker))
             , targets(std::move(targets))
+            , insideFolder(insideFolder)
         {
         }
         const std::uint64_t runId;
         const SizeWalker walker;
         const Targets targets;
+        // The targets are the entries of a folder, not the top level's places.
+        const bool insideFolder;
         std::atomic<std::size_t> next{0};
         // Each target's bytes, written by the worker that measured it before its result is
         // posted, so the cache table of a long listing is made from them off the main thread.
@@ -271,8 +276,8 @@ private:
     void listed(std::uint64_t runId, std::vector<MapNode> listing, std::optional<Targets> targets = std::nullopt);
     void fillFromCache(std::uint64_t runId, const std::string &childKey, std::vector<MapNode> children);
     void startMeasuring(std::uint64_t runId, Targets targets);
-    void walkTurn(const std::shared_ptr<WalkJob> &job);                         // on a worker thread
-    static Measurement measure(const SizeWalker &walker, const Target &target); // on a worker thread
+    void walkTurn(const std::shared_ptr<WalkJob> &job);                   // on a worker thread
+    static Measurement measure(const WalkJob &job, const Target &target); // on a worker thread
     void applyMeasurement(std::uint64_t runId, Measurement measurement);
     void lookAhead(Measurement &measurement);
     void finishMeasuring(std::uint64_t runId);

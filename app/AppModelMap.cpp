@@ -10,6 +10,7 @@
 #include "app/AppModel.h"
 #include "app/BackgroundTask.h"
 #include "app/SpaceMap.h"
+#include "platform/MountPoint.h"
 #include "platform/Trash.h"
 
 #include <algorithm>
@@ -265,7 +266,7 @@ void AppModel::startMeasuring(std::uint64_t runId, Targets targets)
     // A few workers take the targets in listing order, one at a time; each gives its thread
     // back after a handful, so a folder opened meanwhile gets walked without waiting for this
     // one to end.
-    auto job = std::make_shared<WalkJob>(runId, sizeWalker_, std::move(targets));
+    auto job = std::make_shared<WalkJob>(runId, sizeWalker_, std::move(targets), !run.key.empty());
     run.job = job;
     const std::size_t workers = std::min<std::size_t>(job->targets.size(), std::max(1, workers_.maxThreadCount()));
     for (std::size_t i = 0; i < workers; ++i)
@@ -278,7 +279,7 @@ void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
         const std::size_t index = job->next.fetch_add(1);
         if (index >= job->targets.size())
             return;
-        Measurement measurement = arena_.run([&] { return measure(job->walker, job->targets[index]); });
+        Measurement measurement = arena_.run([&] { return measure(*job, job->targets[index]); });
         job->totals[index] = measurement.total;
         mainQueue_.post([this, runId = job->runId, measurement = std::move(measurement)]() mutable {
             applyMeasurement(runId, std::move(measurement));
@@ -288,24 +289,35 @@ void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
         workers_.start([this, job] { walkTurn(job); });
 }
 
-AppModel::Measurement AppModel::measure(const SizeWalker &walker, const Target &target)
+AppModel::Measurement AppModel::measure(const WalkJob &job, const Target &target)
 {
     Measurement measurement;
     measurement.id = target.location;
     measurement.position = target.position;
+    const MountPoint::Entry entry = MountPoint::entryAt(target.location);
+    // A folder's walks stay on its file system, so a mount point inside it (a disk mounted in the
+    // home, a container's overlay under /var) shows 0 there: it adds nothing to the folder's own
+    // total either. It is not walked now: opening it measures it on its own file system. The top
+    // level's places are measured whatever they are.
+    if (job.insideFolder && entry.beginsFileSystem) {
+        measurement.ownFileSystem = true;
+        return measurement;
+    }
     const fs::path url = target.location;
     // Whatever goes wrong in the walk, the result still comes back (as 0) so the folder's
     // measuring can end.
     try {
-        Scanner::SizeBreakdown breakdown = walker(url);
+        Scanner::SizeBreakdown breakdown = job.walker(url);
         measurement.total = breakdown.total;
         measurement.children = std::move(breakdown.children);
     } catch (...) {
         measurement.total = 0;
         measurement.children.clear();
     }
+    // Read again after the walk: a folder that went meanwhile gets no look-ahead. (A file that
+    // became a folder gets none either, until its parent is measured again.)
     std::error_code error;
-    const bool isDirectory = fs::symlink_status(url, error).type() == fs::file_type::directory;
+    const bool isDirectory = entry.isDirectory && fs::symlink_status(url, error).type() == fs::file_type::directory;
     // The folder's own listing for the look-ahead, made here so the main thread never waits
     // for a directory; the main thread decides whether it is used.
     // Its entries get the sizes the same walk found; one the walk did not report shows 0.
@@ -359,6 +371,13 @@ void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
     // may have listed what is gone since: its look-ahead listing is neither shown nor cached.
     if (run.epoch == mapEpoch_)
         lookAhead(measurement);
+    // A mount point's listing filled from the cache gets no look-ahead: it stays marked as
+    // updating but no longer waits for this run, so opening it measures it anew.
+    if (measurement.ownFileSystem) {
+        if (const auto filled = mapFromParent_.find(measurement.id);
+            filled != mapFromParent_.end() && filled->second == runId)
+            mapFromParent_.erase(filled);
+    }
 
     if (run.done == run.total)
         finishMeasuring(runId);

@@ -7,8 +7,8 @@
 # build-bench/data) and is generated once by make_size_tree.py.
 # The bench binary is built (Release) in build-bench/ when missing. Prints a Markdown table:
 # median wall time, ratio to Sorvane, peak memory (/usr/bin/time), and a totals check of
-# Scanner::size against find's allocated blocks (files and links; folders and the photo
-# library, which Sorvane never enters, left out).
+# Scanner::size against find's allocated blocks (files and links, a file with several links
+# once; folders and the photo library, which Sorvane never enters, left out).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -24,10 +24,12 @@ if [ ! -d "$tree" ]; then
 fi
 
 entries=$(find "$tree" | wc -l)
-# Independent total: allocated blocks of everything that is not a folder, private data pruned.
+# Independent total: allocated blocks of everything that is not a folder, a file with several
+# links once (device, inode), private data pruned.
 expected=$(find "$tree" \( -iname '*.photoslibrary' -o -iname '*.photolibrary' -o -iname '*.migratedphotolibrary' \
   -o -iname '*.musiclibrary' -o -iname '*.tvlibrary' -o -iname '*.aplibrary' \) -prune \
-  -o ! -type d -printf '%b\n' | awk '{ s += $1 } END { printf "%.0f\n", s * 512 }')
+  -o ! -type d -printf '%D %i %n %b\n' |
+  awk '$3 > 1 { if (($1 " " $2) in seen) next; seen[$1 " " $2] = 1 } { s += $4 } END { printf "%.0f\n", s * 512 }')
 ours=$("$bin" "$tree" | head -1 | cut -f1)
 breakdown=$("$bin" --breakdown "$tree" | head -1 | cut -f1)
 
@@ -70,4 +72,4 @@ done
 echo
 echo "Totals: Scanner::size $ours, breakdown total $breakdown, independent count (find %b) $expected:" \
   "$([ "$ours" = "$expected" ] && [ "$breakdown" = "$expected" ] && echo match || echo MISMATCH)."
-echo "du and gdu count folders, the photo library and hard links once, so their totals differ by design."
+echo "du and gdu count folders and the photo library, so their totals differ by design."

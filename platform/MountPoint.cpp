@@ -87,6 +87,28 @@ bool MountPoint::isMountPoint(int folder, const std::string &name)
     return listedIn(readMountInfo(), parent == "/" ? "/" + name : parent + "/" + name);
 }
 
+MountPoint::Entry MountPoint::entryAt(const std::string &location)
+{
+    struct statx status {};
+    if (::statx(AT_FDCWD, location.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &status) != 0)
+        return {};
+    Entry entry;
+    entry.isDirectory = S_ISDIR(status.stx_mode);
+    if ((status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT)) {
+        entry.beginsFileSystem = true;
+    } else if (entry.isDirectory) {
+        const std::size_t slash = location.find_last_of('/');
+        if (slash == std::string::npos || location.size() == 1)
+            return entry; // a relative name or "/" itself: nothing above to compare with
+        const std::string parent = slash == 0 ? "/" : location.substr(0, slash);
+        struct statx above {};
+        if (::statx(AT_FDCWD, parent.c_str(), AT_NO_AUTOMOUNT, STATX_TYPE, &above) == 0)
+            entry.beginsFileSystem =
+                above.stx_dev_major != status.stx_dev_major || above.stx_dev_minor != status.stx_dev_minor;
+    }
+    return entry;
+}
+
 namespace {
 
 // Calls `found` with the mount point of each line of `mountInfo`, unescaped, until it says stop.

@@ -15,6 +15,19 @@ bool isMountRoot(int fd);
 // table lists it. A bind mount of a folder of the same file system is found by the last two.
 bool isMountPoint(int folder, const std::string &name);
 
+// What lies at `location` (an absolute path), read without following a link; nothing there
+// reads as a file where no file system begins.
+struct Entry {
+    bool isDirectory = false;
+    // Another file system begins here: the kernel marks it as the root of a mount (a bind mount
+    // of a folder of the same file system too), or it is a folder on another device than the
+    // folder holding it (a btrfs subvolume).
+    bool beginsFileSystem = false;
+};
+// One statx, and a second of the folder holding it for a folder the kernel does not mark. Unlike
+// isMountPoint it never reads the mount table, so it is cheap enough for every entry of a listing.
+Entry entryAt(const std::string &location);
+
 // True when `path` is the mount point of a line of `mountInfo` (the text of
 // /proc/self/mountinfo, whose mount points write a blank, tab, newline and backslash as octal
 // escapes).

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 #include <unistd.h>
@@ -25,6 +26,10 @@
 // has been opened from it. All walks share oneTBB's one pool; the thread that starts a walk
 // works on that walk's own tasks while it waits (isolated, so it never picks up unrelated work
 // that could be queued behind its own), and no task ever waits for another.
+//
+// A walk that stays on the root's file system (as `du -x` does) looks at each folder it opens
+// with one statx of the new descriptor, and tells a file mounted on its own from the statx it
+// made of it anyway.
 namespace ParallelWalk {
 
 // Exact locations of other applications' private data below the walk's root, as a tree of
@@ -109,10 +114,14 @@ void raiseDescriptorLimitOnce();
 // Sink: decides what the walk looks at and what each entry is worth. It provides
 //   static constexpr bool keepsPaths;          fill Folder::path
 //   static constexpr unsigned statMask;        the statx fields it reads
+//   static constexpr bool staysOnFileSystem;   never enter a folder on another device than the
+//                                              root's or a mount point, nor count a mounted file
 //   bool skipsPrivateData() const;
 //   bool enterFolder(const Folder &parent, std::string_view name) const;
 //   bool acceptEntry(const Folder &parent, std::string_view name) const;   non-folders
-//   std::int64_t entry(const Folder &parent, std::string_view name, const struct statx &st) const;
+//   std::int64_t entry(const Folder &parent, std::string_view name, const struct statx &st,
+//                      const std::atomic<std::int64_t> *counter);
+//       `counter` is where the entry's bytes go: entries that share it belong to one measured tree
 //   std::atomic<std::int64_t> *counterForEntry(std::string_view name);  only for a counterPerEntry root
 // and may be called from many threads at once (except counterForEntry: one thread, the root's).
 template <class Sink>
@@ -128,6 +137,15 @@ public:
     // has been seen.
     void run(Folder *root)
     {
+        if constexpr (Sink::staysOnFileSystem) {
+            struct statx st;
+            if (::statx(root->fd, "", AT_EMPTY_PATH, STATX_TYPE, &st) != 0) {
+                root->release();
+                return;
+            }
+            // The root's own file system, also when the root is a mount point itself.
+            rootDevice_ = makedev(st.stx_dev_major, st.stx_dev_minor);
+        }
         tbb::this_task_arena::isolate([&] {
             try {
                 group_.run([this, root] { guarded(root); });
@@ -141,6 +159,33 @@ public:
 private:
     static constexpr int openFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     static constexpr int statFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
+
+    static bool isMountRoot(const struct statx &st) { return st.stx_attributes & STATX_ATTR_MOUNT_ROOT; }
+
+    // Whether an entry that is not a folder may be counted: not a file bind-mounted in place
+    // (always true for a walk that may leave the root's file system). Its device is not compared:
+    // an overlay gives its files the devices of the layers below, its folders its own.
+    bool mayCount(const struct statx &st) const
+    {
+        if constexpr (Sink::staysOnFileSystem)
+            return !isMountRoot(st);
+        else
+            return true;
+    }
+
+    // Whether a folder just opened may be walked: on the root's device, and not the root of a
+    // mount (a bind mount keeps the device, so the kernel's mark tells it).
+    bool mayEnter(int fd) const
+    {
+        if constexpr (Sink::staysOnFileSystem) {
+            struct statx st;
+            return ::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &st) == 0 &&
+                   makedev(st.stx_dev_major, st.stx_dev_minor) == rootDevice_ && !isMountRoot(st);
+        } else {
+            (void)fd;
+            return true;
+        }
+    }
 
     void guarded(Folder *folder)
     {
@@ -158,7 +203,9 @@ private:
             Folder *child = nullptr;
             try {
                 const int fd = ::openat(parent->fd, name.c_str(), openFlags);
-                if (fd >= 0) {
+                if (fd >= 0 && !mayEnter(fd)) {
+                    ::close(fd); // another file system: it adds nothing here
+                } else if (fd >= 0) {
                     child = new Folder;
                     child->fd = fd;
                     child->privateNode = node;
@@ -169,8 +216,8 @@ private:
                     // Replaced by a file or a link since it was listed: count it as what it is now.
                     struct statx st;
                     if (::statx(parent->fd, name.c_str(), statFlags, Sink::statMask | STATX_TYPE, &st) == 0 &&
-                        !S_ISDIR(st.stx_mode) && sink_.acceptEntry(*parent, name))
-                        counter->fetch_add(sink_.entry(*parent, name, st), std::memory_order_relaxed);
+                        !S_ISDIR(st.stx_mode) && mayCount(st) && sink_.acceptEntry(*parent, name))
+                        counter->fetch_add(sink_.entry(*parent, name, st, counter), std::memory_order_relaxed);
                 }
             } catch (...) {
                 if (child) {
@@ -241,7 +288,9 @@ private:
                     continue;
                 if (!haveStat && ::statx(folder->fd, cname, statFlags, Sink::statMask, &st) != 0)
                     continue; // unreadable: adds nothing, the walk goes on
-                const std::int64_t value = sink_.entry(*folder, name, st);
+                if (!mayCount(st))
+                    continue;
+                const std::int64_t value = sink_.entry(*folder, name, st, counter);
                 if (folder->counterPerEntry)
                     counter->fetch_add(value, std::memory_order_relaxed);
                 else
@@ -254,6 +303,7 @@ private:
 
     Sink &sink_;
     tbb::task_group group_;
+    dev_t rootDevice_ = 0; // for a walk that stays on the root's file system
 };
 
 } // namespace ParallelWalk

@@ -1,10 +1,12 @@
 #include "core/scan/Size.h"
 
 #include "core/model/PrivateData.h"
+#include "core/scan/LinkedFiles.h"
 #include "core/scan/ParallelWalk.h"
 #include "platform/Home.h"
 
 #include <deque>
+#include <sys/sysmacros.h>
 
 using ParallelWalk::Folder;
 
@@ -33,18 +35,39 @@ std::int64_t allocated(const struct statx &st)
     return (st.stx_mask & STATX_BLOCKS) ? static_cast<std::int64_t>(st.stx_blocks) * 512 : 0;
 }
 
-// Every entry's allocated size, nothing else.
+// Every entry's allocated size on the root's file system, a file with several links once.
 struct SizeSink {
     static constexpr bool keepsPaths = false;
-    static constexpr unsigned statMask = STATX_BLOCKS;
+    static constexpr unsigned statMask = STATX_TYPE | STATX_NLINK | STATX_INO | STATX_BLOCKS;
+    static constexpr bool staysOnFileSystem = true;
     bool skipsPrivateData() const { return true; }
     bool enterFolder(const Folder &, std::string_view) const { return true; }
     bool acceptEntry(const Folder &, std::string_view) const { return true; }
-    std::int64_t entry(const Folder &, std::string_view, const struct statx &st) const { return allocated(st); }
+    std::int64_t entry(const Folder &, std::string_view, const struct statx &st,
+                       const std::atomic<std::int64_t> *counter)
+    {
+        const std::int64_t bytes = allocated(st);
+        // The one counter of the walk stands for its tree.
+        return isLinkedElsewhere(st, bytes) && !firstSight(st, counter) ? 0 : bytes;
+    }
     std::atomic<std::int64_t> *counterForEntry(std::string_view) { return nullptr; }
+
+    // A name of a file that may have been counted under another name already.
+    static bool isLinkedElsewhere(const struct statx &st, std::int64_t bytes)
+    {
+        return st.stx_nlink > 1 && bytes != 0 && !S_ISDIR(st.stx_mode);
+    }
+    bool firstSight(const struct statx &st, const void *tree)
+    {
+        return links.firstSight(makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, tree);
+    }
+
+    LinkedFiles links;
 };
 
-// The same, with a subtotal for each entry directly inside the root.
+// The same, with a subtotal for each entry directly inside the root. Each subtotal is that
+// entry's own size, as measuring it alone gives: a file that two entries hold counts in both.
+// The folder's total counts it once; `repeated` is what the subtotals hold beyond it.
 struct BreakdownSink : SizeSink {
     struct Child {
         explicit Child(std::string_view n)
@@ -57,6 +80,24 @@ struct BreakdownSink : SizeSink {
     // A deque: children keep their address while the root's listing adds more.
     std::deque<Child> children;
     std::atomic<std::int64_t> *counterForEntry(std::string_view name) { return &children.emplace_back(name).bytes; }
+    std::atomic<std::int64_t> repeated{0};
+
+    // `counter` is the subtotal of the direct entry that holds this one.
+    std::int64_t entry(const Folder &, std::string_view, const struct statx &st,
+                       const std::atomic<std::int64_t> *counter)
+    {
+        const std::int64_t bytes = allocated(st);
+        if (!isLinkedElsewhere(st, bytes))
+            return bytes;
+        if (!firstSight(st, counter))
+            return 0;
+        // New to this entry's subtotal; the whole folder (tag nullptr, no counter's address) may
+        // have it from another entry. Every entry that holds the file asks once, so exactly one
+        // of them is the first, whatever order the threads take.
+        if (!firstSight(st, nullptr))
+            repeated.fetch_add(bytes, std::memory_order_relaxed);
+        return bytes;
+    }
 };
 
 // An open folder ready to walk, or nullptr when the location cannot be walked.
@@ -126,6 +167,7 @@ Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &locat
             result.children[child.name] += bytes;
             result.total += bytes;
         }
+        result.total -= sink.repeated.load();
     } catch (...) {
         return {};
     }

@@ -20,6 +20,8 @@ struct VisitSink {
     static constexpr bool keepsPaths = true;
     static constexpr unsigned statMask =
         STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_ATIME | STATX_BTIME;
+    // It sums nothing: files below a mount point are visited like any others.
+    static constexpr bool staysOnFileSystem = false;
 
     const TreeWalk::Options &options;
     const std::function<void(const TreeWalk::Entry &)> &visit;
@@ -38,7 +40,8 @@ struct VisitSink {
         return true;
     }
     bool acceptEntry(const Folder &, std::string_view name) const { return options.hidden || !name.starts_with('.'); }
-    std::int64_t entry(const Folder &parent, std::string_view name, const struct statx &st) const
+    std::int64_t entry(const Folder &parent, std::string_view name, const struct statx &st,
+                       const std::atomic<std::int64_t> *) const
     {
         TreeWalk::Entry e;
         e.folder = parent.path;

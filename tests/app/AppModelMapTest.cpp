@@ -3,6 +3,7 @@
 #include "app/SpaceMap.h"
 #include "platform/Home.h"
 #include "support/FixtureHome.h"
+#include "support/TemporaryMount.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -459,6 +460,85 @@ TEST(AppModelMap, BlockedAndPrivateEntriesAreNeitherMeasuredNorCountedAndBundles
     EXPECT_TRUE(model.map().contains((library / "a").native()));
     // A walk that fails still reports back, as nothing.
     EXPECT_EQ(sizeOf(model, key, library / "e"), 0);
+}
+
+TEST(AppModelMap, AFileLinkedFromTwoSubFoldersCountsInEachButOnceInTheFolderThatHoldsBoth)
+{
+    MapFixture fixture;
+    // A package in pnpm's store and the same files linked into a project's node_modules.
+    const fs::path code = fixture.home.mkdir("Code");
+    const auto file = fixture.home.writeFile("Code/store/pkg/index.js", 300'000);
+    fixture.home.mkdir("Code/project/node_modules/pkg");
+    fs::create_hard_link(file, code / "project/node_modules/pkg/index.js");
+    const std::int64_t bytes = allocatedBytes(file);
+
+    AppModel model;
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
+    const std::string home = fixture.home.path().native();
+    model.loadMap(fixture.home.path());
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, home); }));
+    EXPECT_EQ(sizeOf(model, home, code), bytes);
+    // The look-ahead of Code, from the same walk, gives each sub-folder its own total...
+    EXPECT_EQ(sizeOf(model, code.native(), code / "store"), bytes);
+    EXPECT_EQ(sizeOf(model, code.native(), code / "project"), bytes);
+
+    // ...which is what measuring Code's own level gives them.
+    AppModel level;
+    level.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
+    level.loadMap(code);
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(level, code.native()); }));
+    EXPECT_EQ(sizeOf(level, code.native(), code / "store"), bytes);
+    EXPECT_EQ(sizeOf(level, code.native(), code / "project"), bytes);
+}
+
+TEST(AppModelMap, AMountPointInsideAFolderAddsNothingThereAndIsMeasuredWhenOpened)
+{
+    MapFixture fixture;
+    const fs::path disk = fixture.home.mkdir("Projects/disk");
+    TemporaryMount mount(disk);
+    if (!mount.mounted())
+        GTEST_SKIP() << "mounting is not allowed here";
+    writeFileAt(disk / "backup/image", 400'000);
+    const std::int64_t image = allocatedBytes(disk / "backup/image");
+    const std::int64_t projectsOnItsDisk = statTotal(fixture.projects) - image;
+    const std::string key = fixture.projects.native();
+
+    {
+        AppModel model;
+        GatedWalker gate;
+        gate.releaseAll();
+        model.setSizeWalker(gate.walker());
+        // The folder's own level shows the mount point with nothing, without walking it.
+        model.loadMap(fixture.projects);
+        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+        EXPECT_EQ(sizeOf(model, key, disk), 0);
+        EXPECT_EQ(gate.ticketOf(disk), SIZE_MAX);
+        // Its parent's walk counts nothing of it either.
+        model.loadMap(fixture.home.path());
+        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.home.path().native()); }));
+        EXPECT_EQ(sizeOf(model, fixture.home.path().native(), fixture.projects), projectsOnItsDisk);
+        // Opened, it is measured on its own file system.
+        model.loadMap(disk);
+        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, disk.native()); }));
+        EXPECT_EQ(sizeOf(model, disk.native(), disk / "backup"), image);
+        model.flushMapCache();
+    }
+
+    // Next time its cached sizes show at once, but its parent's walk gives no fresher ones: it
+    // stays marked as updating and is measured again when it is opened.
+    AppModel model;
+    GatedWalker gate;
+    gate.releaseAll();
+    model.setSizeWalker(gate.walker());
+    model.loadMap(fixture.projects);
+    EXPECT_EQ(sizeOf(model, disk.native(), disk / "backup"), image);
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    EXPECT_TRUE(model.mapUpdating().contains(disk.native()));
+    EXPECT_FALSE(model.mapUpdating().contains(key));
+    model.loadMap(disk);
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, disk.native()); }));
+    EXPECT_NE(gate.ticketOf(disk / "backup"), SIZE_MAX);
+    EXPECT_FALSE(model.mapUpdating().contains(disk.native()));
 }
 
 TEST(AppModelMap, AnEarlierMeasuringThatEndsLastStillSettlesTheSystemNodeAndTheCache)

@@ -1,8 +1,10 @@
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
+#include "support/TemporaryMount.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 #include <tbb/parallel_for.h>
 #include <thread>
@@ -11,28 +13,40 @@
 namespace fs = std::filesystem;
 
 namespace {
-// An independent count: every entry that is not a folder, by lstat, folders 0.
+// An independent count, as `du -s` makes it: every entry that is not a folder by lstat, a file
+// with several links once, folders 0.
 std::int64_t independentTotal(const fs::path &root)
 {
     std::int64_t total = 0;
+    std::set<std::pair<dev_t, ino_t>> linked;
+    const auto count = [&](const fs::path &location) {
+        struct stat st {};
+        if (::lstat(location.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+            return;
+        if (st.st_nlink > 1 && !linked.insert({st.st_dev, st.st_ino}).second)
+            return;
+        total += static_cast<std::int64_t>(st.st_blocks) * 512;
+    };
+    count(root);
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_directory(ec) || it->is_symlink(ec))
-            total += allocatedBytes(it->path());
-    }
+         it.increment(ec))
+        count(it->path());
     return total;
 }
 
-// A tree wide and deep enough for the walk to spread over several threads.
+// A tree wide and deep enough for the walk to spread over several threads, with one file linked
+// into every folder of it, so that many threads meet it at once.
 void makeTree(const FixtureHome &home, const fs::path &top)
 {
+    const fs::path shared = home.writeFile(top / "shared", 60'000);
     for (int a = 0; a < 12; ++a) {
         for (int b = 0; b < 12; ++b) {
             const fs::path folder = top / ("d" + std::to_string(a)) / ("e" + std::to_string(b));
             for (int f = 0; f < 4; ++f)
                 home.writeFile(folder / ("f" + std::to_string(f)), 100 + 1500 * f);
             home.writeFile(folder / ".hidden", 5000);
+            fs::create_hard_link(shared, folder / "shared");
         }
     }
     home.symlink(top / "d0/link-up", home.path());
@@ -111,12 +125,60 @@ TEST(Size, PrivateDataIsNeitherEnteredNorCounted)
     EXPECT_EQ(Scanner::size(home / "Library/Messages/chat.db"), allocatedBytes(home / "Library/Messages/chat.db"));
 }
 
-TEST(Size, HardLinksCountOncePerPath)
+TEST(Size, AFileWithSeveralLinksCountsOnceInATreeAndInFullInEachTreeThatHoldsIt)
 {
     FixtureHome home;
-    const auto file = home.writeFile("h/a", 40'000);
-    fs::create_hard_link(file, home / "h/b");
-    EXPECT_EQ(Scanner::size(home / "h"), 2 * allocatedBytes(file));
+    // cargo links each program it builds from target/debug/deps into target/debug.
+    const auto program = home.writeFile("project/target/debug/deps/tool-5f2c", 300'000);
+    fs::create_hard_link(program, home / "project/target/debug/tool");
+    const auto library = home.writeFile("project/target/debug/deps/libtool.rlib", 50'000);
+    // pnpm's program, linked five times under ~/.local.
+    const auto pnpm = home.writeFile(".local/share/pnpm/.tools/pnpm/9.1.0/bin/pnpm", 400'000);
+    home.mkdir(".local/bin");
+    for (const char *name : {"bin/pnpm", "bin/pnpx", "share/pnpm/pnpm", "share/pnpm/.tools/pnpm/current"})
+        fs::create_hard_link(pnpm, home / ".local" / name);
+    const std::int64_t p = allocatedBytes(program), l = allocatedBytes(library), n = allocatedBytes(pnpm);
+
+    EXPECT_EQ(Scanner::size(home / "project/target"), p + l);
+    EXPECT_EQ(Scanner::size(home / ".local"), n);
+    EXPECT_EQ(Scanner::size(home.path()), p + l + n);
+    // Nothing is shared across measurings: each tree, and each name alone, holds the whole file.
+    EXPECT_EQ(Scanner::size(home / ".local/bin"), n);
+    EXPECT_EQ(Scanner::size(home / ".local/share"), n);
+    EXPECT_EQ(Scanner::size(home / "project/target/debug/tool"), p);
+}
+
+TEST(Size, AWalkNeverEntersAnotherFileSystem)
+{
+    FixtureHome home;
+    const auto kept = home.writeFile(".cache/big-app/kept", 20'000);
+    const auto report = home.writeFile("Documents/report", 200'000);
+    const auto outside = home.root() / "outside-file";
+    writeFileAt(outside, 500'000);
+    const fs::path mounted = home.mkdir(".cache/big-app/mounted");
+    const fs::path mirror = home.mkdir(".cache/big-app/mirror");
+    const fs::path boundFile = home.writeFile(".cache/big-app/bound", 0);
+    // A tmpfs, a bind mount of a folder of the same file system (the device alone does not tell
+    // it) and a file bind-mounted over another.
+    TemporaryMount tmpfs(mounted);
+    TemporaryMount folderBind(home / "Documents", mirror);
+    TemporaryMount fileBind(outside, boundFile);
+    if (!tmpfs.mounted() || !folderBind.mounted() || !fileBind.mounted())
+        GTEST_SKIP() << "mounting is not allowed here";
+    writeFileAt(mounted / "data/blob", 300'000);
+    const std::int64_t blob = allocatedBytes(mounted / "data/blob");
+
+    EXPECT_EQ(Scanner::size(home / ".cache"), allocatedBytes(kept));
+    EXPECT_EQ(Scanner::size(home.path()), allocatedBytes(kept) + allocatedBytes(report));
+    const auto breakdown = Scanner::sizeBreakdown(home / ".cache/big-app");
+    EXPECT_EQ(breakdown.total, allocatedBytes(kept));
+    for (const char *name : {"mounted", "mirror", "bound"})
+        EXPECT_EQ(breakdown.children.at(name), 0) << name;
+
+    // A mount point measured itself is measured on its own file system.
+    EXPECT_EQ(Scanner::size(mounted), blob);
+    EXPECT_EQ(Scanner::sizeBreakdown(mounted).children.at("data"), blob);
+    EXPECT_EQ(Scanner::size(mirror), allocatedBytes(report));
 }
 
 TEST(Size, AwkwardNamesAreMeasured)
@@ -147,7 +209,14 @@ TEST(Size, AgreesWithAnIndependentCountOnAWideTree)
 {
     FixtureHome home;
     makeTree(home, home / "tree");
-    EXPECT_EQ(Scanner::size(home / "tree"), independentTotal(home / "tree"));
+    const std::int64_t expected = independentTotal(home / "tree");
+    EXPECT_EQ(Scanner::size(home / "tree"), expected);
+    // The breakdown agrees too, and each child's figure is what measuring it alone gives, the
+    // file linked into all of them included.
+    const auto breakdown = Scanner::sizeBreakdown(home / "tree");
+    EXPECT_EQ(breakdown.total, expected);
+    for (const auto &[name, bytes] : breakdown.children)
+        EXPECT_EQ(bytes, independentTotal(home / "tree" / name)) << name;
 }
 
 TEST(Size, DeepTreeIsWalkedToTheBottom)
@@ -201,6 +270,28 @@ TEST(SizeBreakdown, SplitsTheTotalAmongDirectChildren)
     for (const auto &[name, bytes] : result.children)
         sum += bytes;
     EXPECT_EQ(result.total, sum);
+    EXPECT_EQ(result.total, Scanner::size(home / "top"));
+}
+
+TEST(SizeBreakdown, EachChildIsMeasuredAloneAndTheTotalCountsALinkedFileOnce)
+{
+    FixtureHome home;
+    // A package in pnpm's store, linked into a project's node_modules and once more beside.
+    const auto file = home.writeFile("top/store/pkg/index.js", 100'000);
+    fs::create_hard_link(file, home / "top/store/pkg/index.cjs");
+    home.mkdir("top/project/node_modules/pkg");
+    fs::create_hard_link(file, home / "top/project/node_modules/pkg/index.js");
+    fs::create_hard_link(file, home / "top/loose");
+    const auto own = home.writeFile("top/project/src/main.js", 10'000);
+    const std::int64_t f = allocatedBytes(file);
+
+    const auto result = Scanner::sizeBreakdown(home / "top");
+    EXPECT_EQ(result.children.at("store"), f);
+    EXPECT_EQ(result.children.at("project"), f + allocatedBytes(own));
+    EXPECT_EQ(result.children.at("loose"), f);
+    for (const auto &[name, bytes] : result.children)
+        EXPECT_EQ(bytes, Scanner::size(home / "top" / name)) << name;
+    EXPECT_EQ(result.total, f + allocatedBytes(own));
     EXPECT_EQ(result.total, Scanner::size(home / "top"));
 }
 
