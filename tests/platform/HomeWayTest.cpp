@@ -1,7 +1,7 @@
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
 #include "support/FixtureHome.h"
-#include "support/MountedFolder.h"
+#include "support/TemporaryMount.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +48,11 @@ TEST(HomeWay, TakesNothingOnAnotherFileSystem)
     home.mkdir("cache/holder/inner");
     const fs::path elsewhere = home.root() / "elsewhere";
     fs::create_directories(elsewhere);
-    const MountedFolder tmp(home / "cache/tmp");
+    const TemporaryMount tmp(home / "cache/tmp");
     if (!tmp.mounted())
         GTEST_SKIP() << "mounting is refused here";
-    const MountedFolder bound(elsewhere, home / "cache/bound");
-    const MountedFolder inner(home / "cache/holder/inner");
+    const TemporaryMount bound(elsewhere, home / "cache/bound");
+    const TemporaryMount inner(home / "cache/holder/inner");
     ASSERT_TRUE(bound.mounted() && inner.mounted());
     home.mkdir("cache/tmp/sub");
 

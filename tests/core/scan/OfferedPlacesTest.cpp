@@ -11,8 +11,8 @@
 #include "core/scan/SystemJunkSteps.h"
 #include "support/FixtureHome.h"
 #include "support/ItemIds.h"
-#include "support/MountedFolder.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryMount.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +123,7 @@ TEST_F(OfferedPlacesTest, NothingOnAnotherFileSystemIsOffered)
     {
         // ~/.cache is a tmpfs of its own.
         home.mkdir(".cache");
-        const MountedFolder cache(home / ".cache");
+        const TemporaryMount cache(home / ".cache");
         if (!cache.mounted())
             GTEST_SKIP() << "mounting is refused here";
         home.writeFile(".cache/yarn/v6/left-pad.tgz", 2'000'000);
@@ -142,10 +142,10 @@ TEST_F(OfferedPlacesTest, NothingOnAnotherFileSystemIsOffered)
     home.mkdir(".cache/pip");
     home.writeFile(".cache/big-app/data", 60'000'000);
     home.mkdir(".cache/big-app/inner");
-    const MountedFolder mounted(home / ".cache/mounted");
-    const MountedFolder bound(elsewhere, home / ".cache/bound");
-    const MountedFolder inner(home / ".cache/big-app/inner");
-    const MountedFolder pipMount(home / ".cache/pip");
+    const TemporaryMount mounted(home / ".cache/mounted");
+    const TemporaryMount bound(elsewhere, home / ".cache/bound");
+    const TemporaryMount inner(home / ".cache/big-app/inner");
+    const TemporaryMount pipMount(home / ".cache/pip");
     ASSERT_TRUE(mounted.mounted() && bound.mounted() && inner.mounted() && pipMount.mounted());
     home.writeFile(".cache/mounted/blob", 3'000'000);
     home.writeFile(".cache/big-app/inner/blob", 3'000'000);
@@ -170,10 +170,10 @@ TEST_F(OfferedPlacesTest, BuildOutputAndLargeFilesOnAnotherFileSystemAreNotOffer
     home.writeFile("Projects/app/node_modules/lib/index.js", 6'000'000);
     home.mkdir("Projects/site/node_modules");
     home.mkdir("Downloads/disk");
-    const MountedFolder modules(home / "Projects/site/node_modules");
+    const TemporaryMount modules(home / "Projects/site/node_modules");
     if (!modules.mounted())
         GTEST_SKIP() << "mounting is refused here";
-    const MountedFolder disk(home / "Downloads/disk");
+    const TemporaryMount disk(home / "Downloads/disk");
     ASSERT_TRUE(disk.mounted());
     home.writeFile("Projects/site/node_modules/lib/index.js", 6'000'000);
     const fs::path kept = home.writeFile("Downloads/video.mkv", 3'000'000);
