@@ -10,6 +10,7 @@
 #include "core/scan/SystemJunkSteps.h"
 #include "support/FixtureHome.h"
 #include "support/ItemIds.h"
+#include "support/PlacesTest.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LinuxPlacesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Preferences::setStore(std::make_shared<MemorySettingsStore>());
-        Preferences::registerDefaults();
-    }
-    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
-
-    // Nothing of the machine's own temporary folder, Trash or variables.
-    ScopedEnvironment tmpdir_{"TMPDIR", std::nullopt};
-    ScopedEnvironment data_{"XDG_DATA_HOME", std::nullopt};
-    ScopedEnvironment cache_{"XDG_CACHE_HOME", std::nullopt};
-    ScopedEnvironment config_{"XDG_CONFIG_HOME", std::nullopt};
-};
+class LinuxPlacesTest : public PlacesTest {};
 
 Scanner::SystemJunkPlaces nothingInstalled()
 {

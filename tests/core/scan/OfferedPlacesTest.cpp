@@ -11,6 +11,7 @@
 #include "core/scan/SystemJunkSteps.h"
 #include "support/FixtureHome.h"
 #include "support/ItemIds.h"
+#include "support/PlacesTest.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryMount.h"
 
@@ -23,20 +24,7 @@ namespace fs = std::filesystem;
 
 namespace offering {
 
-class OfferedPlacesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Preferences::setStore(std::make_shared<MemorySettingsStore>());
-        Preferences::registerDefaults();
-    }
-    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
-
-    ScopedEnvironment tmpdir_{"TMPDIR", std::nullopt};
-    ScopedEnvironment data_{"XDG_DATA_HOME", std::nullopt};
-    ScopedEnvironment cache_{"XDG_CACHE_HOME", std::nullopt};
-    ScopedEnvironment config_{"XDG_CONFIG_HOME", std::nullopt};
-};
+class OfferedPlacesTest : public PlacesTest {};
 
 // The developer caches, the application caches and the system folders (thumbnails).
 std::vector<CleanupItem> cachesOffered()
