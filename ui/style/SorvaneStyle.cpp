@@ -78,10 +78,12 @@ QRect SorvaneStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     if (control == CC_ComboBox && subControl == SC_ComboBoxListBoxPopup) {
         // The list opens over the field: its window reaches the room for its shadow beyond the
         // field at the sides, and above it as far again as the padding over the first item, so
-        // that the chosen item lies on the field.
+        // that the chosen item lies on the field. Its items' text lies further in than the
+        // field's, and it grows to the right for that.
         const auto *combo = qobject_cast<const QComboBox *>(widget);
         const int room = PopupPanel::room(Kind::menu, combo ? listWindow(combo) : nullptr);
-        return option->rect.adjusted(-room, -room - Tokens::popupPadding, room, 0);
+        return option->rect.adjusted(-room, -room - Tokens::popupPadding,
+                                     room + 2 * Tokens::popupPadding + PopupPanel::itemTextInset, 0);
     }
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_ScrollBar || !bar)
@@ -219,6 +221,8 @@ int SorvaneStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
         return 0;
     case SH_ComboBox_PopupFrameStyle: // the panel draws the border
         return QFrame::NoFrame;
+    case SH_EtchDisabledText: // a disabled item is the tertiary colour alone, not a blurred double
+        return 0;
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

@@ -23,13 +23,20 @@ const QString tipText = QStringLiteral("Review these items in Caches");
 // ones (the drop-down's list, a context menu, a tooltip) and paints them where they lie over it.
 class PopupStage : public QWidget {
 public:
-    PopupStage()
+    enum class Shown { listAndMenu, toolTip };
+
+    explicit PopupStage(Shown shown)
     {
+        // A tooltip that fades in is not there yet when the picture is taken.
+        QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+        QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding);
         column->setSpacing(10);
-        column->addWidget(new TextLabel(QStringLiteral("The drop-down's list, a context menu with the pointer on its "
-                                                       "first item, and a tooltip"),
+        column->addWidget(new TextLabel(shown == Shown::toolTip
+                                            ? QStringLiteral("A tooltip")
+                                            : QStringLiteral("The drop-down's list and a context menu "
+                                                             "with the pointer on its first item"),
                                         Type::font(TextStyle::caption), Tones::secondary(), this));
         auto *card = new Card(std::nullopt, this);
         row_ = new LargeFileRow(card);
@@ -46,13 +53,15 @@ public:
         auto *disabled = menu_->addAction(QStringLiteral("Move to Trash"));
         disabled->setEnabled(false);
         menu_->setActiveAction(reveal);
-        // Once shown: the list open, the menu and the tooltip up.
-        QTimer::singleShot(0, this, [this] {
-            auto *combo = row_->findChild<QComboBox *>();
-            combo->showPopup();
+        // Once shown: the list open and the menu up, or the tooltip (which a popup would close).
+        QTimer::singleShot(0, this, [this, shown] {
+            if (shown == Shown::toolTip) {
+                showTip();
+                return;
+            }
+            row_->findChild<QComboBox *>()->showPopup();
             menu_->popup(mapToGlobal(QPoint(470, 40)));
             menu_->setActiveAction(menu_->actions().front());
-            showTip();
         });
     }
 
@@ -122,13 +131,23 @@ private:
     PopupStage *stage_;
 };
 
+QWidget *stage(PopupStage::Shown shown, QSize size)
+{
+    auto *stage = new PopupStage(shown);
+    auto *layer = new PopupLayer(stage);
+    layer->setGeometry(QRect(QPoint(), size));
+    layer->raise();
+    return stage;
+}
+
 } // namespace
 
 GALLERY_SCENE(components_popups, 720, 300)
 {
-    auto *stage = new PopupStage;
-    auto *layer = new PopupLayer(stage);
-    layer->setGeometry(0, 0, 720, 300);
-    layer->raise();
-    return stage;
+    return stage(PopupStage::Shown::listAndMenu, QSize(720, 300));
+}
+
+GALLERY_SCENE(components_tooltip, 480, 220)
+{
+    return stage(PopupStage::Shown::toolTip, QSize(480, 220));
 }
