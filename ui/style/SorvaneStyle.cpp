@@ -303,7 +303,13 @@ void SorvaneStyle::polish(QWidget *widget)
         // polished: set it up now, with the drop-down.
         QWidget *list = listWindow(combo);
         if (list && !list->testAttribute(Qt::WA_WState_Created)) {
-            list->setAttribute(Qt::WA_TranslucentBackground, Translucency::available());
+            const bool translucent = Translucency::available();
+            list->setAttribute(Qt::WA_TranslucentBackground, translucent);
+            // Cut to its shape instead, Qt draws no panel on it: its window's own fill is the card's.
+            if (!translucent) {
+                list->setBackgroundRole(QPalette::Base);
+                list->setAutoFillBackground(true);
+            }
             // Its frame (the room around the panel, subElementRect) is measured anew.
             if (auto *frame = qobject_cast<QFrame *>(list))
                 frame->setFrameStyle(frame->frameStyle());
