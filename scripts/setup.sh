@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git lld
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
   libtbb-dev nlohmann-json3-dev libssl-dev libplist-dev
   libgtest-dev googletest
   bootstrap-icons fonts-inter fonts-dejavu-core qt6-image-formats-plugins

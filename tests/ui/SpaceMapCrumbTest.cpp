@@ -1,3 +1,4 @@
+#include "ui/logic/components/Contrast.h"
 #include "ui/spacemap/CrumbButton.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Style.h"
@@ -27,11 +28,17 @@ double nearest(const QImage &image, const QColor &colour)
 
 } // namespace
 
-TEST(SpaceMapCrumb, TheActiveCrumbIsWrittenInBrandBlueInBothAppearances)
+TEST(SpaceMapCrumb, TheActiveCrumbIsWrittenInABrandBlueThatReadsOnItsCapsuleInBothAppearances)
 {
     Style::loadFonts();
+    const auto rgb = [](const QColor &c) {
+        return Contrast::Rgb{double(c.red()), double(c.green()), double(c.blue())};
+    };
     for (const QPalette &palette : {Palette::light(), Palette::dark()}) {
-        SCOPED_TRACE(Palette::isDark(palette) ? "dark" : "light");
+        const bool dark = Palette::isDark(palette);
+        SCOPED_TRACE(dark ? "dark" : "light");
+        // Light keeps the brand blue; dark takes its lighter tint.
+        const QColor text = dark ? Tokens::brandBlueOnDark : Tokens::brandBlue;
         CrumbButton crumb(QStringLiteral("Documents"), {}, true);
         crumb.setPalette(palette);
         crumb.resize(crumb.sizeHint());
@@ -39,7 +46,16 @@ TEST(SpaceMapCrumb, TheActiveCrumbIsWrittenInBrandBlueInBothAppearances)
         image.fill(Palette::windowBackground(palette));
         crumb.render(&image);
         // The cores of the letters are the text colour itself; nothing on the crumb is cyan.
-        EXPECT_LT(nearest(image, Tokens::brandBlue), 12);
-        EXPECT_GT(nearest(image, Tokens::brandCyan), 60);
+        EXPECT_LT(nearest(image, text), 12);
+        if (!dark)
+            EXPECT_GT(nearest(image, Tokens::brandCyan), 60);
+
+        // Against the capsule as it is seen (the cyan tint laid over the page), at least 4.5:1.
+        const QColor capsuleSeen = image.pixelColor(crumb.width() / 2, 1);
+        const Contrast::Rgb capsule =
+            Contrast::over(rgb(Tokens::brandCyan), Tokens::crumbFillOpacity, rgb(Palette::windowBackground(palette)));
+        EXPECT_NEAR(capsule.red, capsuleSeen.red(), 2);
+        EXPECT_NEAR(capsule.blue, capsuleSeen.blue(), 2);
+        EXPECT_GE(Contrast::ratio(rgb(text), capsule), 4.5);
     }
 }

@@ -3,23 +3,31 @@
 #include "ui/components/SecondaryButton.h"
 #include "ui/pages/category/BlockedFoldersBanner.h"
 #include "ui/pages/settings/AccessRow.h"
+#include "ui/pages/settings/FormGroup.h"
 #include "ui/pages/settings/LargeFileRow.h"
+#include "ui/pages/settings/SettingsForm.h"
+#include "ui/pages/settings/SettingsView.h"
 #include "ui/sheets/UpdateCheckSheet.h"
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Palette.h"
+#include "ui/style/SorvaneStyle.h"
 #include "ui/style/Style.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/SystemColorScheme.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QMenu>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
@@ -92,6 +100,7 @@ TEST(SecondaryButton, SizeIsTheLabelPlusTheTokensPadding)
         {QStringLiteral("OK"), {}, SecondaryButton::Size::regular}, // held at the minimum width
         {QStringLiteral("Check again"), "arrow.clockwise", SecondaryButton::Size::regular},
         {QStringLiteral("Open Full Disk Access Settings\u2026"), {}, SecondaryButton::Size::small},
+        {QStringLiteral("Cancel"), {}, SecondaryButton::Size::large},
     };
     for (const Case &c : cases) {
         SecondaryButton button(c.text, c.symbol, c.size);
@@ -102,12 +111,16 @@ TEST(SecondaryButton, SizeIsTheLabelPlusTheTokensPadding)
         qreal label = metrics.horizontalAdvance(c.text);
         if (!c.symbol.empty())
             label += side + Tokens::secondaryButtonSymbolGap;
-        const int padH = small ? Tokens::secondaryButtonSmallPaddingH : Tokens::secondaryButtonPaddingH;
-        const int padV = small ? Tokens::secondaryButtonSmallPaddingV : Tokens::secondaryButtonPaddingV;
+        const bool large = c.size == SecondaryButton::Size::large;
+        const int padH = small ? Tokens::secondaryButtonSmallPaddingH
+                               : (large ? Tokens::buttonPaddingH : Tokens::secondaryButtonPaddingH);
+        // The large size is as tall as a gradient button, its lip inside that.
+        const int extraV = small ? 2 * Tokens::secondaryButtonSmallPaddingV + Tokens::secondaryButtonLip
+                                 : (large ? 2 * Tokens::buttonPaddingV
+                                          : 2 * Tokens::secondaryButtonPaddingV + Tokens::secondaryButtonLip);
         const int minWidth = small ? 0 : Tokens::secondaryButtonMinWidth;
         const QSize expected(std::max(int(std::ceil(label)) + 2 * padH, minWidth),
-                             int(std::ceil(std::max<qreal>(metrics.height(), c.symbol.empty() ? 0 : side))) + 2 * padV +
-                                 Tokens::secondaryButtonLip);
+                             int(std::ceil(std::max<qreal>(metrics.height(), c.symbol.empty() ? 0 : side))) + extraV);
         EXPECT_EQ(button.sizeHint(), expected) << c.text.toStdString();
         // A layout gives it exactly that.
         QWidget holder;
@@ -334,4 +347,234 @@ TEST_F(StandardControlsTest, TheLargeFileDropDownIsDrawnAsTheSecondaryField)
     EXPECT_LT(distance(image.pixelColor(x, 3), face), 4);
     EXPECT_LT(distance(image.pixelColor(x, image.height() - 4), face), 4);
     EXPECT_NE(corner, face);
+}
+
+// The two buttons of a footer, side by side: one height, one top.
+void expectOneHeight(const QWidget *secondary, const QWidget *gradient, const char *what)
+{
+    ASSERT_NE(secondary, nullptr) << what;
+    ASSERT_NE(gradient, nullptr) << what;
+    EXPECT_EQ(secondary->height(), gradient->height()) << what;
+    EXPECT_EQ(secondary->mapToGlobal(QPoint()).y(), gradient->mapToGlobal(QPoint()).y()) << what;
+}
+
+TEST_F(StandardControlsTest, EverySheetFooterStandsItsButtonsAtOneHeight)
+{
+    found[Category::caches] = {item("cache:a", Category::caches, 2'000'000)};
+    model->setCleanRunner([](const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &) {
+        CleanResult result;
+        for (const CleanupItem &i : items)
+            result.cleanedItems.push_back({i.title, i.size});
+        return result;
+    });
+    openWindow();
+    scanAndWait();
+    click("cleanBar.clean");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
+    expectOneHeight(inWindow("confirm.cancel"), inWindow("confirm.cleanNow"), "Cancel / Clean now");
+    click("confirm.cleanNow");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            auto *button = inWindow("done.viewOverview");
+            return button && button->isVisible();
+        },
+        5000));
+    expectOneHeight(inWindow("done.viewOverview"), inWindow("done.done"), "View Overview / Done");
+
+    UpdateCheckOutcome outcome;
+    outcome.kind = UpdateCheckOutcome::Kind::found;
+    outcome.title = QStringLiteral("Sorvane 2.0 is available");
+    outcome.page = QUrl(QStringLiteral("https://example.org/download"));
+    UpdateCheckSheet update(outcome);
+    update.resize(update.sheetWidth(), update.sizeHint().height());
+    update.show();
+    expectOneHeight(update.findChild<SecondaryButton *>("updateCheck.later"), update.findChild<GradientButton *>(),
+                    "Later / Open Download Page");
+
+    MapNode node;
+    node.name = "old";
+    node.url = home.root() / "old";
+    node.isDirectory = true;
+    TrashSheet trash(node);
+    trash.resize(trash.sheetWidth(), trash.sizeHint().height());
+    trash.show();
+    expectOneHeight(trash.findChild<SecondaryButton *>("spaceMap.trash.cancel"), trash.findChild<GradientButton *>(),
+                    "Cancel / Move to Trash");
+}
+
+TEST_F(StandardControlsTest, TheWelcomeAtTheSmallestWindowIsRoundAtTheTopAndKeepsItsScrollBarInside)
+{
+    Preferences::set(Preferences::Key::welcomeSeen, false);
+    openWindow();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    Sheet *welcome = sheets().current();
+    ASSERT_NE(welcome, nullptr);
+    auto *scroll = welcome->findChild<QScrollArea *>(QStringLiteral("welcome.scroll"));
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "the welcome fits the smallest window: nothing to look at";
+
+    // The corners show the dimmed window and the shadow, not the panel's fill.
+    const QImage shot = window->grab().toImage();
+    const QRect panel(welcome->mapTo(window.get(), QPoint()), welcome->size());
+    const QColor fill = shot.pixelColor(panel.center().x(), panel.top() + 3);
+    EXPECT_GT(distance(shot.pixelColor(panel.left() + 1, panel.top() + 1), fill), 12);
+    EXPECT_GT(distance(shot.pixelColor(panel.right() - 1, panel.top() + 1), fill), 12);
+
+    // The handle, at the top and widened under the pointer, lies inside the rounded panel.
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.pageStep = bar->pageStep();
+    option.sliderPosition = bar->minimum();
+    const QRect slider = bar->style()
+                             ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+                             .translated(bar->mapTo(welcome, QPoint()));
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(welcome->rect()).adjusted(1, 1, -1, -1), Tokens::sheetRadius - 1,
+                         Tokens::sheetRadius - 1);
+    EXPECT_TRUE(shape.contains(SorvaneStyle::handleRect(slider, Qt::Vertical, 1.0)));
+}
+
+TEST_F(StandardControlsTest, TheSettingsScrollBarLiesAtTheWindowsEdgeAndTheColumnStaysCentred)
+{
+    openWindow();
+    model->setRoute(Category::settings);
+    QApplication::processEvents();
+    for (const QSize size : {QSize(1180, 760), window->minimumSize()}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QApplication::processEvents();
+        auto *form = window->findChild<SettingsForm *>();
+        ASSERT_NE(form, nullptr);
+        QScrollBar *bar = form->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        const QRect barInWindow(bar->mapTo(window.get(), QPoint()), bar->size());
+        EXPECT_EQ(barInWindow.right(), window->width() - 1);
+
+        auto *group = form->findChild<FormGroup *>();
+        ASSERT_NE(group, nullptr);
+        const QRect column(group->mapTo(window.get(), QPoint()), group->size());
+        EXPECT_LT(column.right(), barInWindow.left());
+        auto *page = window->findChild<SettingsView *>();
+        ASSERT_NE(page, nullptr);
+        if (page->width() >= form->columnWidth() + 2 * Tokens::scrollBarExtent) {
+            // Less the form's padding of 20 on each side.
+            EXPECT_EQ(column.width(), form->columnWidth() - 40);
+            EXPECT_NEAR(column.center().x(), page->mapTo(window.get(), page->rect().center()).x(), 1);
+        }
+        // The wheel scrolls the form beside the column too, as on the Overview.
+        bar->setValue(0);
+        const QPoint beside(column.left() - 10, column.center().y());
+        QWidget *under = window->childAt(beside);
+        ASSERT_NE(under, nullptr);
+        ASSERT_TRUE(form->isAncestorOf(under)) << under->metaObject()->className();
+        // A wheel event sent (not spontaneous) stays with its receiver: hand it to the viewport.
+        const QPoint local = form->viewport()->mapFrom(window.get(), beside);
+        QWheelEvent wheel(QPointF(local), QPointF(form->viewport()->mapToGlobal(local)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->viewport(), &wheel);
+        EXPECT_GT(bar->value(), 0);
+    }
+}
+
+namespace {
+
+// `over` laid at `opacity` on the opaque `under`.
+QColor blended(const QColor &under, const QColor &over, qreal opacity)
+{
+    const auto mix = [opacity](int a, int b) { return int(std::lround(a + (b - a) * opacity)); };
+    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
+}
+
+// The tooltip window Qt shows, if any.
+QWidget *shownToolTip()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(StandardControlsTest, DropDownListsMenusAndTooltipsAreRoundedCardsInBothAppearances)
+{
+    for (const char *appearance : {"light", "dark"}) {
+        SCOPED_TRACE(appearance);
+        Preferences::set(Preferences::Key::appearance, std::string(appearance));
+        QApplication::processEvents();
+        const QPalette palette = QApplication::palette();
+        const QColor card = Palette::controlBackground(palette);
+        const QColor highlight = blended(card, Tokens::accentStart, Tokens::popupHighlightOpacity);
+        const QColor stockHighlight = Palette::accent(palette);
+
+        // The "large from" drop-down: its list opens on the field as a rounded card, the chosen
+        // size on the brand tint.
+        LargeFileRow row;
+        row.resize(400, 40);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        auto *combo = row.findChild<QComboBox *>(QStringLiteral("settings.largeFileMB"));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QWidget *list = combo->view()->parentWidget();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 2000));
+        EXPECT_TRUE(list->testAttribute(Qt::WA_TranslucentBackground));
+        const int room = list->contentsRect().left();
+        EXPECT_GT(room, 0);
+        EXPECT_EQ(list->mapToGlobal(QPoint(room, 0)).x(), combo->mapToGlobal(QPoint()).x());
+        const QImage listImage = list->grab().toImage();
+        EXPECT_EQ(listImage.pixelColor(0, 0).alpha(), 0);
+        EXPECT_LT(listImage.pixelColor(room, room).alpha(), 200) << "a square corner";
+        const QRect current = combo->view()
+                                  ->visualRect(combo->view()->currentIndex())
+                                  .translated(combo->view()->viewport()->mapTo(list, QPoint()));
+        ASSERT_FALSE(current.isEmpty());
+        EXPECT_LT(distance(listImage.pixelColor(room + 2, current.center().y()), card), 6);
+        const QColor chosen = listImage.pixelColor(current.left() + Tokens::popupPadding + 2, current.center().y());
+        EXPECT_LT(distance(chosen, highlight), 8);
+        EXPECT_GT(distance(chosen, stockHighlight), 60);
+        combo->hidePopup();
+
+        // A context menu: its card starts at the pointer, the hovered item on the brand tint.
+        QMenu menu;
+        QAction *reveal = menu.addAction(QStringLiteral("Reveal in File Manager"));
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Copy Path"));
+        const QPoint at(300, 200);
+        menu.popup(at);
+        ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }, 2000));
+        EXPECT_TRUE(menu.testAttribute(Qt::WA_TranslucentBackground));
+        const int menuRoom = menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &menu) - 1;
+        EXPECT_GT(menuRoom, 0);
+        EXPECT_EQ(menu.geometry().topLeft() + QPoint(menuRoom, menuRoom), at);
+        menu.setActiveAction(reveal);
+        QApplication::processEvents();
+        const QImage menuImage = menu.grab().toImage();
+        EXPECT_EQ(menuImage.pixelColor(0, 0).alpha(), 0);
+        EXPECT_LT(menuImage.pixelColor(menuRoom, menuRoom).alpha(), 200) << "a square corner";
+        const QRect item = menu.actionGeometry(reveal);
+        EXPECT_LT(distance(menuImage.pixelColor(item.left() + 3, item.center().y()), highlight), 8);
+        EXPECT_LT(distance(menuImage.pixelColor(menuRoom + 2, item.center().y()), card), 6);
+        menu.close();
+
+        // A tooltip: the caption style on a rounded card.
+        QToolTip::showText(row.mapToGlobal(QPoint(20, 20)), QStringLiteral("Review these items in Caches"), &row);
+        ASSERT_TRUE(QTest::qWaitFor([] { return shownToolTip() != nullptr; }, 2000));
+        QWidget *tip = shownToolTip();
+        EXPECT_TRUE(tip->testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_EQ(tip->font().pixelSize(), Type::font(TextStyle::caption).pixelSize());
+        const QImage tipImage = tip->grab().toImage();
+        EXPECT_EQ(tipImage.pixelColor(0, 0).alpha(), 0);
+        const int tipRoom =
+            tip->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, tip) + 1 - Tokens::toolTipPaddingV;
+        EXPECT_LT(distance(tipImage.pixelColor(tipRoom + 2, tip->height() / 2), card), 6);
+        QToolTip::hideText();
+        QApplication::processEvents();
+    }
 }

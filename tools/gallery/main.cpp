@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     Preferences::registerDefaults();
 
     QApplication app(argc, argv);
-    Style::install({.followDesktopScheme = false});
+    Style::install({.followDesktopScheme = false, .translucentPopups = true});
     Motion::setEnabled(false);
     RecordingDesktopServices *desktop = RecordingDesktopServices::install();
 

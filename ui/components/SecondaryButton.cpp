@@ -15,18 +15,28 @@ namespace {
 
 struct Metrics {
     int paddingH;
-    int paddingV;
+    int extraHeight; // above and below the label, the lip included
     int minWidth;
     qreal radius;
 };
 
 Metrics metricsFor(SecondaryButton::Size size)
 {
-    if (size == SecondaryButton::Size::small)
-        return {Tokens::secondaryButtonSmallPaddingH, Tokens::secondaryButtonSmallPaddingV, 0,
+    switch (size) {
+    case SecondaryButton::Size::small:
+        return {Tokens::secondaryButtonSmallPaddingH,
+                2 * Tokens::secondaryButtonSmallPaddingV + Tokens::secondaryButtonLip, 0,
                 Tokens::secondaryButtonSmallRadius};
-    return {Tokens::secondaryButtonPaddingH, Tokens::secondaryButtonPaddingV, Tokens::secondaryButtonMinWidth,
-            Tokens::secondaryButtonRadius};
+    case SecondaryButton::Size::large:
+        // The gradient button's padding, so the two stand equally tall side by side; the lip
+        // lies inside it.
+        return {Tokens::buttonPaddingH, 2 * Tokens::buttonPaddingV, Tokens::secondaryButtonMinWidth,
+                Tokens::secondaryButtonLargeRadius};
+    case SecondaryButton::Size::regular:
+        break;
+    }
+    return {Tokens::secondaryButtonPaddingH, 2 * Tokens::secondaryButtonPaddingV + Tokens::secondaryButtonLip,
+            Tokens::secondaryButtonMinWidth, Tokens::secondaryButtonRadius};
 }
 
 QFont fontFor(SecondaryButton::Size size)
@@ -62,8 +72,7 @@ QSize SecondaryButton::sizeHint() const
     if (!symbol_.empty())
         width += symbolSide() + (text().isEmpty() ? 0 : Tokens::secondaryButtonSymbolGap);
     const qreal height = std::max<qreal>(metrics.height(), symbol_.empty() ? 0 : symbolSide());
-    return {std::max(int(std::ceil(width)) + 2 * m.paddingH, m.minWidth),
-            int(std::ceil(height)) + 2 * m.paddingV + Tokens::secondaryButtonLip};
+    return {std::max(int(std::ceil(width)) + 2 * m.paddingH, m.minWidth), int(std::ceil(height)) + m.extraHeight};
 }
 
 void SecondaryButton::paintEvent(QPaintEvent *)

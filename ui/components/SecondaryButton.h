@@ -10,11 +10,12 @@
 // hover and press, draws at Tokens::disabledOpacity while disabled, takes an accent border and
 // tint while it is the default button (setDefault), and an accent ring while it has the focus
 // from the keyboard. Sizes and colours come from the tokens; `small` is the compact size for
-// buttons inside a card's text.
+// buttons inside a card's text, `large` the size beside a gradient button in a sheet's footer,
+// as tall as its capsule.
 class SecondaryButton : public QPushButton {
     Q_OBJECT
 public:
-    enum class Size { regular, small };
+    enum class Size { regular, small, large };
 
     explicit SecondaryButton(const QString &text, std::string_view symbol = {}, Size size = Size::regular,
                              QWidget *parent = nullptr);

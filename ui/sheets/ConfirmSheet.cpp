@@ -49,11 +49,12 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     column_ = new QWidget;
-    column_->setAutoFillBackground(false);
     pages_ = new QVBoxLayout(column_);
     pages_->setContentsMargins(pagePadding(false));
     pages_->setSpacing(0);
     scroll_->setWidget(column_);
+    // setWidget turns the column's background filling on, a square over the panel's corners.
+    column_->setAutoFillBackground(false);
     // A page that grows or shrinks (a page change, a rewritten result) changes what the sheet
     // needs; the host fits the panel again when the sheet itself asks.
     column_->installEventFilter(this);

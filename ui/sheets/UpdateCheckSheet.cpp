@@ -53,7 +53,7 @@ UpdateCheckSheet::UpdateCheckSheet(const UpdateCheckOutcome &outcome, QWidget *p
     buttons->setSpacing(10);
     buttons->addStretch(1);
     if (outcome.kind == UpdateCheckOutcome::Kind::found && !outcome.page.isEmpty()) {
-        auto *later = new SecondaryButton(QStringLiteral("Later"), {}, SecondaryButton::Size::regular, this);
+        auto *later = new SecondaryButton(QStringLiteral("Later"), {}, SecondaryButton::Size::large, this);
         later->setObjectName(QStringLiteral("updateCheck.later"));
         connect(later, &SecondaryButton::clicked, this, &Sheet::dismissRequested);
         buttons->addWidget(later, 0, Qt::AlignVCenter);

@@ -26,6 +26,11 @@ constexpr qreal brandSize = 76;
 constexpr qreal pointIconSize = 34;
 // Room the start button's label gets on each side beyond the button's own padding.
 constexpr int startLabelPadding = 22;
+// The scroll area keeps this far from the panel's top and side edges, so its scroll bar stays
+// inside the panel's rounded corner; the content's own padding is reduced by as much, so it
+// sits where it would.
+constexpr int scrollInsetTop = 8;
+constexpr int scrollInsetSide = 4;
 
 struct Point {
     const char *symbol;
@@ -83,14 +88,13 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     content_ = new QWidget;
-    content_->setAutoFillBackground(false);
     auto *stack = new QVBoxLayout(content_);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
 
     // Header.
     auto *header = new QVBoxLayout;
-    header->setContentsMargins(30, 30, 30, 22);
+    header->setContentsMargins(30 - scrollInsetSide, 30 - scrollInsetTop, 30 - scrollInsetSide, 22);
     header->setSpacing(10);
     header->addWidget(new BrandMark(brandSize, this), 0, Qt::AlignHCenter);
     auto *title =
@@ -105,7 +109,7 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
 
     // The three points.
     auto *pointList = new QVBoxLayout;
-    pointList->setContentsMargins(34, 0, 34, 0);
+    pointList->setContentsMargins(34 - scrollInsetSide, 0, 34 - scrollInsetSide, 0);
     pointList->setSpacing(16);
     for (const Point &p : points)
         pointList->addWidget(point(p, this));
@@ -168,7 +172,7 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     card->addWidget(usage);
 
     auto *cardRow = new QHBoxLayout;
-    cardRow->setContentsMargins(30, 22, 30, 0);
+    cardRow->setContentsMargins(30 - scrollInsetSide, 22, 30 - scrollInsetSide, 0);
     cardRow->addWidget(card);
     stack->addLayout(cardRow);
 
@@ -181,9 +185,12 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     startRow_->setContentsMargins(0, 24, 0, 24);
     startRow_->addWidget(start_, 0, Qt::AlignHCenter);
     scroll_->setWidget(content_);
+    // setWidget turns the content's background filling on: a square fill of the window colour
+    // over the panel's rounded top corners.
+    content_->setAutoFillBackground(false);
 
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(scrollInsetSide, scrollInsetTop, scrollInsetSide, 0);
     outer->setSpacing(0);
     outer->addWidget(scroll_, 1);
     outer->addLayout(startRow_);
@@ -194,7 +201,9 @@ QSize WelcomeSheet::sizeHint() const
 {
     // All of the welcome at the sheet's width; the host may give less, and then it scrolls.
     QLayout *stack = content_->layout();
-    const int height = (stack->hasHeightForWidth() ? stack->heightForWidth(sheetWidth()) : stack->sizeHint().height()) +
+    const int width = sheetWidth() - 2 * scrollInsetSide;
+    const int height = scrollInsetTop +
+                       (stack->hasHeightForWidth() ? stack->heightForWidth(width) : stack->sizeHint().height()) +
                        startRow_->sizeHint().height();
     return {sheetWidth(), height};
 }
@@ -204,7 +213,8 @@ void WelcomeSheet::resizeEvent(QResizeEvent *event)
     Sheet::resizeEvent(event);
     // The scroll area judges by the content's minimum size, which for wrapped text is taller
     // than the text needs at this width: no scroll bar while everything fits.
-    const bool fits = content_->layout()->heightForWidth(width()) <= height() - startRow_->sizeHint().height();
+    const bool fits = content_->layout()->heightForWidth(width() - 2 * scrollInsetSide) <=
+                      height() - scrollInsetTop - startRow_->sizeHint().height();
     scroll_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 

@@ -33,7 +33,9 @@ QFont CrumbButton::labelFont() const
 
 QColor CrumbButton::foreground() const
 {
-    return active_ ? Tokens::brandBlue : Palette::primary(palette());
+    if (!active_)
+        return Palette::primary(palette());
+    return Palette::isDark(palette()) ? Tokens::brandBlueOnDark : Tokens::brandBlue;
 }
 
 QSize CrumbButton::sizeHint() const
@@ -53,7 +55,7 @@ void CrumbButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF capsule(rect());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(active_ ? Palette::withOpacity(Tokens::brandCyan, 0.22)
+    painter.setBrush(active_ ? Palette::withOpacity(Tokens::brandCyan, Tokens::crumbFillOpacity)
                              : Palette::withOpacity(Palette::primary(palette()), 0.06));
     painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
     if (hasFocus()) {

@@ -146,20 +146,28 @@ std::vector<TilePainter::HelpSpot> paintAppGrid(QPainter &painter, const QRectF 
 
 void paintRows(QPainter &painter, const QRectF &area, const MapNode &folder, const std::vector<MapNode> &biggest)
 {
-    const int count = std::min<int>(TilePreviewLogic::rowCount(area.height()), static_cast<int>(biggest.size()));
     const qreal width = std::max<qreal>(0, area.width());
     const QFont caption = Type::font(TextStyle::caption);
     const QFontMetricsF metrics(caption);
+    const int fitting = std::min<int>(TilePreviewLogic::rowCount(area.height()), static_cast<int>(biggest.size()));
+    std::vector<QString> sizes;
+    std::vector<double> sizeWidths;
+    for (int i = 0; i < fitting; ++i) {
+        sizes.push_back(bytes(biggest[static_cast<std::size_t>(i)].size.value_or(0)));
+        sizeWidths.push_back(metrics.horizontalAdvance(sizes.back()));
+    }
+    const double minimumName =
+        TilePreviewLogic::rowNameMinimumRoom(metrics.averageCharWidth(), metrics.horizontalAdvance(QChar(0x2026)));
+    const int count = TilePreviewLogic::readableRowCount(fitting, width, sizeWidths, minimumName);
     qreal y = area.top();
     for (int i = 0; i < count; ++i) {
         const MapNode &entry = biggest[static_cast<std::size_t>(i)];
-        const QString size = bytes(entry.size.value_or(0));
-        const qreal sizeWidth = metrics.horizontalAdvance(size);
-        const qreal symbol = 9;
+        const QString &size = sizes[static_cast<std::size_t>(i)];
+        const qreal symbol = TilePreviewLogic::rowSymbolSide;
         drawSymbol(painter, QRectF(area.left(), y + (metrics.height() - symbol) / 2, symbol, symbol),
                    entry.isDirectory ? QStringLiteral("folder") : QStringLiteral("doc"), whiteAt(0.8));
-        const qreal nameLeft = area.left() + symbol + 6;
-        drawLine(painter, QPointF(nameLeft, y), width - (symbol + 6) - 4 - sizeWidth - 6,
+        const qreal nameLeft = area.left() + symbol + TilePreviewLogic::rowSymbolGap;
+        drawLine(painter, QPointF(nameLeft, y), TilePreviewLogic::rowNameRoom(width, sizeWidths[std::size_t(i)]),
                  QString::fromStdString(entry.name), caption, white, Qt::ElideMiddle);
         painter.setPen(whiteAt(0.9));
         painter.drawText(QRectF(area.left(), y, width, metrics.height()), Qt::AlignRight | Qt::AlignVCenter, size);

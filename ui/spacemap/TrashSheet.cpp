@@ -11,7 +11,7 @@
 
 TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     : Sheet(parent)
-    , cancel_(new SecondaryButton(TrashAlert::cancelText, {}, SecondaryButton::Size::regular, this))
+    , cancel_(new SecondaryButton(TrashAlert::cancelText, {}, SecondaryButton::Size::large, this))
     , confirm_(new GradientButton(TrashAlert::confirmText, Tokens::moveToTrash, this))
 {
     setObjectName(QStringLiteral("spaceMap.trashSheet"));

@@ -4,6 +4,7 @@
 #include "ui/style/Tokens.h"
 
 #include <QGuiApplication>
+#include <QToolTip>
 
 namespace {
 
@@ -73,6 +74,9 @@ void Palette::apply(Appearance appearance)
     const QPalette wanted = dark ? Palette::dark() : Palette::light();
     if (QGuiApplication::palette() != wanted)
         QGuiApplication::setPalette(wanted);
+    // Tooltips keep a palette of their own, the desktop theme's unless set.
+    if (QToolTip::palette() != wanted)
+        QToolTip::setPalette(wanted);
 }
 
 bool Palette::isDark(const QPalette &palette)

@@ -3,16 +3,47 @@
 #include "ui/logic/components/ComponentGeometry.h"
 #include "ui/style/ButtonField.h"
 #include "ui/style/Palette.h"
+#include "ui/style/PopupListDelegate.h"
+#include "ui/style/PopupPanel.h"
 #include "ui/style/ScrollBarHover.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
+#include "ui/style/Translucency.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
 #include <cmath>
+
+namespace {
+
+using PopupPanel::Kind;
+
+// Qt's own tooltip window, a label of a private class.
+bool isToolTip(const QWidget *widget)
+{
+    return widget && widget->inherits("QTipLabel");
+}
+
+// The window of a drop-down's list (Qt's private container around the list view).
+QWidget *listWindow(const QComboBox *combo)
+{
+    QAbstractItemView *view = combo->view();
+    return view ? view->parentWidget() : nullptr;
+}
+
+const char *const shiftedToProperty = "sorvane.menuShiftedTo";
+
+} // namespace
 
 SorvaneStyle::SorvaneStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -26,6 +57,16 @@ int SorvaneStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
         return Tokens::scrollBarExtent;
     case PM_ScrollBarSliderMin:
         return Tokens::scrollHandleMinLength;
+    // A menu's frame is its shadow room and its border; inside it, padding around the items.
+    case PM_MenuPanelWidth:
+        return PopupPanel::room(Kind::menu, widget) + 1;
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+        return Tokens::popupPadding;
+    // The tooltip's margin is 1 more than this: its room and its padding above and below (the
+    // extra padding at the sides is its contents margin, set in polish).
+    case PM_ToolTipLabelFrameWidth:
+        return PopupPanel::room(Kind::toolTip, widget) + Tokens::toolTipPaddingV - 1;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -34,6 +75,16 @@ int SorvaneStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
 QRect SorvaneStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
                                    const QWidget *widget) const
 {
+    if (control == CC_ComboBox && subControl == SC_ComboBoxListBoxPopup) {
+        // The list opens over the field: its window reaches the room for its shadow beyond the
+        // field at the sides, and above it as far again as the padding over the first item, so
+        // that the chosen item lies on the field. Its items' text lies further in than the
+        // field's, and it grows to the right for that.
+        const auto *combo = qobject_cast<const QComboBox *>(widget);
+        const int room = PopupPanel::room(Kind::menu, combo ? listWindow(combo) : nullptr);
+        return option->rect.adjusted(-room, -room - Tokens::popupPadding,
+                                     room + 2 * Tokens::popupPadding + PopupPanel::itemTextInset, 0);
+    }
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_ScrollBar || !bar)
         return QProxyStyle::subControlRect(control, option, subControl, widget);
@@ -84,7 +135,18 @@ QRectF SorvaneStyle::handleRect(const QRect &slider, Qt::Orientation orientation
 void SorvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const
 {
-    if (element != PE_PanelButtonTool) {
+    switch (element) {
+    case PE_PanelMenu:
+        PopupPanel::paint(*painter, option->rect, option->palette, Kind::menu, PopupPanel::translucent(widget));
+        return;
+    case PE_FrameMenu: // the panel draws the border
+        return;
+    case PE_PanelTipLabel:
+        PopupPanel::paint(*painter, option->rect, option->palette, Kind::toolTip, PopupPanel::translucent(widget));
+        return;
+    case PE_PanelButtonTool:
+        break;
+    default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -100,6 +162,70 @@ void SorvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
                                            down ? Tokens::toolButtonPressedOpacity : Tokens::toolButtonHoverOpacity));
     painter->drawRoundedRect(QRectF(option->rect), Tokens::toolButtonRadius, Tokens::toolButtonRadius);
     painter->restore();
+}
+
+void SorvaneStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    if (element == CE_MenuEmptyArea) // the panel shows through
+        return;
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (element != CE_MenuItem || !item) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    if (item->menuItemType == QStyleOptionMenuItem::Separator && item->text.isEmpty()) {
+        PopupPanel::paintSeparator(*painter, item->rect, item->palette);
+        return;
+    }
+    // A drop-down's items span its list's whole width: they keep the padding at the sides that a
+    // menu's items lie within already, and their text (which Fusion sets close to the item's
+    // edge) a little more inside the highlight.
+    const bool inList = qobject_cast<const QComboBox *>(widget) != nullptr;
+    const int side = inList ? Tokens::popupPadding : 0;
+    QStyleOptionMenuItem plain(*item);
+    if (inList)
+        plain.rect.adjust(side + PopupPanel::itemTextInset, 0, -side, 0);
+    // Our highlight, then Fusion's item drawn as if not highlighted: its text stays in the
+    // primary colour on the light tint.
+    if ((item->state & State_Selected) && (item->state & State_Enabled)) {
+        PopupPanel::paintHighlight(*painter, QRectF(item->rect).adjusted(side, 0, -side, 0));
+        plain.state &= ~State_Selected;
+    }
+    QProxyStyle::drawControl(element, &plain, painter, widget);
+}
+
+QRect SorvaneStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    // A drop-down's list window: its frame is the room for the panel's shadow.
+    if (element == SE_ShapedFrameContents && widget && widget->isWindow() &&
+        qobject_cast<const QComboBox *>(widget->parentWidget())) {
+        const int room = PopupPanel::room(Kind::menu, widget);
+        return option->rect.adjusted(room, room, -room, -room);
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+int SorvaneStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
+{
+    switch (hint) {
+    case SH_Menu_Mask:
+    case SH_ToolTip_Mask:
+        // A popup that cannot be see-through is cut to its rounded panel.
+        if (auto *mask = qstyleoption_cast<QStyleHintReturnMask *>(returnData);
+            mask && option && widget && !PopupPanel::translucent(widget)) {
+            mask->region = PopupPanel::shape(option->rect, hint == SH_ToolTip_Mask ? Kind::toolTip : Kind::menu);
+            return 1;
+        }
+        return 0;
+    case SH_ComboBox_PopupFrameStyle: // the panel draws the border
+        return QFrame::NoFrame;
+    case SH_EtchDisabledText: // a disabled item is the tertiary colour alone, not a blurred double
+        return 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 }
 
 void SorvaneStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
@@ -161,11 +287,62 @@ void SorvaneStyle::polish(QWidget *widget)
     QProxyStyle::polish(widget);
     if (auto *bar = qobject_cast<QScrollBar *>(widget))
         ScrollBarHover::attach(bar);
+    // A window's see-through-ness is fixed when it is created: popups are set up before.
+    const bool created = widget->testAttribute(Qt::WA_WState_Created);
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
+        if (!created)
+            menu->setAttribute(Qt::WA_TranslucentBackground, Translucency::available());
+        menu->installEventFilter(this);
+    } else if (isToolTip(widget)) {
+        if (!created)
+            widget->setAttribute(Qt::WA_TranslucentBackground, Translucency::available());
+        const int sides = Tokens::toolTipPaddingH - Tokens::toolTipPaddingV;
+        widget->setContentsMargins(sides, 0, sides, 0);
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        // Its list's window is made when the list first opens, and placed before it is
+        // polished: set it up now, with the drop-down.
+        QWidget *list = listWindow(combo);
+        if (list && !list->testAttribute(Qt::WA_WState_Created)) {
+            const bool translucent = Translucency::available();
+            list->setAttribute(Qt::WA_TranslucentBackground, translucent);
+            // Cut to its shape instead, Qt draws no panel on it: its window's own fill is the card's.
+            if (!translucent) {
+                list->setBackgroundRole(QPalette::Base);
+                list->setAutoFillBackground(true);
+            }
+            // Its frame (the room around the panel, subElementRect) is measured anew.
+            if (auto *frame = qobject_cast<QFrame *>(list))
+                frame->setFrameStyle(frame->frameStyle());
+            // The panel shows through the list, so the list's square corners do not poke out
+            // of its rounded ones.
+            combo->view()->viewport()->setAutoFillBackground(false);
+        }
+        if (QAbstractItemDelegate *items = combo->itemDelegate(); items && !qobject_cast<PopupListDelegate *>(items))
+            combo->setItemDelegate(new PopupListDelegate(items, combo));
+    }
 }
 
 void SorvaneStyle::unpolish(QWidget *widget)
 {
     if (auto *bar = qobject_cast<QScrollBar *>(widget))
         ScrollBarHover::detach(bar);
+    if (qobject_cast<QMenu *>(widget))
+        widget->removeEventFilter(this);
     QProxyStyle::unpolish(widget);
+}
+
+bool SorvaneStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        const int room = PopupPanel::room(Kind::menu, menu);
+        // Qt places the window where the menu should open, just before it shows; a menu shown
+        // again without being placed anew stays where it is.
+        const QVariant shiftedTo = menu ? menu->property(shiftedToProperty) : QVariant();
+        if (menu && menu->isWindow() && room > 0 && (!shiftedTo.isValid() || shiftedTo.toPoint() != menu->pos())) {
+            menu->move(menu->pos() - QPoint(room, room));
+            menu->setProperty(shiftedToProperty, menu->pos());
+        }
+    }
+    return QProxyStyle::eventFilter(watched, event);
 }

@@ -6,11 +6,13 @@
 #include "ui/style/Palette.h"
 #include "ui/style/SorvaneStyle.h"
 #include "ui/style/SystemColorScheme.h"
+#include "ui/style/Translucency.h"
 #include "ui/style/TypeScale.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QToolTip>
 
 bool Style::loadFonts()
 {
@@ -30,8 +32,11 @@ bool Style::loadFonts()
 void Style::install(Options options)
 {
     loadFonts();
+    if (options.translucentPopups)
+        Translucency::setOverride(*options.translucentPopups);
     QApplication::setStyle(new SorvaneStyle);
     QApplication::setFont(Type::font(TextStyle::body));
+    QToolTip::setFont(Type::font(TextStyle::caption));
     setAppearanceApplier([](Appearance appearance) { Palette::apply(appearance); });
 
     static bool connected = false;

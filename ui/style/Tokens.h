@@ -50,6 +50,11 @@ inline constexpr QColor accentEnd = hex(0x0D9488);
 inline constexpr Gradient accent{accentStart, accentEnd}; // default of GradientButton, hero, ring
 inline constexpr QColor brandCyan = hex(0x06B6D4);
 inline constexpr QColor brandBlue = hex(0x0369A1);
+// The brand blue as text on dark: the Space Map's active crumb, on its cyan capsule (brandCyan at
+// crumbFillOpacity over the dark page), reads at 1.95:1 in brandBlue and 5.4:1 in this lighter
+// tint of it; light keeps brandBlue (4.5:1).
+inline constexpr QColor brandBlueOnDark = hex(0x38BDF8);
+inline constexpr qreal crumbFillOpacity = 0.22; // brandCyan behind the active crumb
 inline constexpr Gradient brandCyanBlue{brandCyan, brandBlue};
 inline constexpr QColor brandRed = hex(0xEF4444); // the magnet, the "vane" of the wordmark, update badge
 inline constexpr QColor success = hex(0x10B981);
@@ -213,6 +218,7 @@ inline constexpr int secondaryButtonMinWidth = 80; // regular size only, so "OK"
 inline constexpr int secondaryButtonSymbolGap = 5;
 inline constexpr qreal secondaryButtonRadius = 7;
 inline constexpr qreal secondaryButtonSmallRadius = 6;
+inline constexpr qreal secondaryButtonLargeRadius = 8;
 inline constexpr qreal secondaryButtonBorderOpacity = 0.16;
 inline constexpr int secondaryButtonLip = 1;             // a shade under the lower edge
 inline constexpr qreal secondaryButtonLipOpacity = 0.10; // black
@@ -240,6 +246,24 @@ inline constexpr qreal scrollHandleOpacity = 0.28;
 inline constexpr qreal scrollHandleHoverOpacity = 0.42;
 inline constexpr qreal scrollHandlePressedOpacity = 0.55;
 inline constexpr int scrollHandleWidenMs = 120;
+
+// Popups in windows of their own (menus, drop-down lists, tooltips): the card's fill and border
+// on rounded corners over a soft black shadow, and the item under the pointer on a rounded tint
+// of the brand colour.
+inline constexpr qreal popupRadius = 10;
+inline constexpr int popupPadding = 5; // between the border and the items
+inline constexpr qreal popupShadowOpacity = 0.22;
+inline constexpr qreal popupShadowBlur = 8;
+inline constexpr qreal popupShadowOffset = 2;
+inline constexpr qreal popupItemRadius = 6;
+inline constexpr qreal popupHighlightOpacity = 0.20; // accentStart
+inline constexpr int popupSeparatorInset = 10;
+inline constexpr qreal toolTipRadius = 6;
+inline constexpr int toolTipPaddingH = 8;
+inline constexpr int toolTipPaddingV = 4;
+inline constexpr qreal toolTipShadowOpacity = 0.18;
+inline constexpr qreal toolTipShadowBlur = 4;
+inline constexpr qreal toolTipShadowOffset = 1;
 
 // Fixed sizes.
 inline constexpr int sheetWidth = 560;

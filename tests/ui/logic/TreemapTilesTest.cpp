@@ -2,6 +2,7 @@
 #include "ui/logic/treemap/TilePreviewLogic.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -188,4 +189,36 @@ TEST(TilePreview, GridRowsAndBarArithmetic)
     EXPECT_DOUBLE_EQ(TilePreviewLogic::systemBarWidth(50, 10, 100), 100);
     EXPECT_DOUBLE_EQ(TilePreviewLogic::systemBarWidth(1, 1000, 100), 6);
     EXPECT_DOUBLE_EQ(TilePreviewLogic::systemBarWidth(5, 0, 100), 100);
+}
+
+TEST(TilePreview, RowsWhoseNamesWouldReadAsALetterAtEachEndAreLeftOut)
+{
+    // With a 6-point character and a 5-point ellipsis a name needs 41 points; a row gives its name
+    // the width less 25 (symbol, gaps) and less its size text.
+    const double minimum = TilePreviewLogic::rowNameMinimumRoom(6, 5);
+    EXPECT_DOUBLE_EQ(minimum, 41);
+    EXPECT_DOUBLE_EQ(TilePreviewLogic::rowNameRoom(200, 40), 135);
+    struct Case {
+        const char *what;
+        int fitting;
+        double width;
+        std::vector<double> sizeWidths;
+        int shown;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Case> cases{
+        {"a wide tile shows every row that fits", 4, 200, {40, 40, 35, 30}, 4},
+        {"the height still limits them", 2, 200, {40, 40, 35, 30}, 2},
+        {"fewer entries than fit", 4, 200, {40}, 1},
+        {"exactly the room a name needs", 3, 106, {40, 40, 40}, 3},
+        {"a point short of it: no rows", 3, 105, {40, 40, 40}, 0},
+        {"a narrow tile: no rows at all", 4, 60, {30, 30, 30, 30}, 0},
+        {"a wider size text ends the rows there", 4, 110, {38, 46, 30, 30}, 1},
+        {"rows after a left-out one stay out", 4, 110, {30, 50, 30, 30}, 1},
+        {"no room to speak of", 4, 0, {20, 20, 20, 20}, 0},
+        {"a width that is not a number", 4, nan, {20, 20, 20, 20}, 0},
+        {"nothing fits in the height", 0, 200, {40, 40}, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TilePreviewLogic::readableRowCount(c.fitting, c.width, c.sizeWidths, minimum), c.shown) << c.what;
 }

@@ -82,6 +82,27 @@ int TilePreviewLogic::rowCount(double height)
     return std::max(1, static_cast<int>(height / 21));
 }
 
+double TilePreviewLogic::rowNameRoom(double width, double sizeWidth)
+{
+    return width - (rowSymbolSide + rowSymbolGap) - rowSizeGap - sizeWidth;
+}
+
+double TilePreviewLogic::rowNameMinimumRoom(double characterWidth, double ellipsisWidth)
+{
+    return rowNameMinimumCharacters * characterWidth + ellipsisWidth;
+}
+
+int TilePreviewLogic::readableRowCount(int fitting, double width, const std::vector<double> &sizeWidths,
+                                       double minimumNameRoom)
+{
+    const int limit = std::min(std::max(fitting, 0), static_cast<int>(sizeWidths.size()));
+    int count = 0;
+    // Not `room < minimum`: a width that is not a number shows nothing.
+    while (count < limit && rowNameRoom(width, sizeWidths[static_cast<std::size_t>(count)]) >= minimumNameRoom)
+        ++count;
+    return count;
+}
+
 double TilePreviewLogic::rowBarWidth(const MapNode &entry, const MapNode &folder, double width)
 {
     const double folderSize = static_cast<double>(std::max<std::int64_t>(folder.size.value_or(1), 1));

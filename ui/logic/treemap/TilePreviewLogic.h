@@ -40,6 +40,24 @@ QString appHelp(const MapNode &node);
 
 // How many rows fit: one per 21 points, at least one.
 int rowCount(double height);
+// A row's line: the folder or document symbol, 6 points, the name, at least 4 points of space and
+// the size text, which ends at the row's right edge.
+inline constexpr double rowSymbolSide = 9;
+inline constexpr double rowSymbolGap = 6;
+inline constexpr double rowSizeGap = 4 + 6;
+// The room a row's name gets in a preview `width` wide beside its size text `sizeWidth` wide.
+double rowNameRoom(double width, double sizeWidth);
+// Names are shortened in the middle; with less room than this many characters (and the
+// ellipsis) they keep a letter at each end ("l…t") and tell nothing.
+inline constexpr int rowNameMinimumCharacters = 6;
+// The room a name needs to be worth showing: `rowNameMinimumCharacters` characters of
+// `characterWidth` (the font's average) and the ellipsis.
+double rowNameMinimumRoom(double characterWidth, double ellipsisWidth);
+// How many of the `fitting` rows (rowCount) to show, given the width of each row's size text in
+// order: the leading rows whose name gets at least `minimumNameRoom`. From the first row whose
+// name would get less, none, so the rows shown stay the largest entries; a tile too narrow for
+// any name shows no rows.
+int readableRowCount(int fitting, double width, const std::vector<double> &sizeWidths, double minimumNameRoom);
 // A row's bar: max(4, width × min(size / folder size, 1)); the folder's size counts at least 1.
 double rowBarWidth(const MapNode &entry, const MapNode &folder, double width);
 

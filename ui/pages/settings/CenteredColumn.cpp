@@ -1,5 +1,7 @@
 #include "ui/pages/settings/CenteredColumn.h"
 
+#include "ui/pages/settings/SettingsForm.h"
+
 #include <algorithm>
 
 CenteredColumn::CenteredColumn(int maximumColumnWidth, QWidget *parent)
@@ -32,6 +34,13 @@ void CenteredColumn::place()
 {
     if (!content_)
         return;
+    // A form scrolls: it takes the whole width, so its scroll bar lies at the window's edge,
+    // and centres the column itself.
+    if (auto *form = qobject_cast<SettingsForm *>(content_)) {
+        form->setColumnWidth(maximumColumnWidth_);
+        form->setGeometry(rect());
+        return;
+    }
     const int w = std::min(width(), maximumColumnWidth_);
     content_->setGeometry((width() - w) / 2, 0, w, height());
 }

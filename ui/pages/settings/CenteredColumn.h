@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // Holds one widget at most `maximumColumnWidth` wide, centred in its own full width and
-// stretched to its full height.
+// stretched to its full height. A SettingsForm gets the full width and keeps its own column
+// at that width, so that its scroll bar lies at the edge.
 class CenteredColumn : public QWidget {
     Q_OBJECT
 public:

@@ -3,7 +3,10 @@
 #include "ui/components/TextLabel.h"
 #include "ui/pages/settings/FormGroup.h"
 
+#include <QEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int formPaddingH = 20;
@@ -21,11 +24,39 @@ SettingsForm::SettingsForm(QWidget *parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
-    content_->setAutoFillBackground(false);
     layout_->setContentsMargins(formPaddingH, formPaddingV, formPaddingH, 24);
     layout_->setSpacing(0);
     layout_->addStretch(1);
     setWidget(content_);
+    // setWidget turns the content's background filling on; the page shows through instead.
+    content_->setAutoFillBackground(false);
+}
+
+void SettingsForm::setColumnWidth(int maximum)
+{
+    columnWidth_ = std::max(0, maximum);
+    placeColumn();
+}
+
+bool SettingsForm::viewportEvent(QEvent *event)
+{
+    // The viewport narrows and widens as the scroll bar comes and goes.
+    if (event->type() == QEvent::Resize)
+        placeColumn();
+    return QScrollArea::viewportEvent(event);
+}
+
+void SettingsForm::placeColumn()
+{
+    const int column = std::min(width(), columnWidth_);
+    const int left = (width() - column) / 2;
+    // The content spans the viewport from the form's left edge; what lies right of the
+    // column stays empty, less where the scroll bar takes it.
+    const int right = std::max(0, viewport()->width() - left - column);
+    const QMargins now = layout_->contentsMargins();
+    const QMargins wanted(left + formPaddingH, now.top(), right + formPaddingH, now.bottom());
+    if (now != wanted)
+        layout_->setContentsMargins(wanted);
 }
 
 FormGroup *SettingsForm::addSection(QWidget *header)

@@ -99,7 +99,7 @@ ConfirmPage::ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent)
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(Tokens::defaultSpacing);
     buttons->addStretch(1);
-    cancel_ = new SecondaryButton(QStringLiteral("Cancel"));
+    cancel_ = new SecondaryButton(QStringLiteral("Cancel"), {}, SecondaryButton::Size::large);
     cancel_->setObjectName("confirm.cancel");
     cleanNow_ = new GradientButton(QStringLiteral("Clean now"));
     cleanNow_->setObjectName("confirm.cleanNow");

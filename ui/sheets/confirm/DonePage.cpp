@@ -33,7 +33,7 @@ DonePage::DonePage(AppModel &model, QWidget *parent)
     auto *buttons = new QHBoxLayout(footer_);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(Tokens::defaultSpacing);
-    viewOverview_ = new SecondaryButton(QStringLiteral("View Overview"));
+    viewOverview_ = new SecondaryButton(QStringLiteral("View Overview"), {}, SecondaryButton::Size::large);
     viewOverview_->setObjectName("done.viewOverview");
     done_ = new GradientButton(QStringLiteral("Done"));
     done_->setSymbol("checkmark");
