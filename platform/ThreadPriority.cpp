@@ -26,8 +26,8 @@ void ThreadPriority::lowerCurrentThread()
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), backgroundNice);
     // The batch policy keeps the same weight but never preempts a running thread when it wakes,
     // so a worker back from the disk waits for the window's thread rather than interrupting
-    // it. Not the idle policy: that runs only when no thread of normal priority wants a core,
-    // and beside a build that is never; a thread also cannot leave it again without privilege.
+    // it. Not the idle policy: that gets a core only when no thread of normal priority wants
+    // one, which beside a build is almost never; nor can a thread leave it without privilege.
     const sched_param param{};
     ::sched_setscheduler(thread, SCHED_BATCH, &param);
 }
