@@ -11,6 +11,7 @@
 #include "app/BackgroundTask.h"
 #include "app/SpaceMap.h"
 #include "platform/MountPoint.h"
+#include "platform/ThreadPriority.h"
 #include "platform/Trash.h"
 
 #include <algorithm>
@@ -144,6 +145,7 @@ void AppModel::loadMap(const std::optional<fs::path> &folder)
     }
     run.listing = true;
     listings_.start([this, runId, location = *folder] {
+        ThreadPriority::lowerCurrentThread();
         std::vector<MapNode> listing = SpaceMap::children(location);
         Targets targets = targetsOf(listing);
         mainQueue_.post([this, runId, listing = std::move(listing), targets = std::move(targets)]() mutable {
@@ -222,6 +224,7 @@ void AppModel::listed(std::uint64_t runId, std::vector<MapNode> listing, std::op
         }
         if (!later.empty()) {
             listings_.start([this, runId, later = std::move(later)] {
+                ThreadPriority::lowerCurrentThread();
                 std::vector<std::pair<std::string, std::vector<MapNode>>> listings;
                 for (const fs::path &folder : later)
                     listings.emplace_back(folder.native(), SpaceMap::children(folder));

@@ -1,6 +1,7 @@
 #include "app/MapCacheSaver.h"
 
 #include "app/BackgroundTask.h"
+#include "platform/ThreadPriority.h"
 
 MapCacheSaver::MapCacheSaver(MapCache loaded)
     : copy_(std::move(loaded))
@@ -9,6 +10,8 @@ MapCacheSaver::MapCacheSaver(MapCache loaded)
     // Made now and kept: the first save comes while a folder is measured, when making a thread
     // on the main thread waits for the address-space lock the busy walkers hold.
     keepThreads(thread_);
+    // Its one thread is kept for good, so lowering it once covers every save after.
+    thread_.start([] { ThreadPriority::lowerCurrentThread(); });
 }
 
 MapCacheSaver::~MapCacheSaver()

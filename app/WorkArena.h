@@ -8,9 +8,9 @@
 
 // Where the model's background work runs, and at what priority. Every scan, clean run and Space
 // Map walk enters it from its pool thread, and the parallel loops it starts share the arena's
-// worker threads. Every thread that works in it, the pool threads and the workers alike, runs
-// at a lower priority than the window's thread, so the window's thread gets a core as soon as it
-// has something to do. While a window is shown the arena has one worker fewer than with no
+// worker threads. Every thread that works in it, the pool threads and the workers alike, runs a
+// little below the window's thread (see ThreadPriority), yet keeps its share of the processor
+// beside other programs. While a window is shown the arena has one worker fewer than with no
 // window, so the background work also leaves a core free.
 //
 // Any number of pool threads may enter at once: a task that waits (for a child process, or for

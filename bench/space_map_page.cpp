@@ -150,7 +150,14 @@ int main(int argc, char **argv)
         // As the main window does when it is shown: the model's workers leave its thread a core.
         model.setWindowShown(view.get(), true);
     });
+    // Under load a starved walk would otherwise keep the bench waiting for good.
+    QTimer::singleShot(60'000, &app, [&] {
+        if (seconds <= 0)
+            app.exit(2);
+    });
     const int status = app.exec();
+    if (status == 2)
+        std::printf("%s: not all sizes were shown within a minute\n", argv[1]);
     if (status != 0)
         return status;
 

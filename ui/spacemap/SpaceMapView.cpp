@@ -6,6 +6,7 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
+#include "platform/ThreadPriority.h"
 #include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/CleanableItems.h"
 #include "ui/logic/spacemap/Crumbs.h"
@@ -67,6 +68,8 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     orderer_.setMaxThreadCount(1);
     // The orderer's thread is made now, not while a first big listing arrives.
     keepThreads(orderer_);
+    // Ordering a big level is bulk work beside the window, at the same priority as the model's.
+    orderer_.start([] { ThreadPriority::lowerCurrentThread(); });
     clock_.start();
     // The rows show file icons by type: the type database loads while the first level is listed,
     // not in the first frame that shows rows. The paint engine's helper threads are made now too.

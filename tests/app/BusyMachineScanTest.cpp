@@ -1,0 +1,94 @@
+#include "app/AppModel.h"
+#include "core/model/Preferences.h"
+#include "support/MainRoadHome.h"
+
+#include <QTest>
+#include <atomic>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// One thread spinning at normal priority on every core this process may run on, as a build
+// beside the program keeps them. They stop when the object goes, however the test ends, so a
+// scan they starved can still finish and the model can wait for it.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+            return;
+        for (int core = 0; core < CPU_SETSIZE; ++core) {
+            if (!CPU_ISSET(core, &allowed))
+                continue;
+            // Each on a core of its own: two sharing one would leave a core free.
+            threads_.emplace_back([this, core] {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(core, &one);
+                ::sched_setaffinity(0, sizeof one, &one);
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+        }
+    }
+    ~BusyCores()
+    {
+        stop_.store(true);
+        for (std::thread &thread : threads_)
+            thread.join();
+    }
+    BusyCores(const BusyCores &) = delete;
+    BusyCores &operator=(const BusyCores &) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+class BusyMachineScanTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Preferences::setStore(std::make_shared<MemorySettingsStore>());
+        Preferences::registerDefaults();
+        Preferences::set(Preferences::Key::largeFileMB, MainRoadHome::largeFileMB);
+    }
+    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
+
+    MainRoadHome home;
+};
+
+} // namespace
+
+// The user waits for a scan, so its work must get a share of the processor beside other
+// programs at normal priority: work that runs only when no one else wants a core crawls on a
+// machine that is building something. The real scans and the Space Map's measuring of the home
+// run here, over twenty thousand small notes besides the home's finds; on four cores that takes
+// a few tenths of a second, busy or quiet, against twenty seconds and more when the work gets a
+// processor only while no one else wants it.
+TEST_F(BusyMachineScanTest, AScanAndTheSpaceMapFinishWhileEveryCoreIsBusy)
+{
+    for (int folder = 0; folder < 200; ++folder) {
+        const std::filesystem::path notes = home / "Documents/notes" / std::to_string(folder);
+        std::filesystem::create_directories(notes);
+        for (int file = 0; file < 100; ++file)
+            std::ofstream(notes / ("note-" + std::to_string(file) + ".txt")) << "note";
+    }
+    AppModel model;
+    model.setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
+    model.setSystemRoot(home.path().parent_path() / "no-system");
+    // Declared after the model, so the busy threads stop before the model waits for its work.
+    BusyCores busy;
+
+    model.scan();
+    const bool finished = QTest::qWaitFor([&] { return model.hasScanned() && model.mapProgress().empty(); }, 10'000);
+    EXPECT_TRUE(finished) << "the scan and the Space Map's top level did not finish within 10 s";
+    EXPECT_EQ(model.items().size(), 4u);
+}
