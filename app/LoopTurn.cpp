@@ -1,5 +1,7 @@
 #include "app/LoopTurn.h"
 
+#include "platform/ForegroundTurn.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPointer>
@@ -14,8 +16,14 @@ LoopTurn::LoopTurn()
     // A pass of the loop begins with one of the two: aboutToBlock when it may wait for events
     // (exec), awake when it only takes what is there (processEvents).
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { waited_ = true; });
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { waited_ = true; });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            waited_ = true;
+            ForegroundTurn::end();
+        });
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            waited_ = true;
+            ForegroundTurn::end();
+        });
     }
 }
 
@@ -49,6 +57,7 @@ bool LoopTurn::eventFilter(QObject *, QEvent *)
     if (waited_) {
         waited_ = false;
         started_ = clock_.nsecsElapsed();
+        ForegroundTurn::begin();
     }
     return false;
 }

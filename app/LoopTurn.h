@@ -9,7 +9,8 @@
 // small piece more, so that no turn keeps the window from its next frame.
 //
 // A turn begins with the first event the loop hands out after it began a pass, whether it then
-// waited for events or found some there.
+// waited for events or found some there. The turns are also told to ForegroundTurn, so that bulk
+// work on other threads gives way to a long one.
 class LoopTurn : public QObject {
     Q_OBJECT
 public:

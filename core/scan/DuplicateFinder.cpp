@@ -1,5 +1,6 @@
 #include "core/scan/DuplicateFinder.h"
 
+#include "platform/ForegroundTurn.h"
 #include "platform/Home.h"
 
 #include <tbb/parallel_for.h>
@@ -24,6 +25,7 @@ std::vector<Key> hashAll(const std::vector<Scanner::DuplicateCandidate> &candida
     std::vector<Key> keys(candidates.size());
     tbb::parallel_for(std::size_t{0}, which.size(), [&](std::size_t i) {
         const std::size_t index = which[i];
+        ForegroundTurn::giveWay(); // between files, holding nothing
         try {
             keys[index] = hasher(candidates[index].path, limit);
         } catch (...) {

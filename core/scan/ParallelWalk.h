@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/PrivateData.h"
+#include "platform/ForegroundTurn.h"
 
 #include <atomic>
 #include <cstdint>
@@ -241,6 +242,8 @@ private:
 
     void list(Folder *folder)
     {
+        // Between folders the walk holds nothing the window's thread may wait for.
+        ForegroundTurn::giveWay();
         ListingBuffer buffer;
         std::int64_t bytes = 0;
         std::atomic<std::int64_t> *counter = folder->counter;

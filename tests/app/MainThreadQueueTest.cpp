@@ -2,10 +2,13 @@
 // and a backlog of handed-back results that yields to the loop's timers.
 #include "app/MainThreadQueue.h"
 #include "app/LoopTurn.h"
+#include "platform/ForegroundTurn.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -44,6 +47,53 @@ TEST(LoopTurn, CountsTheTimeSpentInTheTurnItIsAskedInAndStartsAgainWithTheNext)
     ASSERT_TRUE(spinUntil([&] { return inNextTurn >= 0; }));
     EXPECT_GE(insideBusyTurn, 6.0);
     EXPECT_LT(inNextTurn, 5.0);
+}
+
+TEST(LoopTurn, BackgroundWorkGivesWayToALongTurnAndNotToAnIdleLoop)
+{
+    LoopTurn::elapsedMs(); // starts the tracking
+    // A background thread at its pauses, as a walk between folders, counting those it waited at.
+    std::atomic<bool> stop{false};
+    std::atomic<int> waited{0};
+    std::atomic<int> pauses{0};
+    std::thread walker([&] {
+        while (!stop) {
+            if (ForegroundTurn::giveWay())
+                ++waited;
+            ++pauses;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    // A long redraw: the walker gives way while it lasts, never in the turn's own thread. A
+    // machine busy with other tests may not run the walker within one such turn: a few more.
+    bool waitedOnTheLoopsThread = false;
+    for (int turn = 0; turn < 20 && waited == 0; ++turn) {
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            waitedOnTheLoopsThread = waitedOnTheLoopsThread || ForegroundTurn::giveWay();
+            busyFor(30);
+            done = true;
+        });
+        ASSERT_TRUE(spinUntil([&] { return done; }));
+    }
+    EXPECT_FALSE(waitedOnTheLoopsThread);
+    EXPECT_GT(waited.load(), 0);
+    // The loop waits for events now: nothing to give way to, once the walker is past the pause
+    // it may still be in.
+    const int pausesAtTheEnd = pauses;
+    while (pauses < pausesAtTheEnd + 2)
+        std::this_thread::yield();
+    waited = 0;
+    const int pausesBefore = pauses;
+    QEventLoop idle;
+    QTimer::singleShot(30, &idle, &QEventLoop::quit);
+    idle.exec();
+    // (A busy machine may hold the loop's thread mid-event now and then: rare pauses then.)
+    const int idlePauses = pauses - pausesBefore;
+    EXPECT_GT(idlePauses, 0);
+    EXPECT_LT(waited.load() * 4, idlePauses);
+    stop = true;
+    walker.join();
 }
 
 TEST(MainThreadQueue, ATurnAlreadyBusyTakesOneResultAndLeavesTheRestForTheNext)
