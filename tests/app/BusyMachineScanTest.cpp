@@ -1,6 +1,6 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
-#include "support/MainRoadHome.h"
+#include "support/MainRoadHomeTestBase.h"
 
 #include <QTest>
 #include <atomic>
@@ -52,18 +52,7 @@ private:
     std::vector<std::thread> threads_;
 };
 
-class BusyMachineScanTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Preferences::setStore(std::make_shared<MemorySettingsStore>());
-        Preferences::registerDefaults();
-        Preferences::set(Preferences::Key::largeFileMB, MainRoadHome::largeFileMB);
-    }
-    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
-
-    MainRoadHome home;
-};
+class BusyMachineScanTest : public MainRoadHomeTestBase {};
 
 } // namespace
 

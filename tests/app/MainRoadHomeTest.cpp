@@ -1,6 +1,6 @@
-#include "support/MainRoadHome.h"
 #include "app/ScanCategory.h"
 #include "core/model/Preferences.h"
+#include "support/MainRoadHomeTestBase.h"
 #include "support/TreeSnapshot.h"
 
 #include <algorithm>
@@ -14,18 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainRoadHomeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Preferences::setStore(std::make_shared<MemorySettingsStore>());
-        Preferences::registerDefaults();
-        Preferences::set(Preferences::Key::largeFileMB, MainRoadHome::largeFileMB);
-    }
-    void TearDown() override { Preferences::setStore(std::make_shared<MemorySettingsStore>()); }
-
-    MainRoadHome home;
-};
+class MainRoadHomeTest : public MainRoadHomeTestBase {};
 
 std::vector<fs::path> urlsOf(const std::vector<CleanupItem> &items)
 {

@@ -34,6 +34,15 @@
 
 namespace {
 
+// A clean run that cleans every item it is given.
+CleanResult cleansEverything(const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &)
+{
+    CleanResult result;
+    for (const CleanupItem &i : items)
+        result.cleanedItems.push_back({i.title, i.size});
+    return result;
+}
+
 // Visible push buttons under `root` that are neither of the painted kinds: each would be a
 // grey Fusion rectangle on screen.
 QStringList stockButtons(const QWidget *root)
@@ -142,12 +151,7 @@ TEST_F(StandardControlsTest, WelcomeSettingsAndTheConfirmationUseTheSecondaryBut
 {
     Preferences::set(Preferences::Key::welcomeSeen, false);
     found[Category::caches] = {item("cache:a", Category::caches, 2'000'000)};
-    model->setCleanRunner([](const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &) {
-        CleanResult result;
-        for (const CleanupItem &i : items)
-            result.cleanedItems.push_back({i.title, i.size});
-        return result;
-    });
+    model->setCleanRunner(cleansEverything);
     openWindow();
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return inWindow("welcome.openFullDiskAccess") != nullptr; }, 2000));
@@ -361,12 +365,7 @@ void expectOneHeight(const QWidget *secondary, const QWidget *gradient, const ch
 TEST_F(StandardControlsTest, EverySheetFooterStandsItsButtonsAtOneHeight)
 {
     found[Category::caches] = {item("cache:a", Category::caches, 2'000'000)};
-    model->setCleanRunner([](const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &) {
-        CleanResult result;
-        for (const CleanupItem &i : items)
-            result.cleanedItems.push_back({i.title, i.size});
-        return result;
-    });
+    model->setCleanRunner(cleansEverything);
     openWindow();
     scanAndWait();
     click("cleanBar.clean");
