@@ -18,27 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char *androidStudio = "com.google.android.studio";
 
-// Whether `location` is reached from `home` with no link on the way, itself included. A folder
-// reached through a link is listed under its own name elsewhere, or lies outside the home,
-// where nothing would be cleaned.
-bool reachedWithoutLinks(const fs::path &home, const fs::path &location)
+std::vector<fs::path> entries(const fs::path &folder)
 {
-    fs::path way = home;
-    for (const fs::path &component : location.lexically_relative(home)) {
-        way /= component;
-        struct stat st {};
-        if (::lstat(way.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
-            return false;
-    }
-    return true;
-}
-
-// The entries of `folder`, none when it is reached through a link.
-std::vector<fs::path> entries(const fs::path &home, const fs::path &folder)
-{
-    if (!reachedWithoutLinks(home, folder))
-        return {};
-
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -89,14 +70,13 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
     };
 
     // An SDK reached through a link is another SDK's second name (~/Library/Android/sdk made a
-    // link to ~/Android/Sdk) or lies outside the home: offered once under its own name, or not.
-    // An SDK with something mounted inside it still has its other folders offered.
+    // link to ~/Android/Sdk) or lies outside the home: existingPlaces leaves it out, so each is
+    // offered once under its own name, or not. An SDK with something mounted inside it still has
+    // its other folders offered.
     for (const fs::path &sdk :
          Scanner::existingPlaces(PlaceCounterparts::locations(home, "Library/Android/sdk"), false)) {
-        if (!reachedWithoutLinks(home, sdk))
-            continue;
         std::vector<std::string> names;
-        for (const fs::path &entry : entries(home, sdk / "ndk"))
+        for (const fs::path &entry : entries(sdk / "ndk"))
             names.push_back(entry.filename().native());
         const std::vector<std::string> versions = sortedNdkVersions(std::move(names));
         for (std::size_t i = 0; i < versions.size(); ++i) {
@@ -123,7 +103,7 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
         }
     }
 
-    for (const fs::path &entry : entries(home, home / ".android/avd")) {
+    for (const fs::path &entry : entries(home / ".android/avd")) {
         if (entry.extension() != ".avd")
             continue;
         CleanupItem item = deleteItem(entry);
@@ -134,7 +114,8 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
         item.blockingApp = androidStudio;
         found.push_back(std::move(item));
     }
-    // Only what a clean could take whole: nothing reached through a link or on another file system.
+    // Only what a clean could take whole: nothing reached through a link (a linked `ndk` folder or
+    // ~/.android) or on another file system.
     const std::string mountInfo = MountPoint::currentMountInfo();
     std::erase_if(found, [&mountInfo](const CleanupItem &item) {
         return !HomeWay::isPlain(item.action.urls().front(), mountInfo);

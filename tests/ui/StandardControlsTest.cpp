@@ -75,6 +75,17 @@ protected:
         }
         EXPECT_EQ(stockButtons(window.get()), QStringList());
     }
+
+    // After "Clean now": whether the done page shows within five seconds.
+    bool waitForTheDonePage()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                auto *button = inWindow("done.viewOverview");
+                return button && button->isVisible();
+            },
+            5000);
+    }
 };
 
 // The colour distance of two colours, summed over the channels.
@@ -174,12 +185,7 @@ TEST_F(StandardControlsTest, WelcomeSettingsAndTheConfirmationUseTheSecondaryBut
     ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
     expectSecondary({"confirm.cancel"});
     click("confirm.cleanNow");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
-            auto *button = inWindow("done.viewOverview");
-            return button && button->isVisible();
-        },
-        5000));
+    ASSERT_TRUE(waitForTheDonePage());
     expectSecondary({"done.viewOverview"});
 }
 
@@ -372,12 +378,7 @@ TEST_F(StandardControlsTest, EverySheetFooterStandsItsButtonsAtOneHeight)
     ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
     expectOneHeight(inWindow("confirm.cancel"), inWindow("confirm.cleanNow"), "Cancel / Clean now");
     click("confirm.cleanNow");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
-            auto *button = inWindow("done.viewOverview");
-            return button && button->isVisible();
-        },
-        5000));
+    ASSERT_TRUE(waitForTheDonePage());
     expectOneHeight(inWindow("done.viewOverview"), inWindow("done.done"), "View Overview / Done");
 
     UpdateCheckOutcome outcome;
