@@ -3,6 +3,7 @@
 #include "core/model/Preferences.h"
 #include "platform/TrashLocation.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QSignalSpy>
@@ -59,10 +60,10 @@ protected:
         model->setCategoryScanner(
             [items](Category c) { return c == Category::caches ? items : std::vector<CleanupItem>{}; });
         model->scan();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+        ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }));
         // The scan also measures the Space Map's top level; let that settle first, so its
         // look-ahead listings cannot arrive after a clean has emptied the map.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty(); }, 10000));
+        ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty(); }));
         for (const CleanupItem &i : items) {
             if (!model->selection().count(i.id))
                 model->toggle(i);
@@ -100,7 +101,7 @@ TEST_F(AppModelCleanTest, CleanRunReportsProgressKeepsFailuresAndTrimsItemsAndSe
     QObject::connect(model.get(), &AppModel::cleanProgressChanged, [&] { progress.push_back(model->cleanProgress()); });
     model->clean(false);
     EXPECT_TRUE(model->isCleaning());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
 
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.front(), (CleanProgress{0, 3, "Tool cache"}));
@@ -136,7 +137,7 @@ TEST_F(AppModelCleanTest, FreeingTheTrashDeletesExactlyTheTrashedEntries)
     writeFileAt(other, 10);
     scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10'000)});
     model->clean(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
     ASSERT_EQ(model->lastResult()->trashed.size(), 1u);
     const fs::path trashed = model->lastResult()->trashed.front();
     const fs::path info = *TrashLocation::infoFolder() / (trashed.filename().native() + ".trashinfo");
@@ -144,7 +145,7 @@ TEST_F(AppModelCleanTest, FreeingTheTrashDeletesExactlyTheTrashedEntries)
     ASSERT_TRUE(fs::exists(info));
 
     model->freeTrashedItems();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastResult()->trashed.empty(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->lastResult()->trashed.empty(); }));
     EXPECT_FALSE(fs::exists(trashed));
     EXPECT_FALSE(fs::exists(info));
     EXPECT_TRUE(fs::exists(other));
@@ -157,7 +158,7 @@ TEST_F(AppModelCleanTest, WhenNothingCouldBeFreedTheResultStillListsWhatIsInTheT
     const fs::path download = home.writeFile("Downloads/old.zip", 10'000);
     scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10'000)});
     model->clean(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
 
     std::atomic<bool> retried = false;
     model->setTrashOperations({[](const std::vector<fs::path> &) {
@@ -185,7 +186,7 @@ TEST_F(AppModelCleanTest, WhenDeletingFailsOnlyThisCleansEntriesAreTriedAgain)
     writeFileAt(otherInfo, 10);
     scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10'000)});
     model->clean(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
     const fs::path trashed = model->lastResult()->trashed.front();
 
     // The first deletion fails without doing anything; the second try is the real one.
@@ -209,7 +210,7 @@ TEST_F(AppModelCleanTest, AnEntryThatCannotBeDeletedIsReportedAsStaying)
     scanned({item("stuck", "stuck", CleanAction::trash({folder}), 500),
              item("loose", "loose", CleanAction::trash({loose}), 10)});
     model->clean(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
     ASSERT_EQ(model->lastResult()->trashed.size(), 2u);
     const fs::path stuck = model->lastResult()->trashed.front();
     // A folder of another place mounted inside the trashed entry keeps it from going.
@@ -242,7 +243,7 @@ TEST_F(AppModelCleanTest, EveryFreeingAnnouncesItsEnd)
     const fs::path download = home.writeFile("Downloads/old.zip", 10);
     scanned({item("file:old", "old.zip", CleanAction::trash({download}), 10)});
     model->clean(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
     std::atomic<bool> release = false;
     std::atomic<int> deletions = 0;
     model->setTrashOperations({[&](const std::vector<fs::path> &) {
@@ -279,7 +280,7 @@ TEST_F(AppModelCleanTest, CachesFoundInTheLinuxCacheFolderAreCleanedByTheSameEng
         return c == Category::caches || c == Category::systemJunk ? scanCategory(c) : std::vector<CleanupItem>{};
     });
     model->scan();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned() && model->mapProgress().empty(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned() && model->mapProgress().empty(); }));
     std::set<std::string> found;
     for (const CleanupItem &i : model->items()) {
         found.insert(i.id);
@@ -289,7 +290,7 @@ TEST_F(AppModelCleanTest, CachesFoundInTheLinuxCacheFolderAreCleanedByTheSameEng
     EXPECT_EQ(found, (std::set<std::string>{"cache:yarn-cache", "appcache:other", "sys:quicklook"}));
 
     model->clean(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
     ASSERT_TRUE(model->lastResult());
     EXPECT_TRUE(model->lastResult()->failures.empty());
     for (const char *gone : {".cache/yarn", ".cache/viewer", ".cache/player", ".cache/thumbnails"})

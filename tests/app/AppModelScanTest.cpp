@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -100,7 +101,7 @@ protected:
     void arrive(Category category)
     {
         scans.release(category);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().count(category) == 0; }, 5000));
+        ASSERT_TRUE(LoopWait::until([&] { return model->scanning().count(category) == 0; }));
     }
 
     FixtureHome home;
@@ -163,7 +164,7 @@ TEST_F(AppModelScanTest, NoPreselectionWhenTheSettingIsOffAndExcludedItemsAreDro
     scans.set(Category::caches, {item("cache:a", Category::caches, 100), item("cache:b", Category::caches, 50)});
     model->scan();
     scans.releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }));
     ASSERT_EQ(model->items().size(), 1u);
     EXPECT_EQ(model->items().front().id, "cache:b");
     EXPECT_TRUE(model->selection().empty());
@@ -175,7 +176,7 @@ TEST_F(AppModelScanTest, AScanThatThrowsStillFinishesItsCategory)
     scans.set(Category::caches, {item("cache:a", Category::caches, 100)});
     model->scan();
     scans.releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }));
     EXPECT_EQ(model->items().size(), 1u);
 }
 
@@ -184,8 +185,7 @@ TEST_F(AppModelScanTest, ScanStartsTheAccessCheckAndTheProbeAndClearsTheLastRun)
     home.mkdir("Documents");
     model->scan();
     scans.releaseAll();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return model->hasScanned() && model->macInfo() && !model->access().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned() && model->macInfo() && !model->access().empty(); }));
     EXPECT_TRUE(model->blockedFolders().empty());
     EXPECT_TRUE(model->blockedFolders(Category::duplicates).empty());
     EXPECT_FALSE(model->lastResult().has_value());
@@ -198,7 +198,7 @@ TEST_F(AppModelScanTest, SelectionOperations)
     scans.set(Category::systemJunk, {item("junk:a", Category::systemJunk, 1, Safety::caution)});
     model->scan();
     scans.releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }));
 
     const std::set<std::string> preselected = model->selection();
     const CleanupItem app = model->items(Category::apps).front();

@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
+#include "support/LoopWait.h"
 #include "support/MainRoadHomeTestBase.h"
 
 #include <QTest>
@@ -59,9 +60,9 @@ class BusyMachineScanTest : public MainRoadHomeTestBase {};
 // The user waits for a scan, so its work must get a share of the processor beside other
 // programs at normal priority: work that runs only when no one else wants a core crawls on a
 // machine that is building something. The real scans and the Space Map's measuring of the home
-// run here, over twenty thousand small notes besides the home's finds; on four cores that takes
-// a few tenths of a second, busy or quiet, against twenty seconds and more when the work gets a
-// processor only while no one else wants it.
+// run here, over twenty thousand small notes besides the home's finds, while every core is kept
+// busy; they must end. (How much of a busy core the background threads get is measured on its
+// own, against a thread of normal priority: ThreadPriorityTest.)
 TEST_F(BusyMachineScanTest, AScanAndTheSpaceMapFinishWhileEveryCoreIsBusy)
 {
     for (int folder = 0; folder < 200; ++folder) {
@@ -77,7 +78,7 @@ TEST_F(BusyMachineScanTest, AScanAndTheSpaceMapFinishWhileEveryCoreIsBusy)
     BusyCores busy;
 
     model.scan();
-    const bool finished = QTest::qWaitFor([&] { return model.hasScanned() && model.mapProgress().empty(); }, 10'000);
-    EXPECT_TRUE(finished) << "the scan and the Space Map's top level did not finish within 10 s";
+    const bool finished = LoopWait::until([&] { return model.hasScanned() && model.mapProgress().empty(); });
+    EXPECT_TRUE(finished) << "the scan and the Space Map's top level did not finish";
     EXPECT_EQ(model.items().size(), 4u);
 }

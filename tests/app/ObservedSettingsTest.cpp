@@ -1,5 +1,6 @@
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
+#include "support/LoopWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -44,7 +45,7 @@ TEST_F(ObservedSettingsTest, AWriteFromAWorkerIsAnnouncedOnTheMainThread)
                                        [&] { announcedOn = QThread::currentThreadId(); });
     std::thread writer([] { Preferences::set(Preferences::Key::betaUpdates, true); });
     writer.join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return spy.count() == 1; }));
     EXPECT_EQ(announcedOn, QThread::currentThreadId());
     QObject::disconnect(connection);
 }

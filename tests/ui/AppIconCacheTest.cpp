@@ -1,6 +1,7 @@
 #include "ui/services/AppIconCache.h"
 #include "support/AppBundleIcon.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "ui/services/AppIconNotifier.h"
 
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ TEST(AppIconCache, ReadsEachBundleOnceOnAWorkerAndFallsBackToAGenericIcon)
     EXPECT_EQ(AppIconCache::reads(), before + 2);
 
     // Each arrives on the main thread, announced by its path.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() == 2; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return announced.count() == 2; }));
     std::set<std::string> paths;
     for (const auto &arguments : announced)
         paths.insert(arguments.at(0).toByteArray().toStdString());
@@ -42,6 +43,6 @@ TEST(AppIconCache, ReadsEachBundleOnceOnAWorkerAndFallsBackToAGenericIcon)
         EXPECT_EQ(AppIconCache::find(without), generic);
     }
     EXPECT_EQ(AppIconCache::reads(), before + 2);
-    QTest::qWait(20);
+    LoopWait::pause(20);
     EXPECT_EQ(announced.count(), 2);
 }

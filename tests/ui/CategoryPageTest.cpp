@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "support/WindowFixture.h"
 #include "ui/pages/category/BlockedFoldersBanner.h"
 #include "ui/pages/category/CategoryHeader.h"
@@ -359,7 +360,7 @@ TEST_F(CategoryPageTest, ScanningThenEmptyOrListWithTheHeaderFigures)
     EXPECT_EQ(view.header()->totalText(), "Zero KB");
     EXPECT_EQ(view.header()->itemsLine().toStdString(), "0 items \u00B7 Zero KB selected");
     releaseScans();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->scanning().empty(); }));
     view.flush();
     EXPECT_FALSE(view.scanningView()->isVisible());
     EXPECT_TRUE(view.emptyView()->isVisible());
@@ -492,7 +493,7 @@ TEST_F(CategoryPageTest, AnOverflowingShortPageShowsItsScrollHandleFromTheFirstP
         SCOPED_TRACE(when);
         // The page is swapped in on the next turn of the event loop; what is checked is the
         // frame painted right after.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPage() != nullptr; }, 2000));
+        ASSERT_TRUE(LoopWait::until([&] { return shownPage() != nullptr; }));
         QApplication::processEvents();
         page = shownPage();
         QScrollBar *bar = page->list()->verticalScrollBar();
@@ -519,7 +520,7 @@ TEST_F(CategoryPageTest, AnOverflowingShortPageShowsItsScrollHandleFromTheFirstP
     window->resize(1180, 900);
     QApplication::processEvents();
     model->setRoute(Category::largeFiles);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPage() != nullptr; }, 2000));
+    ASSERT_TRUE(LoopWait::until([&] { return shownPage() != nullptr; }));
     ASSERT_NE(shownPage(), nullptr);
     QApplication::processEvents();
     EXPECT_FALSE(shownPage()->list()->verticalScrollBar()->isVisible());
@@ -535,7 +536,7 @@ TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckA
     const auto desktopFolder = home.mkdir("Desktop");
     chmod(desktopFolder.c_str(), 0);
     scan({item("big", Category::largeFiles, 10, Safety::review)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->blockedFolders(Category::largeFiles).empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return !model->blockedFolders(Category::largeFiles).empty(); }));
     CategoryView &view = show(Category::largeFiles);
     ASSERT_TRUE(view.banner()->isVisible());
     EXPECT_EQ(view.banner()->message().toStdString(),
@@ -552,7 +553,7 @@ TEST_F(CategoryPageTest, TheBannerAppearsForAnUnreadableFolderAndGoesAfterCheckA
 
     chmod(desktopFolder.c_str(), 0755);
     clickPart("category.banner.checkAgain");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->blockedFolders(Category::largeFiles).empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->blockedFolders(Category::largeFiles).empty(); }));
     page->flush();
     EXPECT_FALSE(banner->isVisible());
     EXPECT_TRUE(page->selectionBar()->isVisible());
@@ -611,7 +612,7 @@ TEST_F(CategoryPageTest, ThePageFollowsTheModelsListAsItGrowsAndIsReplaced)
     view.flush();
     EXPECT_TRUE(view.scanningView()->isVisible());
     releaseScans();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->scanning().empty(); }));
     view.flush();
     ASSERT_EQ(view.page().items.size(), 2u);
     EXPECT_EQ(view.page().items[0]->id, "c");

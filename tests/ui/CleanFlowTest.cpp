@@ -1,3 +1,4 @@
+#include "support/LoopWait.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TreeSnapshot.h"
 #include "support/WindowFixture.h"
@@ -162,7 +163,7 @@ TEST_F(CleanFlowTest, ConfirmCleanAndFreeTheTrashOnTheRealWindow)
     clickAt(QPoint(2, 2)); // outside the panel
     EXPECT_EQ(sheets().current(), running);
     startClean.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return running->phase() == ConfirmSheet::Phase::done; }, 20'000));
+    ASSERT_TRUE(LoopWait::until([&] { return running->phase() == ConfirmSheet::Phase::done; }));
     ASSERT_EQ(sheets().current(), running);
 
     // The done page lists what was cleaned; the refused location shows its failure and the
@@ -206,8 +207,8 @@ TEST_F(CleanFlowTest, ConfirmCleanAndFreeTheTrashOnTheRealWindow)
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->isFreeing());
     EXPECT_TRUE(onSheet("resultCard.freeing"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastResult() && model->lastResult()->trashed.empty(); }, 20'000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !onSheet("resultCard.freeing"); }, 5'000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->lastResult() && model->lastResult()->trashed.empty(); }));
+    ASSERT_TRUE(LoopWait::until([&] { return !onSheet("resultCard.freeing"); }));
     EXPECT_EQ(entries(trashFiles), (std::vector<fs::path>{"canary.txt"}));
     EXPECT_EQ(entries(trashInfo), (std::vector<fs::path>{"canary.txt.trashinfo"}));
     std::ifstream kept(canary);

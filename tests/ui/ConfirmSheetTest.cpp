@@ -2,6 +2,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/SymbolView.h"
 #include "ui/components/TextLabel.h"
@@ -78,7 +79,7 @@ protected:
             return found;
         });
         model->scan();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned() && model->scanning().empty(); }, 5000));
+        ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned() && model->scanning().empty(); }));
         std::set<std::string> ids;
         if (selectAll) {
             for (const CleanupItem &i : items)
@@ -220,7 +221,7 @@ TEST_F(ConfirmSheetTest, CleaningFollowsProgressRefusesDismissalThenShowsThisCle
     EXPECT_EQ(sheet.plannedSize(), 2'900'000'000);
     EXPECT_FALSE(sheet.isDismissable());
     EXPECT_EQ(sheet.defaultButton(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->cleanProgress().done == 2; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->cleanProgress().done == 2; }));
     CleaningPage *page = sheet.cleaningPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(text(*page, "confirm.cleaning.title"), QString::fromUtf8("Cleaning 2.9 GB…"));
@@ -233,7 +234,7 @@ TEST_F(ConfirmSheetTest, CleaningFollowsProgressRefusesDismissalThenShowsThisCle
     EXPECT_FALSE(skipTrashGiven.load());
 
     gate.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.phase() == ConfirmSheet::Phase::done; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return sheet.phase() == ConfirmSheet::Phase::done; }));
     EXPECT_TRUE(sheet.isDismissable());
     EXPECT_EQ(text(sheet, "done.headline"), "Freed 2 GB");
     EXPECT_EQ(text(sheet, "done.freeSpace"), QString::fromUtf8("Free space: 1 GB → 3 GB · measured on disk"));
@@ -260,7 +261,7 @@ TEST_F(ConfirmSheetTest, SkipTrashReachesTheCleanAndAClearedResultLeavesOnlyTheW
     find<ToggleSwitch>(sheet, "confirm.skipTrash")->click();
     sheet.defaultButton()->click();
     gate.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.phase() == ConfirmSheet::Phase::done; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return sheet.phase() == ConfirmSheet::Phase::done; }));
     EXPECT_TRUE(skipTrashGiven.load());
 
     // A scan clears the stored result: the page empties but still offers "Done".
@@ -269,5 +270,5 @@ TEST_F(ConfirmSheetTest, SkipTrashReachesTheCleanAndAClearedResultLeavesOnlyTheW
     auto *done = find<QAbstractButton>(sheet, "done.done");
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->scanning().empty(); }));
 }

@@ -1,5 +1,6 @@
 #include "ui/sheets/FolderAccessSheet.h"
 #include "core/model/Access.h"
+#include "support/LoopWait.h"
 #include "ui/components/TextLabel.h"
 #include "ui/services/SystemDesktopServices.h"
 #include "ui/sheets/WelcomeSheet.h"
@@ -58,7 +59,7 @@ protected:
         Preferences::set(Preferences::Key::settingsTab, std::string("Permissions"));
         openWindow();
         press(Qt::Key_Comma, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return inWindow(allowDesktop) != nullptr; }, 5000));
+        ASSERT_TRUE(LoopWait::until([this] { return inWindow(allowDesktop) != nullptr; }));
         QWidget *allow = inWindow(allowDesktop);
         for (QWidget *up = allow->parentWidget(); up; up = up->parentWidget()) {
             if (auto *area = qobject_cast<QScrollArea *>(up)) {

@@ -12,6 +12,7 @@
 #include "core/model/Preferences.h"
 #include "platform/ByteFormat.h"
 #include "platform/Trash.h"
+#include "support/LoopWait.h"
 #include "support/MainRoadHome.h"
 #include "support/TreeSnapshot.h"
 #include "ui/pages/category/CategoryListView.h"
@@ -103,8 +104,8 @@ protected:
         window.reset();
         QApplication::processEvents();
         if (model) {
-            (void)QTest::qWaitFor([this] { return model->scanning().empty() && !model->isCleaning(); }, patience);
-            (void)QTest::qWaitFor([this] { return model->mapProgress().empty(); }, patience);
+            (void)LoopWait::until([this] { return model->scanning().empty() && !model->isCleaning(); }, patience);
+            (void)LoopWait::until([this] { return model->mapProgress().empty(); }, patience);
         }
         updates.reset();
         model.reset();
@@ -131,7 +132,7 @@ protected:
             }
             return found != nullptr;
         };
-        (void)QTest::qWaitFor(look, patience);
+        (void)LoopWait::until(look, patience);
         return look() ? found : nullptr;
     }
 
@@ -223,7 +224,7 @@ protected:
             clickAt(list->viewport()->mapTo(window.get(), list->rowRect(row).center()));
         };
         int row = -1;
-        (void)QTest::qWaitFor(
+        (void)LoopWait::until(
             [&] {
                 row = rowOf(name);
                 auto *map = page<SpaceMapView>();
@@ -278,15 +279,15 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
     ASSERT_TRUE(qobject_cast<WelcomeSheet *>(welcome));
     ASSERT_NE(waitFor("welcome.startScan", welcome), nullptr);
     press(Qt::Key_Escape);
-    QTest::qWait(500); // longer than a sheet takes to fade out
+    LoopWait::pause(500); // longer than a sheet takes to fade out
     ASSERT_EQ(sheets().current(), welcome) << "Escape closed the welcome";
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_TRUE(model->scanning().empty()) << "nothing scans before the welcome is answered";
 
     // Start Scan closes it and scans with the real scanners.
     ASSERT_NO_FATAL_FAILURE(click("welcome.startScan", welcome));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheets().isPresenting(); }, patience));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, patience)) << "the scan never ended";
+    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }, patience)) << "the scan never ended";
     EXPECT_FALSE(window->welcoming());
 
     // The sidebar shows each category's total as it came in, and the Overview the biggest finds.
@@ -341,7 +342,7 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
     ASSERT_TRUE(qobject_cast<ConfirmSheet *>(sheets().current())) << "Return did not open the confirmation";
     ASSERT_NE(waitFor("confirm.cleanNow", sheets().current()), nullptr);
     press(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheets().isPresenting(); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }, patience));
     EXPECT_FALSE(model->isCleaning());
     EXPECT_TRUE(treeDifferences(untouched, snapshotTree(home.path())).empty()) << "Escape removed something";
 
@@ -388,8 +389,8 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
 
     // "Free it now" deletes this clean's Trash entries, and only those.
     ASSERT_NO_FATAL_FAILURE(click("resultCard.freeNow", sheets().current()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(trashedCopy); }, patience)) << "the copy stayed in the Trash";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastResult() && model->lastResult()->trashed.empty(); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return !fs::exists(trashedCopy); }, patience)) << "the copy stayed in the Trash";
+    ASSERT_TRUE(LoopWait::until([&] { return model->lastResult() && model->lastResult()->trashed.empty(); }, patience));
     EXPECT_FALSE(fs::exists(infos.front()));
     EXPECT_TRUE(fs::exists(home.trashedEarlier())) << "the entry trashed before went too";
     EXPECT_TRUE(fs::exists(home.trashedEarlierInfo()));
@@ -402,7 +403,7 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
 
     // "View Overview" closes the sheet onto the Overview, which shows the result card.
     ASSERT_NO_FATAL_FAILURE(click("done.viewOverview", sheets().current()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheets().isPresenting(); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }, patience));
     ASSERT_TRUE(page<OverviewView>());
     EXPECT_NE(waitFor("overview.resultCard"), nullptr);
 
@@ -412,7 +413,7 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
     ASSERT_TRUE(map);
     auto *title = qobject_cast<QLabel *>(waitFor("spaceMap.title"));
     ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->map().contains(""); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return model->map().contains(""); }, patience));
     std::string homeRow;
     for (const MapNode &node : model->map().at("")) {
         if (node.url && *node.url == home.path())
@@ -446,7 +447,7 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
     ASSERT_NO_FATAL_FAILURE(launch());
     EXPECT_FALSE(window->welcoming());
     EXPECT_FALSE(sheets().isPresenting());
-    QTest::qWait(50);
+    LoopWait::pause(50);
     EXPECT_TRUE(model->scanning().empty());
     EXPECT_FALSE(model->hasScanned());
     ASSERT_NO_FATAL_FAILURE(click("sidebar.settings"));

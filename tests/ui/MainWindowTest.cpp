@@ -4,6 +4,7 @@
 #include "core/model/Preferences.h"
 #include "platform/UpdaterKeys.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -73,7 +74,7 @@ TEST_F(MainWindowTest, LaterLaunchScansOnceAndCommandsReachTheModel)
     EXPECT_FALSE(window.welcoming());
     window.show();
     EXPECT_EQ(model->scanning().size(), 8u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }));
 
     // A second window after the scan completed starts none.
     MainWindow second(*model, *updates);
@@ -85,7 +86,7 @@ TEST_F(MainWindowTest, LaterLaunchScansOnceAndCommandsReachTheModel)
     EXPECT_FALSE(action(window, "Check for Updates\u2026")->isEnabled());
     action(window, "Rescan")->trigger();
     EXPECT_EQ(model->scanning().size(), 8u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->scanning().empty(); }));
     EXPECT_EQ(scans.load(), 16);
 }
 

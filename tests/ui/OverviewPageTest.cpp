@@ -1,4 +1,5 @@
 #include "platform/ByteFormat.h"
+#include "support/LoopWait.h"
 #include "support/WindowFixture.h"
 #include "ui/components/Donut.h"
 #include "ui/pages/overview/HeadlineRow.h"
@@ -25,14 +26,12 @@ protected:
     // has been laid out again for what it now shows.
     bool settles(const std::function<bool()> &condition)
     {
-        return QTest::qWaitFor(
-            [&] {
-                if (!condition())
-                    return false;
-                QWidget *canvas = overview()->scrollArea()->widget();
-                return canvas->height() >= canvas->heightForWidth(canvas->width());
-            },
-            5000);
+        return LoopWait::until([&] {
+            if (!condition())
+                return false;
+            QWidget *canvas = overview()->scrollArea()->widget();
+            return canvas->height() >= canvas->heightForWidth(canvas->width());
+        });
     }
 
     // Scrolls the page so the widget can take a real click, then clicks it.
@@ -65,7 +64,7 @@ TEST_F(OverviewPageTest, DuringAScanSmartCleanWaitsAndTheFindingsTileSaysScannin
     EXPECT_FALSE(smartClean->isEnabled());
 
     releaseScans();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->scanning().empty(); }));
     ASSERT_TRUE(settles([&] { return smartClean->isEnabled(); }));
     EXPECT_EQ(tileValue("overview.tile.foundToReview"), QString::fromStdString(formatBytes(5'000'000'000)));
     EXPECT_EQ(tileValue("overview.tile.afterSmartClean"),

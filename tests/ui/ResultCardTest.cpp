@@ -2,6 +2,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/TextLabel.h"
 #include "ui/style/Motion.h"
@@ -49,13 +50,13 @@ protected:
         model->setCategoryScanner(
             [item](Category c) { return c == Category::caches ? std::vector{item} : std::vector<CleanupItem>{}; });
         model->scan();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned(); }, 5000));
+        ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }));
         if (model->selection().empty())
             model->toggle(item);
         model->setCleanRunner(
             [result](const std::vector<CleanupItem> &, bool, const Cleaner::Progress &) { return result; });
         model->clean(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isCleaning(); }, 5000));
+        ASSERT_TRUE(LoopWait::until([&] { return !model->isCleaning(); }));
     }
 
     template <typename W = QWidget>
@@ -118,7 +119,7 @@ TEST_F(ResultCardTest, RowsFollowTheStoredResultAndTheCardHidesWithoutOne)
     model->scan();
     EXPECT_FALSE(card->isVisible());
     EXPECT_FALSE(plain->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasScanned() && model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned() && model->scanning().empty(); }));
 }
 
 TEST_F(ResultCardTest, FreeItNowShowsItIsWorkingRunsOnceAndRedrawsFromTheRewrittenResult)
@@ -151,10 +152,10 @@ TEST_F(ResultCardTest, FreeItNowShowsItIsWorkingRunsOnceAndRedrawsFromTheRewritt
     QTest::mouseClick(other->findChild<GradientButton *>("resultCard.freeNow"), Qt::LeftButton);
     // A second press while one runs starts nothing.
     QTest::mouseClick(working, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deletions.load() == 1; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return deletions.load() == 1; }));
 
     release.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !card->isFreeing(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return !card->isFreeing(); }));
     EXPECT_FALSE(other->isFreeing());
     EXPECT_EQ(deletions.load(), 1);
     EXPECT_TRUE(model->lastResult()->trashed.empty());

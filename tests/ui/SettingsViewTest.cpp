@@ -5,6 +5,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "ui/components/MarkupLabel.h"
 #include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
@@ -323,7 +324,7 @@ TEST_F(SettingsViewTest, PermissionsTabChecksAccessEachTimeItAppears)
     Preferences::set(Preferences::Key::settingsTab, std::string("Permissions"));
     open();
     auto rowCount = [&] { return int(model->access().size()); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rowCount() == 1; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return rowCount() == 1; }));
     QApplication::processEvents();
     EXPECT_EQ(find<SettingsHeader>("settings.permissions.header")->subtitle(),
               "Sorvane can read every protected folder.");
@@ -332,7 +333,7 @@ TEST_F(SettingsViewTest, PermissionsTabChecksAccessEachTimeItAppears)
     home.mkdir("Downloads");
     click("settings.tab.general");
     click("settings.tab.permissions");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rowCount() == 2; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return rowCount() == 2; }));
     QApplication::processEvents();
 
     click("settings.permissions.fullDiskAccess");
@@ -343,7 +344,7 @@ TEST_F(SettingsViewTest, PermissionsTabChecksAccessEachTimeItAppears)
         return; // root reads every folder: nothing can be blocked here
     std::filesystem::permissions(home / "Downloads", std::filesystem::perms::none);
     click("settings.permissions.checkAgain");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->blockedFolders().size() == 1; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->blockedFolders().size() == 1; }));
     QApplication::processEvents();
     EXPECT_EQ(find<SettingsHeader>("settings.permissions.header")->subtitle(),
               "1 blocked. Full Disk Access unlocks all of them at once.");
@@ -373,7 +374,7 @@ TEST_F(SettingsViewTest, AboutTabProbesAtEachAppearanceAndShowsThePanelOnlyWhenC
     click("settings.tab.about");
     EXPECT_EQ(updater->silentChecks, 2);
     configured.didNotFindUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !configured.isProbing(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return !configured.isProbing(); }));
     EXPECT_TRUE(find("settings.about.checkAgain")->isVisible());
     click("settings.about.checkAgain");
     EXPECT_EQ(updater->silentChecks, 3);
@@ -382,7 +383,7 @@ TEST_F(SettingsViewTest, AboutTabProbesAtEachAppearanceAndShowsThePanelOnlyWhenC
     UpdateItem item;
     item.displayVersion = "2.1";
     configured.didFindValidUpdate(item);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return configured.availableVersion() == "2.1"; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return configured.availableVersion() == "2.1"; }));
     configured.probe();
     QApplication::processEvents();
     EXPECT_TRUE(configured.isProbing());

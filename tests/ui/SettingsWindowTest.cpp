@@ -1,5 +1,6 @@
 #include "app/IniSettingsStore.h"
 #include "app/ObservedSettings.h"
+#include "support/LoopWait.h"
 #include "ui/components/TextLabel.h"
 #include "ui/components/ToggleSwitch.h"
 #include "ui/pages/settings/SettingsView.h"
@@ -38,7 +39,7 @@ protected:
     void relaunch()
     {
         closeWindows();
-        (void)QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000);
+        (void)LoopWait::until([this] { return model->scanning().empty(); });
         useSettingsFile();
         model = std::make_unique<AppModel>();
         model->setSizeWalker([](const std::filesystem::path &) { return Scanner::SizeBreakdown{}; });
@@ -130,7 +131,7 @@ TEST_F(SettingsWindowTest, FirstRunWelcomeStaysThroughEscapeAndStartScanClosesIt
     EXPECT_FALSE(sheets().isPresenting());
     EXPECT_FALSE(window->welcoming());
     EXPECT_TRUE(Preferences::boolean(Preferences::Key::welcomeSeen));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([this] { return model->hasScanned(); }));
     EXPECT_EQ(scans.load(), 8);
 }
 
@@ -144,7 +145,7 @@ TEST_F(SettingsWindowTest, ReturnStartsTheScanButNotASecondWhileOneRuns)
     EXPECT_FALSE(sheets().isPresenting());
     EXPECT_TRUE(Preferences::boolean(Preferences::Key::welcomeSeen));
     releaseScans();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([this] { return model->hasScanned(); }));
     EXPECT_EQ(scans.load(), 8);
 }
 
@@ -162,14 +163,14 @@ TEST_F(SettingsWindowTest, TheWelcomeComesBackUntilStartScanAndNeverAfterOnTheSa
     EXPECT_EQ(scans.load(), 0);
 
     click("welcome.startScan");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([this] { return model->hasScanned(); }));
 
     relaunch();
     EXPECT_FALSE(window->welcoming());
     EXPECT_FALSE(sheets().isPresenting());
     // With the welcome done, the launch scan runs again ("scanOnLaunch" is on in the file's
     // absence: the fixture's own value lived in its memory store).
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->hasScanned(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([this] { return model->hasScanned(); }));
     EXPECT_EQ(scans.load(), 16);
 }
 
@@ -289,7 +290,7 @@ TEST_F(SettingsWindowTest, CheckNowAndUpdateNowRunTheSameCheckAsTheMenu)
     UpdateItem item;
     item.displayVersion = "2.1";
     updates->didFindValidUpdate(item);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return updates->availableVersion() == "2.1"; }, 5000));
+    ASSERT_TRUE(LoopWait::until([this] { return updates->availableVersion() == "2.1"; }));
     click("settings.tab.about");
     click("settings.about.updateNow");
     EXPECT_EQ(updater->userChecks, 2);

@@ -1,4 +1,5 @@
 #include "ui/sheet/SheetHost.h"
+#include "support/LoopWait.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/style/Motion.h"
 
@@ -190,11 +191,11 @@ TEST_F(SheetHostTest, WithMotionOnTheSheetAnimatesInAndOut)
     auto *sheet = new TestSheet;
     host->present(sheet);
     EXPECT_FALSE(sheet->isVisible()); // a snapshot stands in while it fades in
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible(); }, 3000));
+    EXPECT_TRUE(LoopWait::until([&] { return sheet->isVisible(); }));
     // Keys during the fade out go nowhere.
     host->dismiss();
     EXPECT_EQ(host->current(), sheet);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host->current() == nullptr; }, 3000));
+    EXPECT_TRUE(LoopWait::until([&] { return host->current() == nullptr; }));
     EXPECT_FALSE(host->isVisible());
     Motion::setEnabled(false);
 }

@@ -8,19 +8,26 @@
 
 namespace {
 
-// Every .cpp and .h under ui/, as (path relative to the source root, text); empty when the
-// sources cannot be read here (the unprivileged pass over a clone in a private folder).
-std::vector<std::pair<QString, QString>> uiSources()
+// Every .cpp and .h under `folder` of the source tree, as (path relative to the source root,
+// text); empty when the sources cannot be read here (the unprivileged pass over a clone in a
+// private folder).
+std::vector<std::pair<QString, QString>> sourcesIn(const QString &folder)
 {
     const QString root = QStringLiteral(SORVANE_SOURCE_DIR);
     std::vector<std::pair<QString, QString>> sources;
-    for (QDirIterator it(root + "/ui", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(root + "/" + folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         QFile file(it.next());
         if (!file.open(QIODevice::ReadOnly))
             return {};
         sources.emplace_back(QDir(root).relativeFilePath(file.fileName()), QString::fromUtf8(file.readAll()));
     }
     return sources;
+}
+
+std::vector<std::pair<QString, QString>> uiSources()
+{
+    return sourcesIn(QStringLiteral("ui"));
 }
 
 } // namespace
@@ -77,4 +84,20 @@ TEST(SourceRules, TheRoomsBelowTheWindowIncludeNothingFromIt)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST(SourceRules, TestsWaitInsideTheEventLoop)
+{
+    const auto sources = sourcesIn(QStringLiteral("tests"));
+    if (sources.empty())
+        GTEST_SKIP() << "the source tree cannot be read here";
+    // QTest's waits sleep outside the loop after each pass, which background walks take for a
+    // long turn of the window and give way to: tests wait through LoopWait instead, asleep in
+    // the loop's dispatcher as the program is. (Waiting for a window to be shown is short.)
+    // (Written in two parts, so that this line is not a match itself.)
+    const QRegularExpression sleeping(QStringLiteral("QTest::qWait") + QStringLiteral(R"((For)?\s*\()"));
+    for (const auto &[path, text] : sources) {
+        const QRegularExpressionMatch match = sleeping.match(text);
+        EXPECT_FALSE(match.hasMatch()) << path.toStdString() << ": " << match.captured(0).toStdString();
+    }
 }

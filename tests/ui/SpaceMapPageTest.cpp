@@ -3,6 +3,7 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Size.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/LevelEntries.h"
 #include "ui/logic/spacemap/RowPresentation.h"
@@ -61,8 +62,8 @@ protected:
 
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty(); }, 20000));
-        QTest::qWait(40); // the page redraws on the next frame
+        // The page redraws at most once a frame: it has caught up once its level is complete.
+        ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && view->shownLevelComplete(); }));
     }
 
     MapListView *list() const { return view->findChild<MapListView *>("spaceMap.list"); }
@@ -107,7 +108,6 @@ protected:
     {
         if (const auto names = rowNames(); std::find(names.begin(), names.end(), name) == names.end()) {
             view->setShowSmall(true);
-            QTest::qWait(40);
         }
         const auto names = rowNames();
         const auto found = std::find(names.begin(), names.end(), name);
@@ -126,7 +126,7 @@ protected:
         QHelpEvent event(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list()->viewport(), &event);
         // A hidden tip goes after a short fade; a shown one stays for seconds.
-        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 800))
+        if (!LoopWait::until([] { return !QToolTip::isVisible(); }, 800))
             return QToolTip::text();
         return {};
     }
@@ -156,9 +156,10 @@ TEST_F(SpaceMapPageTest, OpensAFolderAndComesBackByBackAndByCrumb)
 
     // The hidden switch leaves out names that begin with ".".
     view->findChild<QAbstractButton *>("spaceMap.hidden")->click();
-    QTest::qWait(40);
-    const auto shown = rowNames();
-    EXPECT_EQ(std::find(shown.begin(), shown.end(), ".hidden"), shown.end());
+    ASSERT_TRUE(LoopWait::until([&] {
+        const auto shown = rowNames();
+        return std::find(shown.begin(), shown.end(), ".hidden") == shown.end();
+    }));
     EXPECT_FALSE(Preferences::boolean(Preferences::Key::mapShowsHidden));
 
     // A folder row goes one level down; Back comes up again, and so does the first crumb.
@@ -204,9 +205,12 @@ TEST_F(SpaceMapPageTest, TheNoteSymbolAndThePartlyMeasuredTagShowTheirHelpAndNot
     // A file where a watched folder should be cannot be listed: the home holds a blocked
     // folder, so its row reads "Partly measured".
     home.writeText("Desktop", "not a folder");
+    // The page shows the blocked folder once it has redrawn after the check found it.
+    bool shownBlocked = false;
+    QObject::connect(view.get(), &SpaceMapView::levelShown, view.get(),
+                     [&] { shownBlocked = shownBlocked || !model->blockedFolders().empty(); });
     model->recheckAccess();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->blockedFolders().empty(); }, 5000));
-    QTest::qWait(40);
+    ASSERT_TRUE(LoopWait::until([&] { return shownBlocked; }));
 
     std::string homeName;
     std::string systemName;
@@ -283,6 +287,7 @@ TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsOpened)
     std::filesystem::remove(MapCache::file());
     std::atomic<bool> hold{true};
     auto slow = std::make_unique<AppModel>();
+    slow->setSystemRoot(home.root() / "system");
     slow->setSizeWalker([&hold](const std::filesystem::path &location) {
         while (hold.load())
             QThread::msleep(2);
@@ -294,7 +299,7 @@ TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsOpened)
     page->show();
     auto *treemap = page->findChild<TreemapView *>();
     ASSERT_TRUE(treemap);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->level().listed(); }));
+    ASSERT_TRUE(LoopWait::until([&] { return page->level().listed(); }));
     EXPECT_GT(page->level().pendingCount(), 0);
     EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
 
@@ -308,13 +313,13 @@ TEST_F(SpaceMapPageTest, TheTreemapSaysMeasuringFromTheMomentTheLevelIsOpened)
     page->open(many);
     EXPECT_FALSE(page->level().listed());
     EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->level().listed(); }));
+    ASSERT_TRUE(LoopWait::until([&] { return page->level().listed(); }));
     EXPECT_EQ(page->level().count(), 1200u);
     EXPECT_EQ(treemap->placeholderText().toStdString(), "Measuring\u2026");
 
     hold = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow->mapProgress().empty() && page->shownLevelComplete(); }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return treemap->placeholderText().isEmpty(); }, 2000));
+    ASSERT_TRUE(LoopWait::until([&] { return slow->mapProgress().empty() && page->shownLevelComplete(); }));
+    ASSERT_TRUE(LoopWait::until([&] { return treemap->placeholderText().isEmpty(); }));
     page.reset();
 }
 
@@ -325,7 +330,6 @@ TEST_F(SpaceMapPageTest, TheTogglesAndTheEmptyFolderTextsRowsAreAsTallAsTheirTex
     const int toggle = static_cast<int>(std::find(names.begin(), names.end(), "toggle") - names.begin());
     ASSERT_LT(toggle, static_cast<int>(names.size()));
     view->setShowSmall(true);
-    QTest::qWait(40);
     const QRect entry = list()->rowRect(0);
     const QRect toggleRow = list()->rowRect(toggle);
     const QRect firstSmall = list()->rowRect(toggle + 1);
@@ -376,7 +380,7 @@ TEST_F(SpaceMapPageTest, TheSmallerItemsToggleFadesItsRowsInAndOut)
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
         EXPECT_EQ(view->showSmall(), open);
         EXPECT_TRUE(fading());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !fading(); }, 2000));
+        ASSERT_TRUE(LoopWait::until([&] { return !fading(); }));
     }
 }
 
@@ -392,7 +396,7 @@ TEST_F(SpaceMapPageTest, ALevelOrderedInTheBackgroundEndsInTheOrderOfItsSizes)
     many.url = home / "Many";
     many.isDirectory = true;
     view->open(many);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty() && view->shownLevelComplete(); }, 20000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && view->shownLevelComplete(); }));
 
     const LevelSnapshot &level = view->level();
     ASSERT_EQ(level.count(), 41u);
@@ -402,7 +406,6 @@ TEST_F(SpaceMapPageTest, ALevelOrderedInTheBackgroundEndsInTheOrderOfItsSizes)
     // Beside the big file the others are small: one main row, the toggle, no more.
     EXPECT_EQ(level.mainCount(), 1u);
     EXPECT_EQ(level.smallCount(), 40u);
-    QTest::qWait(40);
     const auto names = rowNames();
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], "big");

@@ -2,6 +2,7 @@
 // and coming back, the hidden-entries switch, and moving a folder to the Trash.
 #include "platform/Home.h"
 #include "platform/TrashLocation.h"
+#include "support/LoopWait.h"
 #include "support/WindowFixture.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/spacemap/MapListView.h"
@@ -64,9 +65,7 @@ protected:
     // Waits until the shown level is listed, measured and drawn.
     void settle()
     {
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return model->mapProgress().empty() && page()->shownLevelComplete(); }, 20000));
-        QTest::qWait(40); // the page draws on the next frame
+        ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && page()->shownLevelComplete(); }));
     }
 
     std::vector<std::string> rowNames() const
@@ -147,8 +146,7 @@ TEST_F(SpaceMapWindowTest, TheTopLevelListsAtOnceAndItsSizesFillIn)
 {
     hold = true;
     openSpaceMap();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page()->level().listed() && page()->level().pendingCount() == 1; }));
-    QTest::qWait(40);
+    ASSERT_TRUE(LoopWait::until([&] { return page()->level().listed() && page()->level().pendingCount() == 1; }));
     // The home waits for its walk: it is listed, unmeasured, counted in the header.
     const int waiting = rowOf(model->map().at("").front().name);
     EXPECT_GE(waiting, 0);
@@ -232,7 +230,7 @@ TEST_F(SpaceMapWindowTest, TheHoveredRowIsTheOneUnderTheStillPointerAfterAScroll
     ASSERT_GE(rested, 0);
     const QPoint at = rowPoint(rested);
     QTest::mouseMove(window->windowHandle(), at);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->hoveredRow() == rested; }, 2000));
+    ASSERT_TRUE(LoopWait::until([&] { return list()->hoveredRow() == rested; }));
 
     // The wheel moves the rows under it.
     QScrollBar *bar = list()->verticalScrollBar();
@@ -250,7 +248,7 @@ TEST_F(SpaceMapWindowTest, TheHoveredRowIsTheOneUnderTheStillPointerAfterAScroll
     // Opening the folder under the pointer puts other rows, or none, under it.
     const QPoint onOld = rowPoint(rested);
     QTest::mouseMove(window->windowHandle(), onOld);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->hoveredRow() == rested; }, 2000));
+    ASSERT_TRUE(LoopWait::until([&] { return list()->hoveredRow() == rested; }));
     clickAt(onOld);
     settle();
     ASSERT_EQ(page()->path().size(), 2u);
@@ -299,22 +297,22 @@ TEST_F(SpaceMapWindowTest, MoveToTrashAsksFirstAndMovesTheFolderIntoTheTrash)
         EXPECT_EQ(trash->text(), "Move to Trash…");
         trash->trigger();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
+    ASSERT_TRUE(LoopWait::until([&] { return sheets().current() != nullptr; }));
     ASSERT_TRUE(page()->pendingTrash());
     EXPECT_EQ(inWindow<QLabel>("spaceMap.trash.title")->text(), "Move “Old” to the Trash?");
     EXPECT_TRUE(inWindow<QLabel>("spaceMap.trash.message")
                     ->text()
                     .endsWith(" · You can restore it from the Trash, or empty the Trash to free the space."));
     click("spaceMap.trash.cancel");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() == nullptr && !page()->pendingTrash(); }));
+    ASSERT_TRUE(LoopWait::until([&] { return sheets().current() == nullptr && !page()->pendingTrash(); }));
     EXPECT_TRUE(fs::exists(old));
     EXPECT_GE(rowOf("Old"), 0);
 
     // Confirmed, the folder goes to the desktop's Trash and the level is listed again.
     withMenu("Old", [&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
+    ASSERT_TRUE(LoopWait::until([&] { return sheets().current() != nullptr; }));
     click("spaceMap.trash.confirm");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(old); }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return !fs::exists(old); }));
     EXPECT_TRUE(fs::exists(*TrashLocation::filesFolder() / "Old/archive.tar"));
     EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "Old.trashinfo"));
     EXPECT_TRUE(Home::contains(home.path(), *TrashLocation::filesFolder()));
@@ -372,7 +370,7 @@ TEST_F(SpaceMapWindowTest, ARescanListsTheShownFolderAndEachFolderOnItsWayAgain)
 
     // The scan empties every listing; the folder on screen comes back by itself.
     click("toolbar.rescan");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return model->scanning().empty(); }));
     settle();
     EXPECT_EQ(rowNames(), before);
     EXPECT_EQ(page()->level().count(), 2u);
@@ -392,15 +390,15 @@ TEST_F(SpaceMapWindowTest, AMoveToTheTrashStillEmptiesTheListingsWhenThePageIsLe
     openHome();
     const fs::path old = home / "Old";
     withMenu("Old", [&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheets().current() != nullptr; }));
+    ASSERT_TRUE(LoopWait::until([&] { return sheets().current() != nullptr; }));
     QSignalSpy emptied(model.get(), &AppModel::mapListingsDropped);
     click("spaceMap.trash.confirm");
     // Away to the Overview at once: the page goes, the move goes on. The listings are emptied
     // when it is over (a page still on screen then lists its folders again at once, so the
     // signal is what is waited for, not an empty map).
     click("sidebar.overview");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page() == nullptr && !fs::exists(old); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return emptied.count() > 0; }, 10000));
+    ASSERT_TRUE(LoopWait::until([&] { return page() == nullptr && !fs::exists(old); }));
+    ASSERT_TRUE(LoopWait::until([&] { return emptied.count() > 0; }));
 
     // Back on the Space Map, the home is listed afresh, without the moved folder.
     click("sidebar.spaceMap");

@@ -1,3 +1,4 @@
+#include "support/LoopWait.h"
 #include "support/WindowFixture.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/SecondaryButton.h"
@@ -79,12 +80,10 @@ protected:
     // After "Clean now": whether the done page shows within five seconds.
     bool waitForTheDonePage()
     {
-        return QTest::qWaitFor(
-            [this] {
-                auto *button = inWindow("done.viewOverview");
-                return button && button->isVisible();
-            },
-            5000);
+        return LoopWait::until([this] {
+            auto *button = inWindow("done.viewOverview");
+            return button && button->isVisible();
+        });
     }
 };
 
@@ -165,12 +164,12 @@ TEST_F(StandardControlsTest, WelcomeSettingsAndTheConfirmationUseTheSecondaryBut
     model->setCleanRunner(cleansEverything);
     openWindow();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return inWindow("welcome.openFullDiskAccess") != nullptr; }, 2000));
+    ASSERT_TRUE(LoopWait::until([this] { return inWindow("welcome.openFullDiskAccess") != nullptr; }));
     expectSecondary({"welcome.openFullDiskAccess"});
     EXPECT_EQ(inWindow<SecondaryButton>("welcome.openFullDiskAccess")->buttonSize(), SecondaryButton::Size::small);
     click("welcome.startScan");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->hasScanned() && model->scanning().empty(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !sheets().isPresenting(); }, 2000));
+    ASSERT_TRUE(LoopWait::until([this] { return model->hasScanned() && model->scanning().empty(); }));
+    ASSERT_TRUE(LoopWait::until([this] { return !sheets().isPresenting(); }));
 
     press(Qt::Key_Comma, Qt::ControlModifier);
     expectSecondary({"settings.updates.checkNow"});
@@ -182,7 +181,7 @@ TEST_F(StandardControlsTest, WelcomeSettingsAndTheConfirmationUseTheSecondaryBut
     EXPECT_EQ(stockButtons(window.get()), QStringList());
     ASSERT_FALSE(model->selection().empty());
     click("cleanBar.clean");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
+    ASSERT_TRUE(LoopWait::until([this] { return sheets().isPresenting(); }));
     expectSecondary({"confirm.cancel"});
     click("confirm.cleanNow");
     ASSERT_TRUE(waitForTheDonePage());
@@ -195,7 +194,7 @@ TEST_F(StandardControlsTest, TabReachesCancelAndDrawsTheFocusRing)
     openWindow();
     scanAndWait();
     click("cleanBar.clean");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
+    ASSERT_TRUE(LoopWait::until([this] { return sheets().isPresenting(); }));
     auto *cancel = inWindow<SecondaryButton>("confirm.cancel");
     ASSERT_NE(cancel, nullptr);
     const auto edge = [cancel] {
@@ -211,7 +210,7 @@ TEST_F(StandardControlsTest, TabReachesCancelAndDrawsTheFocusRing)
     EXPECT_LT(distance(edge(), accent), 30);
     // Return still cleans, as the sheet's default action; Space presses the focused button.
     press(Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !sheets().isPresenting(); }, 2000));
+    EXPECT_TRUE(LoopWait::until([this] { return !sheets().isPresenting(); }));
     EXPECT_FALSE(model->isCleaning());
 }
 
@@ -285,7 +284,7 @@ TEST_F(StandardControlsTest, ScrollBarsHaveNoArrowsAndWidenUnderThePointer)
     const int thin = paintedColumns(bar->grab().toImage(), y);
     EXPECT_EQ(thin, int(Tokens::scrollHandleWidth));
     QTest::mouseMove(bar, QPoint(bar->width() / 2, y));
-    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->underMouse(); }, 1000));
+    ASSERT_TRUE(LoopWait::until([bar] { return bar->underMouse(); }));
     QApplication::processEvents();
     EXPECT_EQ(paintedColumns(bar->grab().toImage(), y), int(Tokens::scrollHandleHoverWidth));
     QTest::mouseMove(&holder, QPoint(20, 20));
@@ -329,7 +328,7 @@ TEST_F(StandardControlsTest, TheToolbarsRescanShowsARoundedTintOnlyUnderThePoint
     // Under the pointer: one flat tint out to the edges (no bevel, border or gradient), with
     // rounded corners.
     QTest::mouseMove(rescan, rescan->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([rescan] { return rescan->underMouse(); }, 1000));
+    ASSERT_TRUE(LoopWait::until([rescan] { return rescan->underMouse(); }));
     QApplication::processEvents();
     const QImage hovered = rescan->grab().toImage();
     const QColor tint = hovered.pixelColor(1, y);
@@ -375,7 +374,7 @@ TEST_F(StandardControlsTest, EverySheetFooterStandsItsButtonsAtOneHeight)
     openWindow();
     scanAndWait();
     click("cleanBar.clean");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheets().isPresenting(); }, 2000));
+    ASSERT_TRUE(LoopWait::until([this] { return sheets().isPresenting(); }));
     expectOneHeight(inWindow("confirm.cancel"), inWindow("confirm.cleanNow"), "Cancel / Clean now");
     click("confirm.cleanNow");
     ASSERT_TRUE(waitForTheDonePage());
@@ -523,7 +522,7 @@ TEST_F(StandardControlsTest, DropDownListsMenusAndTooltipsAreRoundedCardsInBothA
         ASSERT_NE(combo, nullptr);
         combo->showPopup();
         QWidget *list = combo->view()->parentWidget();
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 2000));
+        ASSERT_TRUE(LoopWait::until([list] { return list->isVisible(); }));
         EXPECT_TRUE(list->testAttribute(Qt::WA_TranslucentBackground));
         const int room = list->contentsRect().left();
         EXPECT_GT(room, 0);
@@ -548,7 +547,7 @@ TEST_F(StandardControlsTest, DropDownListsMenusAndTooltipsAreRoundedCardsInBothA
         menu.addAction(QStringLiteral("Copy Path"));
         const QPoint at(300, 200);
         menu.popup(at);
-        ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isVisible(); }, 2000));
+        ASSERT_TRUE(LoopWait::until([&menu] { return menu.isVisible(); }));
         EXPECT_TRUE(menu.testAttribute(Qt::WA_TranslucentBackground));
         const int menuRoom = menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &menu) - 1;
         EXPECT_GT(menuRoom, 0);
@@ -565,7 +564,7 @@ TEST_F(StandardControlsTest, DropDownListsMenusAndTooltipsAreRoundedCardsInBothA
 
         // A tooltip: the caption style on a rounded card.
         QToolTip::showText(row.mapToGlobal(QPoint(20, 20)), QStringLiteral("Review these items in Caches"), &row);
-        ASSERT_TRUE(QTest::qWaitFor([] { return shownToolTip() != nullptr; }, 2000));
+        ASSERT_TRUE(LoopWait::until([] { return shownToolTip() != nullptr; }));
         QWidget *tip = shownToolTip();
         EXPECT_TRUE(tip->testAttribute(Qt::WA_TranslucentBackground));
         EXPECT_EQ(tip->font().pixelSize(), Type::font(TextStyle::caption).pixelSize());

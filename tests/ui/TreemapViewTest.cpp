@@ -4,6 +4,7 @@
 #include "core/scan/Size.h"
 #include "support/AppBundleIcon.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "ui/style/Motion.h"
 
 #include <QSignalSpy>
@@ -120,7 +121,7 @@ TEST_F(TreemapViewTest, ANewPictureOfTheSameTilesIsPaintedBehindTheOneShownAndTh
     level.nodes = {entry("big", gigabyte), entry("small", gigabyte)};
     view->setLevel(level);
     EXPECT_EQ(view->grab().toImage().pixelColor(probe), before);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->grab().toImage().pixelColor(probe) != before; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return view->grab().toImage().pixelColor(probe) != before; }));
     QTest::mouseMove(view.get(), probe);
     EXPECT_EQ(view->hovered(), "/home/u/small");
 }
@@ -142,8 +143,8 @@ TEST_F(TreemapViewTest, ApplicationIconsReadOnAWorkerArePaintedIntoTheirTileWhen
             makeAppBundleWithIcon(apps / name, color, payload += 10'000);
         model->setSizeWalker([](const std::filesystem::path &folder) { return Scanner::sizeBreakdown(folder); });
         model->loadMap(apps);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return model->map().contains(apps.native()) && model->mapProgress().empty(); }, 20000));
+        ASSERT_TRUE(
+            LoopWait::until([&] { return model->map().contains(apps.native()) && model->mapProgress().empty(); }));
 
         view->setLevel({});
         TreemapLevel level;
@@ -154,13 +155,11 @@ TEST_F(TreemapViewTest, ApplicationIconsReadOnAWorkerArePaintedIntoTheirTileWhen
         // The first picture leaves the cells empty (the icons are being read); nothing else
         // changes afterwards, so only the icons' arrival can fill them in.
         const auto spots = [&] { return view->helpSpots(apps.native()); };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !spots().empty(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto now = spots();
-                return std::none_of(now.begin(), now.end(), [](const auto &spot) { return spot.waiting; });
-            },
-            5000));
+        ASSERT_TRUE(LoopWait::until([&] { return !spots().empty(); }));
+        ASSERT_TRUE(LoopWait::until([&] {
+            const auto now = spots();
+            return std::none_of(now.begin(), now.end(), [](const auto &spot) { return spot.waiting; });
+        }));
         const auto painted = spots();
         ASSERT_EQ(painted.size(), 3u);
         const QImage picture = view->grab().toImage();

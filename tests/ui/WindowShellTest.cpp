@@ -1,3 +1,4 @@
+#include "support/LoopWait.h"
 #include "support/WindowFixture.h"
 #include "ui/pages/category/CategoryView.h"
 #include "ui/pages/overview/OverviewView.h"
@@ -292,7 +293,7 @@ TEST_F(WindowShellTest, WhileAScanRunsRescanAndCleanWaitAndSpinnersShow)
     EXPECT_FALSE(sheets().isPresenting());
 
     releaseScans();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([this] { return model->scanning().empty(); }));
     EXPECT_TRUE(rescan->isEnabled());
     EXPECT_FALSE(inWindow("cleanBar.spinner")->isVisible());
     EXPECT_FALSE(inWindow("sidebar.caches.spinner")->isVisible());

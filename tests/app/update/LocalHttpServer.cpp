@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "support/LoopWait.h"
 
 #include <QTest>
 
@@ -20,9 +21,9 @@ void LocalHttpServer::respond(int status, const QByteArray &body, const QByteArr
     contentType_ = contentType;
 }
 
-bool LocalHttpServer::waitForRequests(qsizetype count, int timeoutMs)
+bool LocalHttpServer::waitForRequests(qsizetype count)
 {
-    return QTest::qWaitFor([&] { return requests_.size() >= count; }, timeoutMs);
+    return LoopWait::until([&] { return requests_.size() >= count; });
 }
 
 quint16 LocalHttpServer::closedPort()

@@ -32,7 +32,7 @@ public:
     void setSilent(bool silent) { silent_ = silent; }
 
     const QList<RecordedRequest> &requests() const { return requests_; }
-    bool waitForRequests(qsizetype count, int timeoutMs = 10000);
+    bool waitForRequests(qsizetype count);
 
     // A port on 127.0.0.1 where nothing listens.
     static quint16 closedPort();

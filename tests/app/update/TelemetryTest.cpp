@@ -2,6 +2,7 @@
 #include "LocalHttpServer.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -30,7 +31,7 @@ protected:
     void TearDown() override
     {
         // Let every request end, so that none is cut off at exit.
-        EXPECT_TRUE(QTest::qWaitFor([] { return liveReplies() == 0; }, 20000));
+        EXPECT_TRUE(LoopWait::until([] { return liveReplies() == 0; }));
         Preferences::setStore(std::make_shared<MemorySettingsStore>());
     }
 
@@ -116,7 +117,7 @@ TEST_F(TelemetryTest, PostsTheEventToTheFeedServer)
     EXPECT_EQ(props["seconds"].toInteger(), 7);
 
     // The answer (an error status here) is dropped and the reply released.
-    EXPECT_TRUE(QTest::qWaitFor([] { return liveReplies() == 0; }, 10000));
+    EXPECT_TRUE(LoopWait::until([] { return liveReplies() == 0; }));
 }
 
 TEST_F(TelemetryTest, SendsNothingWithoutConsentOrFeedAddress)
@@ -136,7 +137,7 @@ TEST_F(TelemetryTest, SendsNothingWithoutConsentOrFeedAddress)
     // One allowed event behind them: it must be the only one the server ever sees.
     EXPECT_TRUE(Telemetry::send("marker", {}, deployment));
     ASSERT_TRUE(server.waitForRequests(1));
-    QTest::qWait(200);
+    LoopWait::pause(200);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(QJsonDocument::fromJson(server.requests().front().body)["event"].toString(), "marker");
 }
@@ -178,14 +179,14 @@ TEST_F(TelemetryTest, SilentOrUnreachableServerLeavesNothingBehind)
     EXPECT_TRUE(Telemetry::send("app_launched", {}, deployment));
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(liveReplies(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([] { return liveReplies() == 0; }, 20000));
-    QTest::qWait(200);
+    EXPECT_TRUE(LoopWait::until([] { return liveReplies() == 0; }));
+    LoopWait::pause(200);
     EXPECT_EQ(server.requests().size(), 1);
 
     Deployment unreachable = deployment;
     unreachable.feedURL = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/feed.xml";
     EXPECT_TRUE(Telemetry::send("app_launched", {}, unreachable));
-    EXPECT_TRUE(QTest::qWaitFor([] { return liveReplies() == 0; }, 10000));
+    EXPECT_TRUE(LoopWait::until([] { return liveReplies() == 0; }));
 }
 
 TEST_F(TelemetryTest, SendFromAnotherThreadStartsOnTheMainThread)

@@ -5,6 +5,7 @@
 #include "core/model/Preferences.h"
 #include "platform/UpdaterKeys.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -59,7 +60,7 @@ struct CycleLog {
     }
     bool waitFor(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return cycles.size() >= count; }, 20000);
+        return LoopWait::until([&] { return cycles.size() >= count; });
     }
     std::vector<std::pair<UpdateCheck, UpdateCycleResult>> cycles;
 };
@@ -108,7 +109,7 @@ TEST_F(UpdateManagerTest, NothingStartsWithoutFeedAddressOrKey)
         EXPECT_FALSE(updates.isAvailable());
         ASSERT_NE(updates.controller(), nullptr);
         EXPECT_NE(dynamic_cast<NullUpdater *>(updates.controller()), nullptr);
-        QTest::qWait(100); // past the start-up probe
+        LoopWait::pause(100); // past the start-up probe
         updates.probe();
         updates.controller()->checkForUpdates();
         EXPECT_FALSE(updates.canCheck());
@@ -133,8 +134,8 @@ TEST_F(UpdateManagerTest, ProbesAfterStartAndCountsTheInstallOnce)
     QSignalSpy probing(&updates, &UpdateManager::isProbingChanged);
     QSignalSpy checked(&updates, &UpdateManager::lastCheckedChanged);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.availableVersion() == "2.1"; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !updates.isProbing(); }, 20000));
+    ASSERT_TRUE(LoopWait::until([&] { return updates.availableVersion() == "2.1"; }));
+    ASSERT_TRUE(LoopWait::until([&] { return !updates.isProbing(); }));
     ASSERT_EQ(probing.size(), 2);
     EXPECT_TRUE(probing[0][0].toBool());
     EXPECT_FALSE(probing[1][0].toBool());
@@ -157,7 +158,7 @@ TEST_F(UpdateManagerTest, ProbesAfterStartAndCountsTheInstallOnce)
     updates.probe();
     ASSERT_TRUE(server.waitForRequests(2));
     EXPECT_EQ(queryOf(server.requests()[1]), (Query{{"arch", "amd64"}, {"os", "12.0"}, {"src", "pkg"}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !updates.isProbing(); }, 20000));
+    ASSERT_TRUE(LoopWait::until([&] { return !updates.isProbing(); }));
 }
 
 TEST_F(UpdateManagerTest, NoUpdateClearsTheVersionAndCountsTheInstall)
@@ -165,7 +166,7 @@ TEST_F(UpdateManagerTest, NoUpdateClearsTheVersionAndCountsTheInstall)
     auto updates = manager();
     CycleLog log(updates->controller());
     updates->didFindValidUpdate(release("40", "2.0"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updates->availableVersion() == "2.0"; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return updates->availableVersion() == "2.0"; }));
 
     server.respond(200, feed(item("5", "0.9") + item("7", "1.0")));
     updates->probe();
@@ -173,7 +174,7 @@ TEST_F(UpdateManagerTest, NoUpdateClearsTheVersionAndCountsTheInstall)
     ASSERT_TRUE(log.waitFor(1));
     ASSERT_TRUE(log.cycles[0].second.error);
     EXPECT_EQ(log.cycles[0].second.error->code, 1001);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !updates->isProbing(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return !updates->isProbing(); }));
     EXPECT_TRUE(updates->availableVersion().isNull());
     EXPECT_TRUE(Preferences::boolean(Preferences::Key::installCounted));
 }
@@ -219,7 +220,7 @@ TEST_F(UpdateManagerTest, FailedCyclesLeaveTheCountAndTheFoundVersionAlone)
         ASSERT_TRUE(log.cycles[0].second.error);
         EXPECT_EQ(log.cycles[0].second.error->code, c.code);
         EXPECT_EQ(log.cycles[0].first, UpdateCheck::updateInformation);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !updates->isProbing(); }, 5000));
+        ASSERT_TRUE(LoopWait::until([&] { return !updates->isProbing(); }));
         EXPECT_TRUE(updates->canCheck());
         EXPECT_EQ(updates->availableVersion(), "2.0");
         EXPECT_FALSE(installCounted());
@@ -247,7 +248,7 @@ TEST_F(UpdateManagerTest, BetaChannelOnlyWithBetaUpdates)
 
     updates->probe();
     ASSERT_TRUE(log.waitFor(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !updates->isProbing(); }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return !updates->isProbing(); }));
     EXPECT_EQ(updates->availableVersion(), "2.1");
 
     Preferences::set(Preferences::Key::betaUpdates, std::string("true")); // as the settings file gives it back
@@ -257,7 +258,7 @@ TEST_F(UpdateManagerTest, BetaChannelOnlyWithBetaUpdates)
     EXPECT_EQ(log.cycles[1].first, UpdateCheck::updates);
     ASSERT_TRUE(log.cycles[1].second.update);
     EXPECT_EQ(log.cycles[1].second.update->channel, "beta");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updates->availableVersion() == "3.0b1"; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return updates->availableVersion() == "3.0b1"; }));
 
     Preferences::set(Preferences::Key::betaUpdates, std::string("maybe"));
     EXPECT_TRUE(updates->allowedChannels().empty());
@@ -273,11 +274,11 @@ TEST_F(UpdateManagerTest, ProbeWhileACycleRunsDoesNothing)
     EXPECT_FALSE(updates->canCheck());
     updates->probe();
     EXPECT_FALSE(updates->isProbing());
-    QTest::qWait(100);
+    LoopWait::pause(100);
     EXPECT_EQ(server.requests().size(), 1);
     // Going away with the request still open must not reach the manager.
     updates.reset();
-    QTest::qWait(50);
+    LoopWait::pause(50);
 }
 
 TEST_F(UpdateManagerTest, FoundVersionSurvivesACycleEndAndArrivesFromAnyThread)
@@ -286,11 +287,11 @@ TEST_F(UpdateManagerTest, FoundVersionSurvivesACycleEndAndArrivesFromAnyThread)
     std::thread framework([&] { updates->didFindValidUpdate(release("42", "2.1")); });
     framework.join();
     EXPECT_TRUE(updates->availableVersion().isNull()); // published on the main thread only
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updates->availableVersion() == "2.1"; }, 5000));
+    ASSERT_TRUE(LoopWait::until([&] { return updates->availableVersion() == "2.1"; }));
 
     updates->didFinishUpdateCycle(UpdateCheck::updates, UpdateError{2001, "offline"});
     updates->didFinishUpdateCycle(UpdateCheck::updates, std::nullopt);
-    QTest::qWait(50);
+    LoopWait::pause(50);
     EXPECT_EQ(updates->availableVersion(), "2.1");
     EXPECT_TRUE(installCounted());
 }
@@ -302,7 +303,7 @@ TEST_F(UpdateManagerTest, UpdateAboutToInstallIsReportedWhenAllowed)
     Preferences::set(Preferences::Key::shareAnonymousUsage, true);
     updates->willInstallUpdate(release("43", "2.2"));
     ASSERT_TRUE(server.waitForRequests(1));
-    QTest::qWait(200);
+    LoopWait::pause(200);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().front().method, "POST");
     EXPECT_EQ(server.requests().front().url.path(), "/api/events");

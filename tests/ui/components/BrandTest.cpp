@@ -1,5 +1,6 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
+#include "support/LoopWait.h"
 #include "ui/components/BrandMark.h"
 #include "ui/components/UpdateBadge.h"
 #include "ui/style/Style.h"
@@ -70,7 +71,7 @@ TEST(BrandHeader, TheBadgeShowsWhileAnUpdateIsKnownAndStartsTheCheckOnlyWhenUpda
         UpdateItem item;
         item.displayVersion = "2.1";
         updates.didFindValidUpdate(item);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return header.badge()->isVisible(); }, 5000));
+        ASSERT_TRUE(LoopWait::until([&] { return header.badge()->isVisible(); }));
         EXPECT_EQ(header.badge()->text(), "Update to 2.1");
         EXPECT_EQ(header.badge()->toolTip(), "A new version of Sorvane is available");
         QTest::mouseClick(header.badge(), Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "ui/services/RecordingDesktopServices.h"
 #include "ui/sheet/SheetHost.h"
 #include "ui/style/Motion.h"
@@ -58,7 +59,7 @@ protected:
         releaseScans();
         closeWindows();
         // Scans still running finish into the model before it goes.
-        (void)QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000);
+        (void)LoopWait::until([this] { return model->scanning().empty(); });
         updates.reset();
         model.reset();
         Preferences::setStore(std::make_shared<MemorySettingsStore>());
@@ -90,7 +91,7 @@ protected:
     void scanAndWait()
     {
         model->scan();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return model->scanning().empty(); }, 5000));
+        ASSERT_TRUE(LoopWait::until([this] { return model->scanning().empty(); }));
     }
 
     // Scans started from now on wait in the scanner until `releaseScans`, so a test can look at
