@@ -125,8 +125,8 @@ protected:
         const QPoint at = point.toPoint();
         QHelpEvent event(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list()->viewport(), &event);
-        // A hidden tip goes after a short fade; a shown one stays for seconds.
-        if (!LoopWait::until([] { return !QToolTip::isVisible(); }, 800))
+        // A hidden tip goes after a fade of 300 ms; a shown one stays for ten seconds.
+        if (!LoopWait::until([] { return !QToolTip::isVisible(); }, 3000))
             return QToolTip::text();
         return {};
     }
