@@ -26,9 +26,10 @@ namespace Trash {
 std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &location, std::error_code &error);
 
 // As above, for an entry whose folder is already open; `original` is the path recorded in its
-// `.trashinfo`. `beforeMove` is called when the move has started (the Trash is open and a name
-// reserved) just before the entry is checked to be still in place and moved; tests use it to
-// change the file system at that moment.
+// `.trashinfo`. A link or a mount put on the way to the entry since it was opened fails with
+// `HomeWay::notPlain()`. `beforeMove` is called when the move has started (the Trash is open and
+// a name reserved) just before the entry is checked to be still in place and moved; tests use it
+// to change the file system at that moment.
 std::optional<std::filesystem::path> moveToTrash(const PlacedEntry &entry, const std::filesystem::path &original,
                                                  std::error_code &error, const std::function<void()> &beforeMove = {});
 

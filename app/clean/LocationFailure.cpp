@@ -12,10 +12,7 @@ Cleaner::CleanFailure Cleaner::locationFailure(const std::error_code &error, con
         return CleanError::noTrash();
     if (error == TrashFolders::throughLink())
         return CleanError::trashThroughLink(TrashLocation::named().value_or("").native());
-    // A link or a mount point met on the way at the last moment is the same change as one found
-    // when the way was first opened.
-    if (error == HomeWay::notPlain() || error == std::errc::too_many_symbolic_link_levels ||
-        error == std::errc::cross_device_link)
+    if (error == HomeWay::notPlain())
         return CleanError::changed(location.native());
     return error ? error : std::make_error_code(std::errc::io_error);
 }

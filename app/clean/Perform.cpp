@@ -51,8 +51,12 @@ std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner
         return std::nullopt;
     }
     checkpoint(Cleaner::Checkpoint::beforeRemoval);
-    if ((error = entry->stillInPlace()))
+    if ((error = entry->stillInPlace())) {
+        // A link or a mount put on the way since breaks the rule it was reached by.
+        if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
+            error = HomeWay::notPlain();
         return Cleaner::locationFailure(error, given);
+    }
     error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
     if (error)
         return error;
