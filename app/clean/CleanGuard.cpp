@@ -61,18 +61,19 @@ std::optional<fs::path> strictlyBelow(const fs::path &root, const fs::path &give
 
 std::optional<WayPlace> wayPlaceOf(const fs::path &given)
 {
-    const fs::path home = Home::resolved();
-    for (const fs::path &form : {Home::path(), home}) {
-        if (auto relative = strictlyBelow(form, given))
-            return WayPlace{Place::home, home, std::move(*relative)};
-    }
-    // The user's own entries directly in the private temporary folder.
+    // The user's own entries directly in the private temporary folder, taken from $TMPDIR also
+    // where that lies inside the home folder.
     if (const auto temp = TemporaryFolder::perUser()) {
         const fs::path resolvedTemp = resolvedPath(*temp).value_or(*temp);
         for (const fs::path &form : {*temp, resolvedTemp}) {
             if (given.parent_path() == form && given.has_filename())
                 return WayPlace{Place::temporary, resolvedTemp, given.filename()};
         }
+    }
+    const fs::path home = Home::resolved();
+    for (const fs::path &form : {Home::path(), home}) {
+        if (auto relative = strictlyBelow(form, given))
+            return WayPlace{Place::home, home, std::move(*relative)};
     }
     return std::nullopt;
 }
