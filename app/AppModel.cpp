@@ -165,6 +165,15 @@ void AppModel::setIsFreeingTrash(bool isFreeingTrash)
     emit isFreeingTrashChanged();
 }
 
+void AppModel::setMapTrashFailure(std::optional<MapTrashFailure> failure)
+{
+    assertMainThread();
+    if (mapTrashFailure_ == failure)
+        return;
+    mapTrashFailure_ = std::move(failure);
+    emit mapTrashFailureChanged();
+}
+
 void AppModel::setLastResult(std::optional<CleanResult> result)
 {
     assertMainThread();

@@ -52,6 +52,13 @@ public:
         int total = 0;
         bool operator==(const MapProgress &) const = default;
     };
+    // A Space Map entry that could not be moved to the Trash: its name and why, in the cleaner's
+    // words (as a failed item of a clean).
+    struct MapTrashFailure {
+        std::string name;
+        std::string message;
+        bool operator==(const MapTrashFailure &) const = default;
+    };
     // Measures a folder and each entry directly inside it in one walk.
     using SizeWalker = std::function<Scanner::SizeBreakdown(const std::filesystem::path &)>;
     // Scans one category (runs on a worker thread).
@@ -89,6 +96,9 @@ public:
     const std::map<std::string, MapProgress> &mapProgress() const { return mapProgress_; }
     const std::set<std::string> &mapUpdating() const { return mapUpdating_; }
     const std::optional<Category> &route() const { return route_; }
+    // Why the last move of a Space Map entry to the Trash failed; none when it worked (an entry
+    // that was already gone counts as moved) and until the first move. A scan clears it.
+    const std::optional<MapTrashFailure> &mapTrashFailure() const { return mapTrashFailure_; }
 
     // The three properties views write directly: the page shown, the selected ids (a whole
     // safety group at once) and the Space Map listings (emptied after a move to the Trash).
@@ -99,9 +109,10 @@ public:
     // Lists `folder` (none: the top level) into `map`, shows the sizes the cache remembers and
     // measures every measurable entry in the background, filling the sizes in as they arrive.
     void loadMap(const std::optional<std::filesystem::path> &folder);
-    // Moves a Space Map entry to the Trash in the background. When the move is over, whether it
-    // worked or not (a failure is reported nowhere), the listings are emptied, so every level is
-    // listed and measured again; also when the page that asked is gone by then.
+    // Moves a Space Map entry to the Trash in the background, by the rule a clean takes a
+    // location by. When the move is over, `mapTrashFailure` says whether it failed and why, and
+    // whether it worked or not the listings are emptied, so every level is listed and measured
+    // again; also when the page that asked is gone by then.
     void moveMapEntryToTrash(const std::filesystem::path &location);
 
     // Waits until the Space Map's size cache file holds everything measured so far: it is
@@ -182,6 +193,7 @@ signals:
     void mapProgressChanged();
     void mapUpdatingChanged();
     void routeChanged();
+    void mapTrashFailureChanged();
 
 private:
     // What one background walk of a Space Map entry found.
@@ -266,6 +278,7 @@ private:
     void setMapListing(const std::string &key, std::vector<MapNode> nodes);
     void setMapProgressEntry(const std::string &key, std::optional<MapProgress> progress);
     void setMapUpdatingEntry(const std::string &key, bool updating);
+    void setMapTrashFailure(std::optional<MapTrashFailure> failure);
 
     // Space Map measuring (AppModelMap.cpp).
     std::vector<MapNode> withCachedSizes(const std::string &key, std::vector<MapNode> nodes) const;
@@ -305,6 +318,7 @@ private:
     std::set<std::string> mapMeasuring_;
     std::map<std::string, std::uint64_t> mapFromParent_; // sub-folder key -> run that listed it from the cache
     std::optional<Category> route_ = Category::overview;
+    std::optional<MapTrashFailure> mapTrashFailure_;
     Date scanStarted_;
 
     std::map<std::uint64_t, MapRun> mapRuns_;

@@ -10,6 +10,7 @@
 #include "app/AppModel.h"
 #include "app/BackgroundTask.h"
 #include "app/SpaceMap.h"
+#include "app/clean/LocationFailure.h"
 #include "platform/MountPoint.h"
 #include "platform/ThreadPriority.h"
 #include "platform/Trash.h"
@@ -159,13 +160,19 @@ void AppModel::moveMapEntryToTrash(const fs::path &location)
     assertMainThread();
     // Off the main thread: moving a big folder across file systems copies it. Whatever the
     // outcome, the listings may show what moved, so they all go once it is over.
-    runInBackground<bool>(
+    runInBackground<std::optional<std::string>>(
         listings_, arena_, this,
-        [location] {
+        [location]() -> std::optional<std::string> {
             std::error_code error;
-            return Trash::moveToTrash(location, error).has_value();
+            if (Trash::moveToTrash(location, error) || error == std::errc::no_such_file_or_directory)
+                return std::nullopt;
+            return Cleaner::locationFailure(error, location).description();
         },
-        [this](bool) { setMap({}); });
+        [this, name = location.filename().native()](std::optional<std::string> message) {
+            setMapTrashFailure(message ? std::optional<MapTrashFailure>(MapTrashFailure{name, std::move(*message)})
+                                       : std::nullopt);
+            setMap({});
+        });
 }
 
 void AppModel::listedInBackground(std::uint64_t runId, std::vector<MapNode> listing, Targets targets)
@@ -297,7 +304,11 @@ AppModel::Measurement AppModel::measure(const WalkJob &job, const Target &target
     Measurement measurement;
     measurement.id = target.location;
     measurement.position = target.position;
-    const MountPoint::Entry entry = MountPoint::entryAt(target.location);
+    // A top-level place is measured where it leads (the home folder reached through a link);
+    // its listing keeps the path it is shown by.
+    const fs::path url = target.location;
+    const fs::path walked = job.insideFolder ? url : SpaceMap::measuredLocation(url);
+    const MountPoint::Entry entry = MountPoint::entryAt(walked.native());
     // A folder's walks stay on its file system, so a mount point inside it (a disk mounted in the
     // home, a container's overlay under /var) shows 0 there: it adds nothing to the folder's own
     // total either. It is not walked now: opening it measures it on its own file system. The top
@@ -306,11 +317,10 @@ AppModel::Measurement AppModel::measure(const WalkJob &job, const Target &target
         measurement.ownFileSystem = true;
         return measurement;
     }
-    const fs::path url = target.location;
     // Whatever goes wrong in the walk, the result still comes back (as 0) so the folder's
     // measuring can end.
     try {
-        Scanner::SizeBreakdown breakdown = job.walker(url);
+        Scanner::SizeBreakdown breakdown = job.walker(walked);
         measurement.total = breakdown.total;
         measurement.children = std::move(breakdown.children);
     } catch (...) {
@@ -320,7 +330,7 @@ AppModel::Measurement AppModel::measure(const WalkJob &job, const Target &target
     // Read again after the walk: a folder that went meanwhile gets no look-ahead. (A file that
     // became a folder gets none either, until its parent is measured again.)
     std::error_code error;
-    const bool isDirectory = entry.isDirectory && fs::symlink_status(url, error).type() == fs::file_type::directory;
+    const bool isDirectory = entry.isDirectory && fs::symlink_status(walked, error).type() == fs::file_type::directory;
     // The folder's own listing for the look-ahead, made here so the main thread never waits
     // for a directory; the main thread decides whether it is used.
     // Its entries get the sizes the same walk found; one the walk did not report shows 0.

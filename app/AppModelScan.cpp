@@ -36,6 +36,7 @@ void AppModel::scan()
     setItems({});
     replaceSelection({});
     setLastResult(std::nullopt);
+    setMapTrashFailure(std::nullopt);
     setDisk(DiskInfo::current());
     recheckAccess();
     startMacProbe();

@@ -105,6 +105,11 @@ std::vector<MapNode> SpaceMap::rootNodes(const fs::path &systemRoot)
     return nodes;
 }
 
+fs::path SpaceMap::measuredLocation(const fs::path &place)
+{
+    return place == Scanner::home() ? Home::resolved() : place;
+}
+
 std::optional<std::vector<MapNode>> SpaceMap::childrenUpTo(const fs::path &folder, std::size_t limit)
 {
     std::vector<MapNode> nodes;

@@ -33,6 +33,11 @@ std::string systemNodeNote(std::string_view osName = systemName());
 // screenshots pass a fake one); the home folder is always Scanner::home().
 std::vector<MapNode> rootNodes(const std::filesystem::path &systemRoot = "/");
 
+// Where a top-level place is measured: the home folder where its path leads, since a home
+// reached through a link (HOME=/link/to/home) is the home all the same and a link measures 0;
+// every other place as it is.
+std::filesystem::path measuredLocation(const std::filesystem::path &place);
+
 // The entries directly inside `folder`, hidden ones included and links left out, in the order
 // the file system lists them; empty when the folder cannot be listed.
 std::vector<MapNode> children(const std::filesystem::path &folder);

@@ -2,77 +2,106 @@
 
 #include "platform/Home.h"
 #include "platform/MountPoint.h"
-#include "platform/OpenBeneath.h"
+#include "platform/PathText.h"
 
+#include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// `location` below `home` as a relative path, or none when it is not strictly below it.
-std::optional<fs::path> below(const fs::path &home, const fs::path &location)
+class HomeWayErrors : public std::error_category {
+public:
+    const char *name() const noexcept override { return "home way"; }
+    std::string message(int) const override
+    {
+        return "The location is reached through a symbolic link, is one, or lies on another file system.";
+    }
+};
+
+const HomeWayErrors &homeWayErrors()
 {
-    if (home == home.root_path() || location == home || !Home::contains(home, location))
-        return std::nullopt;
-    return location.lexically_relative(home);
+    static const HomeWayErrors category;
+    return category;
 }
 
-// The rules of isPlain; `wholeTree` adds the one for mounts below the entry.
-bool plainWay(const fs::path &location, std::string_view mountInfo, bool wholeTree)
+// `location` below `root` as a relative path, or none when it is not strictly below it.
+std::optional<fs::path> below(const fs::path &root, const fs::path &location)
 {
-    fs::path normal = location.lexically_normal();
-    if (!normal.has_filename())
-        normal = normal.parent_path();
-    const fs::path resolvedHome = Home::resolved();
-    std::optional<fs::path> relative = below(Home::path(), normal);
-    if (!relative)
-        relative = below(resolvedHome, normal);
-    if (!relative || relative->empty() || *relative->begin() == "..")
-        return false;
-
-    std::error_code error;
-    const FileDescriptor root = OpenBeneath::root(resolvedHome, error);
-    if (!root.valid())
-        return false;
-    // The folder that holds the entry, opened as a clean opens it: no link, no other file system.
-    const FileDescriptor folder = OpenBeneath::folder(root.get(), relative->parent_path(), error);
-    if (!folder.valid())
-        return false;
-    const std::string name = relative->filename().native();
-    struct stat folderStatus {};
-    struct statx entry {};
-    if (::fstat(folder.get(), &folderStatus) != 0 ||
-        ::statx(folder.get(), name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &entry) != 0)
-        return false;
-    // A link is removed as a link: what it leads to is never what the clean takes.
-    if (S_ISLNK(entry.stx_mode))
-        return false;
-    if (makedev(entry.stx_dev_major, entry.stx_dev_minor) != folderStatus.st_dev)
-        return false;
-    if ((entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (entry.stx_attributes & STATX_ATTR_MOUNT_ROOT))
-        return false;
-    // The way has no links, so this is where the kernel's mount table names the entry.
-    const std::string resolved = (resolvedHome / *relative).native();
-    if (MountPoint::listedIn(mountInfo, resolved))
-        return false;
-    return !wholeTree || !S_ISDIR(entry.stx_mode) || !MountPoint::listedBelow(mountInfo, resolved);
+    if (root == root.root_path() || location == root || !Home::contains(root, location))
+        return std::nullopt;
+    return location.lexically_relative(root);
 }
 
 } // namespace
 
+std::error_code HomeWay::notPlain()
+{
+    return {1, homeWayErrors()};
+}
+
+std::optional<PlacedEntry> HomeWay::open(const fs::path &root, const fs::path &location, std::string_view mountInfo,
+                                         std::error_code &error, bool wholeTree)
+{
+    error.clear();
+    fs::path normal = location.lexically_normal();
+    if (!normal.has_filename())
+        normal = normal.parent_path();
+    const fs::path resolvedRoot = resolvedPath(root).value_or(root);
+    std::optional<fs::path> relative = below(root, normal);
+    if (!relative)
+        relative = below(resolvedRoot, normal);
+    if (!relative || relative->empty() || *relative->begin() == "..") {
+        error = notPlain();
+        return std::nullopt;
+    }
+    // The folder that holds the entry, opened as a clean opens it: no link, no other file system.
+    std::optional<PlacedEntry> entry = PlacedEntry::open(resolvedRoot, resolvedRoot / *relative, error);
+    if (!entry) {
+        if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
+            error = notPlain();
+        return std::nullopt;
+    }
+    if ((error = checkEntry(entry->folder(), entry->name(), mountInfo, wholeTree)))
+        return std::nullopt;
+    return entry;
+}
+
+std::error_code HomeWay::checkEntry(int folder, const std::string &name, std::string_view mountInfo, bool wholeTree)
+{
+    struct statx entry {};
+    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &entry) != 0)
+        return lastSystemError();
+    // A link is removed as a link: what it leads to is never what the clean takes.
+    if (S_ISLNK(entry.stx_mode) || MountPoint::isMountPoint(folder, name, mountInfo))
+        return notPlain();
+    if (wholeTree && S_ISDIR(entry.stx_mode)) {
+        // The way has no links, so the kernel's path of the folder is how the mount table names it.
+        const std::string parent = MountPoint::pathOf(folder);
+        if (!parent.empty() && MountPoint::listedBelow(mountInfo, parent == "/" ? "/" + name : parent + "/" + name))
+            return notPlain();
+    }
+    return {};
+}
+
+bool HomeWay::isPlainBelow(const fs::path &root, const fs::path &location, std::string_view mountInfo)
+{
+    std::error_code error;
+    return open(root, location, mountInfo, error).has_value();
+}
+
 bool HomeWay::isPlain(const fs::path &location, std::string_view mountInfo)
 {
-    return plainWay(location, mountInfo, true);
+    return isPlainBelow(Home::path(), location, mountInfo);
 }
 
 bool HomeWay::reaches(const fs::path &location, std::string_view mountInfo)
 {
-    return plainWay(location, mountInfo, false);
+    std::error_code error;
+    return open(Home::path(), location, mountInfo, error, false).has_value();
 }
 
 bool HomeWay::isPlain(const fs::path &location)

@@ -1,14 +1,43 @@
 #pragma once
 
-#include <filesystem>
-#include <string_view>
+#include "platform/PlacedEntry.h"
 
-// Whether a clean could take a location below the home folder whole. A clean reaches an item
-// from the resolved home folder through descriptors (see OpenBeneath): never through a symbolic
-// link, never into another file system; it acts on a link as a link, refuses a mount point and
-// stops where another file system is mounted inside the tree. A scan offers only what passes
-// here, so that what it offers is what a clean takes.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// Whether a clean could take a location below the home folder (or below the private temporary
+// folder) whole, and the way a clean reaches it. A clean reaches an item from the resolved root
+// folder through descriptors (see OpenBeneath): never through a symbolic link, never into another
+// file system; it refuses a location that is a link or a mount point and one with another file
+// system mounted inside. A scan offers only what passes here, and the clean opens what it takes
+// through here at the moment it acts, so what the scan offered is what the clean takes: a link
+// or a mount put in place since fails, and nothing is touched.
 namespace HomeWay {
+
+// The error for a location that breaks the rule: a link or a mount point on the way or at the
+// location itself, a folder on another file system, or something mounted below a folder taken
+// whole.
+std::error_code notPlain();
+
+// Opens the folder that holds `location` from the root down, the way a clean does, and checks
+// the entry there. `location` must lie strictly below `root`, written below `root` as given (the
+// home folder as $HOME gives it, $TMPDIR) or below its resolved form; the way is opened from the
+// resolved root. With `wholeTree`, nothing may be mounted below the entry. Gives the entry, or
+// none with `error`: notPlain() where the rule is broken (a location not below the root
+// included), ENOENT or ENOTDIR where nothing is there, else the system's error.
+std::optional<PlacedEntry> open(const std::filesystem::path &root, const std::filesystem::path &location,
+                                std::string_view mountInfo, std::error_code &error, bool wholeTree = true);
+
+// The rule for the entry `name` of a folder that is already open (reached by the rule): not a
+// link, not a mount point, a folder on the open folder's file system, and with `wholeTree`
+// nothing mounted below it. ENOENT when nothing is there, notPlain() when the rule is broken.
+std::error_code checkEntry(int folder, const std::string &name, std::string_view mountInfo, bool wholeTree = true);
+
+// True when `open` would give the entry.
+bool isPlainBelow(const std::filesystem::path &root, const std::filesystem::path &location, std::string_view mountInfo);
 
 // True when an entry is at `location`, a path strictly below the home folder as Home::path() or
 // Home::resolved() writes it, and: every folder on the way down from the resolved home folder is

@@ -47,17 +47,6 @@ std::string readMountInfo()
     return text;
 }
 
-// Where the open folder lies, as the kernel names it; empty when it cannot say.
-std::string pathOf(int folder)
-{
-    const std::string link = "/proc/self/fd/" + std::to_string(folder);
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
-    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer || buffer[0] != '/')
-        return {};
-    return std::string(buffer, static_cast<std::size_t>(n));
-}
-
 } // namespace
 
 bool MountPoint::isMountRoot(int fd)
@@ -68,23 +57,52 @@ bool MountPoint::isMountRoot(int fd)
     return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 
-bool MountPoint::isMountPoint(int folder, const std::string &name)
+std::string MountPoint::pathOf(int fd)
 {
-    struct stat folderStatus {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer || buffer[0] != '/')
+        return {};
+    return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+namespace {
+
+// The rule of isMountPoint; `mountInfo` is read only when the kernel's own answers say no.
+template <typename MountInfo>
+bool mountPointAt(int folder, const std::string &name, MountInfo mountInfo)
+{
     struct statx entry {};
-    if (::fstat(folder, &folderStatus) != 0 ||
-        ::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &entry) != 0)
+    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &entry) != 0)
         return false;
     if (S_ISLNK(entry.stx_mode))
         return false; // a link is never followed, so nothing mounted behind it is reached
-    if (makedev(entry.stx_dev_major, entry.stx_dev_minor) != folderStatus.st_dev)
-        return true;
     if ((entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (entry.stx_attributes & STATX_ATTR_MOUNT_ROOT))
         return true;
-    const std::string parent = pathOf(folder);
+    if (S_ISDIR(entry.stx_mode)) {
+        struct stat folderStatus {};
+        if (::fstat(folder, &folderStatus) != 0)
+            return false;
+        if (makedev(entry.stx_dev_major, entry.stx_dev_minor) != folderStatus.st_dev)
+            return true;
+    }
+    const std::string parent = MountPoint::pathOf(folder);
     if (parent.empty())
         return false;
-    return listedIn(readMountInfo(), parent == "/" ? "/" + name : parent + "/" + name);
+    return MountPoint::listedIn(mountInfo(), parent == "/" ? "/" + name : parent + "/" + name);
+}
+
+} // namespace
+
+bool MountPoint::isMountPoint(int folder, const std::string &name)
+{
+    return mountPointAt(folder, name, [] { return readMountInfo(); });
+}
+
+bool MountPoint::isMountPoint(int folder, const std::string &name, std::string_view mountInfo)
+{
+    return mountPointAt(folder, name, [mountInfo] { return mountInfo; });
 }
 
 MountPoint::Entry MountPoint::entryAt(const std::string &location)

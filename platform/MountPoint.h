@@ -10,10 +10,19 @@ namespace MountPoint {
 // True when the open file `fd` is the root of a mount, as the kernel marks it.
 bool isMountRoot(int fd);
 
-// True when the entry `name` of the open folder `folder` is a mount point: it lies on another
-// device than the folder, the kernel marks it as the root of a mount, or the process's mount
-// table lists it. A bind mount of a folder of the same file system is found by the last two.
+// True when the entry `name` of the open folder `folder` is a mount point: the kernel marks it as
+// the root of a mount, the process's mount table lists it, or it is a folder on another device
+// than the folder that holds it. Only folders are compared by device: on an overlay whose layers
+// lie on other file systems, a file reports the device of the layer it lies in while its folder
+// reports the overlay's own. A link is never a mount point (it is never followed).
 bool isMountPoint(int folder, const std::string &name);
+
+// As above, with `mountInfo` the text of /proc/self/mountinfo read once for many entries.
+bool isMountPoint(int folder, const std::string &name, std::string_view mountInfo);
+
+// Where the open file `fd` lies, as the kernel names it (the form the mount table uses); empty
+// when it cannot say.
+std::string pathOf(int fd);
 
 // What lies at `location` (an absolute path), read without following a link; nothing there
 // reads as a file where no file system begins.

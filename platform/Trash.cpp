@@ -2,6 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/Home.h"
+#include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
 #include "platform/PathText.h"
 #include "platform/SafeRemove.h"
@@ -115,23 +116,24 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
         error = {EINVAL, std::generic_category()};
         return std::nullopt;
     }
-    // Inside the home folder the way to the item is opened from the home folder down, so a
-    // folder swapped for a link on the way cannot send somebody else's files to the Trash.
-    // A path written inside the home folder is taken as written: a link on its way makes it
-    // fail rather than lead somewhere else.
+    // Inside the home folder the item is reached as a clean reaches it (HomeWay): from the home
+    // folder down, with no link on the way, so a folder swapped for a link cannot send somebody
+    // else's files to the Trash. A link, a mount point or a folder with something mounted inside
+    // is not moved either. A path written inside the home folder is taken as written; one that
+    // leads into it through a link elsewhere is refused as well.
     std::optional<PlacedEntry> entry;
     const fs::path home = Home::resolved();
     const fs::path plainHome = Home::path();
+    const bool hasHome = home != home.root_path() && plainHome != plainHome.root_path();
     const fs::path parent = original.parent_path();
-    if (home != home.root_path() && plainHome != plainHome.root_path() && Home::contains(plainHome, parent)) {
-        entry = PlacedEntry::open(home, (home / parent.lexically_relative(plainHome) / name).lexically_normal(), error);
-    } else if (const auto folder = resolvedPath(parent);
-               folder && home != home.root_path() && Home::contains(home, *folder)) {
-        entry = PlacedEntry::open(home, *folder / name, error);
+    if (hasHome && (Home::contains(plainHome, parent) || Home::contains(home, parent))) {
+        entry = HomeWay::open(plainHome, original, MountPoint::currentMountInfo(), error);
+    } else if (const auto folder = resolvedPath(parent); folder && hasHome && Home::contains(home, *folder)) {
+        error = HomeWay::notPlain();
     } else {
-        FileDescriptor parent(::open(original.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (parent.valid())
-            entry = PlacedEntry::inFolder(std::move(parent), name.native(), original);
+        FileDescriptor opened(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (opened.valid())
+            entry = PlacedEntry::inFolder(std::move(opened), name.native(), original);
         else
             error = lastSystemError();
     }
@@ -184,6 +186,9 @@ std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::p
             beforeMove();
         // The way to the item must still be the one that was checked.
         if ((error = entry.stillInPlace())) {
+            // A link or a mount put on the way since breaks the rule it was reached by.
+            if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
+                error = HomeWay::notPlain();
             ::unlinkat(folders->info(), infoName.c_str(), 0);
             return std::nullopt;
         }

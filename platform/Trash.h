@@ -13,20 +13,23 @@
 // the deletion date, as every Linux desktop expects.
 namespace Trash {
 
-// Moves `location` (a link is moved as a link) into the Trash and records where it came from.
-// Creates the Trash folders (mode 0700) when they are missing and picks a name not in use.
-// Gives where the item now lies (inside `TrashLocation::filesFolder()`), or none with `error` set. The item
-// is never copied: a location on another file system fails with the system's EXDEV error, a
-// mount point with EBUSY. A Trash that does not lie inside the home folder on its file system
-// fails with `TrashFolders::misplaced()`, and where there is no Trash (see TrashLocation) the
-// move fails with `TrashFolders::unavailable()`; nothing moves. A location inside the home folder
-// is reached from the home folder down without following links (see PlacedEntry).
+// Moves `location` into the Trash and records where it came from. Creates the Trash folders
+// (mode 0700) when they are missing and picks a name not in use. Gives where the item now lies
+// (inside `TrashLocation::filesFolder()`), or none with `error` set. The item is never copied: a
+// location on another file system fails with the system's EXDEV error, a mount point with EBUSY.
+// A location inside the home folder is reached as a clean reaches it (HomeWay): one that is a
+// link or a mount point, is reached through a link or on another file system, or holds a mount,
+// fails with `HomeWay::notPlain()`. A Trash reached through a link fails with
+// `TrashFolders::throughLink()`, one on another file system with `TrashFolders::misplaced()`,
+// and where there is no Trash (see TrashLocation) the move fails with
+// `TrashFolders::unavailable()`; nothing moves.
 std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &location, std::error_code &error);
 
 // As above, for an entry whose folder is already open; `original` is the path recorded in its
-// `.trashinfo`. `beforeMove` is called when the move has started (the Trash is open and a name
-// reserved) just before the entry is checked to be still in place and moved; tests use it to
-// change the file system at that moment.
+// `.trashinfo`. A link or a mount put on the way to the entry since it was opened fails with
+// `HomeWay::notPlain()`. `beforeMove` is called when the move has started (the Trash is open and
+// a name reserved) just before the entry is checked to be still in place and moved; tests use it
+// to change the file system at that moment.
 std::optional<std::filesystem::path> moveToTrash(const PlacedEntry &entry, const std::filesystem::path &original,
                                                  std::error_code &error, const std::function<void()> &beforeMove = {});
 

@@ -20,11 +20,14 @@ public:
     {
         if (condition == unavailableCode)
             return "XDG_DATA_HOME names no folder inside your home folder, so there is no Trash.";
-        return "The Trash does not lie inside your home folder.";
+        if (condition == throughLinkCode)
+            return "The Trash is reached through a symbolic link, so there is no Trash.";
+        return "The Trash is not a folder on your home folder's file system.";
     }
 
     static constexpr int misplacedCode = 1;
     static constexpr int unavailableCode = 2;
+    static constexpr int throughLinkCode = 3;
 };
 
 const TrashErrors &trashErrors()
@@ -50,8 +53,9 @@ std::optional<fs::path> relativeToHome(const fs::path &trash)
     return std::nullopt;
 }
 
-// One folder below `parent`, made first when asked. A link, a mount point or a file in its
-// place means the Trash would lie elsewhere.
+// One folder below `parent`, made first when asked. A link in its place means there is no Trash
+// (it is used only where it is reached without one); a mount point or a file means the Trash
+// would lie elsewhere.
 FileDescriptor step(int parent, const fs::path &name, bool create, std::error_code &error)
 {
     if (create && ::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -59,8 +63,9 @@ FileDescriptor step(int parent, const fs::path &name, bool create, std::error_co
         return FileDescriptor();
     }
     FileDescriptor next = OpenBeneath::folder(parent, name, error);
-    if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link ||
-        error == std::errc::not_a_directory)
+    if (error == std::errc::too_many_symbolic_link_levels)
+        error = TrashFolders::throughLink();
+    else if (error == std::errc::cross_device_link || error == std::errc::not_a_directory)
         error = TrashFolders::misplaced();
     return next;
 }
@@ -77,10 +82,16 @@ std::error_code TrashFolders::unavailable()
     return {TrashErrors::unavailableCode, trashErrors()};
 }
 
+std::error_code TrashFolders::throughLink()
+{
+    return {TrashErrors::throughLinkCode, trashErrors()};
+}
+
 std::optional<TrashFolders> TrashFolders::open(bool create, std::error_code &error)
 {
     error.clear();
-    const auto trash = TrashLocation::folder();
+    // The Trash the variables name: a link on the way to it is found below, on what is opened.
+    const auto trash = TrashLocation::named();
     if (!trash) {
         error = unavailable();
         return std::nullopt;

@@ -4,10 +4,39 @@
 #include "platform/UserFolders.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path> TrashLocation::folder()
+namespace {
+
+// False when a folder on the way from the home folder down to the Trash's "files" or "info"
+// is a link. Missing folders end the way: they are made when the Trash is first used. A Trash
+// that is not below the home folder is left to the Trash's folders to refuse.
+bool reachedWithoutLink(const fs::path &trash)
+{
+    for (const fs::path &home : {Home::path(), Home::resolved()}) {
+        if (home == home.root_path() || trash == home || !Home::contains(home, trash))
+            continue;
+        for (const fs::path &end : {trash / "files", trash / "info"}) {
+            fs::path way = home;
+            for (const fs::path &component : end.lexically_relative(home)) {
+                way /= component;
+                struct stat st {};
+                if (::lstat(way.c_str(), &st) != 0)
+                    break;
+                if (S_ISLNK(st.st_mode))
+                    return false;
+            }
+        }
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<fs::path> TrashLocation::named()
 {
     // The base-directory rules read an empty value as an unset one, and ignore a relative one.
     const char *dataHome = std::getenv("XDG_DATA_HOME");
@@ -16,6 +45,14 @@ std::optional<fs::path> TrashLocation::folder()
     if (auto folder = UserFolders::admitted(dataHome, Home::path()))
         return *folder / "Trash";
     return std::nullopt;
+}
+
+std::optional<fs::path> TrashLocation::folder()
+{
+    auto trash = named();
+    if (!trash || !reachedWithoutLink(*trash))
+        return std::nullopt;
+    return trash;
 }
 
 std::optional<fs::path> TrashLocation::filesFolder()

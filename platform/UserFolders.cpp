@@ -1,6 +1,7 @@
 #include "platform/UserFolders.h"
 
 #include "platform/Home.h"
+#include "platform/PathText.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -24,21 +25,29 @@ std::optional<fs::path> UserFolders::admitted(const char *value, const fs::path 
     fs::path folder = fs::path(value).lexically_normal();
     if (!folder.has_filename())
         folder = folder.parent_path();
-    if (folder == home || !Home::contains(home, folder))
-        return std::nullopt;
-    // Down from the home folder one component at a time, never following a link: a link
-    // anywhere on the way could lead outside. A missing component ends the walk (nothing is
-    // there to be found).
-    fs::path way = home;
-    for (const fs::path &component : folder.lexically_relative(home)) {
-        way /= component;
-        struct stat st {};
-        if (::lstat(way.c_str(), &st) != 0)
-            break;
-        if (S_ISLNK(st.st_mode))
+    // The home folder as written and with its links resolved are the same folder: a value may be
+    // written below either.
+    const fs::path resolvedHome = resolvedPath(home).value_or(home);
+    for (const fs::path &form : {home, resolvedHome}) {
+        if (folder == form || form == form.root_path())
             return std::nullopt;
+        if (!Home::contains(form, folder))
+            continue;
+        // Down from the home folder one component at a time, never following a link: a link
+        // anywhere on the way could lead outside. A missing component ends the walk (nothing is
+        // there to be found).
+        fs::path way = form;
+        for (const fs::path &component : folder.lexically_relative(form)) {
+            way /= component;
+            struct stat st {};
+            if (::lstat(way.c_str(), &st) != 0)
+                break;
+            if (S_ISLNK(st.st_mode))
+                return std::nullopt;
+        }
+        return folder;
     }
-    return folder;
+    return std::nullopt;
 }
 
 fs::path UserFolders::cache()

@@ -5,9 +5,10 @@
 
 // The freedesktop base folders of the home folder: where applications keep their caches,
 // their settings and their data. The variables come from the environment, so a value is taken
-// only when it is an absolute path that lies strictly below the home folder, read as text
-// ("." and ".." resolved without asking the file system) and with no symbolic link on the way
-// down from the home folder to it. Anything else (the home folder itself, "/", a folder outside
+// only when it is an absolute path that lies strictly below the home folder (written as $HOME
+// gives it or with its links resolved: both are the home), read as text ("." and ".." resolved
+// without asking the file system) and with no symbolic link on the way down from the home
+// folder to it. Anything else (the home folder itself, "/", a folder outside
 // the home, a relative path, a link) leaves the default in its place.
 namespace UserFolders {
 

@@ -16,10 +16,16 @@ std::string Cleaner::CleanError::description() const
     case Kind::holdsExcluded:
         return payload_ + " is excluded from cleaning, so the folder that holds it was left alone.";
     case Kind::trashMisplaced:
-        return "The Trash (" + payload_ + ") leads outside your home folder, so nothing was moved to it.";
+        return "The Trash (" + payload_ +
+               ") is not a folder on your home folder's file system, so nothing was moved to "
+               "it.";
     case Kind::noTrash:
         return "There is no Trash: XDG_DATA_HOME does not name a folder inside your home folder, so nothing was "
                "moved.";
+    case Kind::trashThroughLink:
+        return "There is no Trash: " + payload_ + " is reached through a symbolic link, so nothing was moved.";
+    case Kind::changed:
+        return payload_ + " changed since the scan and was left alone.";
     }
     return {};
 }

@@ -14,8 +14,10 @@ public:
         adminCancelled,    // the administrator's authorisation was not given
         adminNotQualified, // an administrator location that the batch may not remove
         holdsExcluded,     // a location that holds a folder of "excludedPaths"
-        trashMisplaced,    // the Trash does not lie inside the home folder on its file system
+        trashMisplaced,    // the Trash is not a folder inside the home folder on its file system
         noTrash,           // $XDG_DATA_HOME names no folder of the home, so there is no Trash
+        trashThroughLink,  // the Trash is reached through a link, so there is no Trash
+        changed,           // the location is no longer what the scan offered (a link or a mount now)
     };
 
     static CleanError protectedPath(std::string path) { return {Kind::protected_, std::move(path)}; }
@@ -26,6 +28,8 @@ public:
     static CleanError holdsExcluded(std::string folder) { return {Kind::holdsExcluded, std::move(folder)}; }
     static CleanError trashMisplaced(std::string trash) { return {Kind::trashMisplaced, std::move(trash)}; }
     static CleanError noTrash() { return {Kind::noTrash, {}}; }
+    static CleanError trashThroughLink(std::string trash) { return {Kind::trashThroughLink, std::move(trash)}; }
+    static CleanError changed(std::string path) { return {Kind::changed, std::move(path)}; }
 
     Kind kind() const { return kind_; }
     // The path or command the error names; empty for `adminCancelled` and `noTrash`.

@@ -40,34 +40,58 @@ std::set<std::string> protectedLocations()
     return result;
 }
 
-bool ownedByUser(const fs::path &location)
+// The place a location written as `given` (standardised) lies in, where the way to it is opened
+// from the place's root folder through descriptors, by the rule the scans apply (HomeWay): below
+// the home folder, or directly in the private temporary folder. The root comes resolved, with
+// the location's path below it as written.
+struct WayPlace {
+    Place place;
+    fs::path root;
+    fs::path relative;
+};
+
+std::optional<fs::path> strictlyBelow(const fs::path &root, const fs::path &given)
 {
-    struct stat st {};
-    return ::lstat(location.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+    // A root of "/" (no usable home folder) would hold every location on the disk: then nothing
+    // counts as inside it.
+    if (root == root.root_path() || given == root || !Home::contains(root, given))
+        return std::nullopt;
+    return given.lexically_relative(root);
 }
 
-// The place `resolved` (a path without links on the way) is admitted under, with the folder
-// the way to it starts from; none when no rule admits it.
-std::optional<std::pair<Place, fs::path>> placeOf(const fs::path &resolved)
+std::optional<WayPlace> wayPlaceOf(const fs::path &given)
 {
-    const fs::path home = Home::resolved();
-    // A home of "/" (no usable home folder) would hold every location on the disk: then
-    // nothing counts as inside it.
-    if (home != home.root_path() && resolved != home && Home::contains(home, resolved))
-        return std::make_pair(Place::home, home);
-    // Bundles in /Applications that the user may remove alone.
-    if (Cleaner::isApplicationsBundle(resolved)) {
-        if (::access(resolved.parent_path().c_str(), W_OK) == 0)
-            return std::make_pair(Place::applications, fs::path("/Applications"));
-        return std::nullopt;
-    }
-    // The user's own entries directly in the private temporary folder.
+    // The user's own entries directly in the private temporary folder, taken from $TMPDIR also
+    // where that lies inside the home folder.
     if (const auto temp = TemporaryFolder::perUser()) {
-        const auto resolvedTemp = resolvedPath(*temp);
-        if (resolvedTemp && resolved.parent_path() == *resolvedTemp && ownedByUser(resolved))
-            return std::make_pair(Place::temporary, *resolvedTemp);
+        const fs::path resolvedTemp = resolvedPath(*temp).value_or(*temp);
+        for (const fs::path &form : {*temp, resolvedTemp}) {
+            if (given.parent_path() == form && given.has_filename())
+                return WayPlace{Place::temporary, resolvedTemp, given.filename()};
+        }
+    }
+    const fs::path home = Home::resolved();
+    for (const fs::path &form : {Home::path(), home}) {
+        if (auto relative = strictlyBelow(form, given))
+            return WayPlace{Place::home, home, std::move(*relative)};
     }
     return std::nullopt;
+}
+
+// Whether `resolved` (a path without links) lies where a way place would have it: a location
+// written elsewhere that leads there went through a link.
+bool insideWayPlace(const fs::path &resolved)
+{
+    if (strictlyBelow(Home::resolved(), resolved))
+        return true;
+    const auto temp = TemporaryFolder::perUser();
+    return temp && resolved.parent_path() == resolvedPath(*temp).value_or(*temp);
+}
+
+// Application bundles in /Applications that the user may remove alone.
+bool admittedApplication(const fs::path &resolved)
+{
+    return Cleaner::isApplicationsBundle(resolved) && ::access(resolved.parent_path().c_str(), W_OK) == 0;
 }
 
 // Each excluded folder as listed (standardised) with the forms it is compared in.
@@ -141,7 +165,6 @@ std::optional<std::string> Cleaner::excludedFolderWithin(const fs::path &locatio
 Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
 {
     GuardVerdict verdict;
-    // The existence test follows links: a link whose target is gone counts as missing.
     // Only a location that is really not there is skipped: one that cannot be looked at (a
     // folder on the way that may not be searched) is a failure, never a silent success.
     auto gone = [&verdict] {
@@ -158,48 +181,65 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
         verdict.failure = std::move(error);
         return verdict;
     };
-    struct stat st {};
-    if (::stat(location.c_str(), &st) != 0)
-        return gone();
     const fs::path given = standardised(location);
-    const auto resolved = resolvedPath(given);
-    if (!resolved)
-        return gone();
-    verdict.resolved = *resolved;
-    // The entry itself: where it lies with the folders on the way resolved, its own name as
-    // given, so that a link is acted on as a link.
-    verdict.acted = *resolved;
-    if (given != given.root_path()) {
-        const auto folder = resolvedPath(given.parent_path());
-        if (!folder)
+    // Where the location leads, for the exclusions only: a link is never followed to act.
+    if (const auto resolved = resolvedPath(given))
+        verdict.resolved = *resolved;
+
+    if (const auto way = wayPlaceOf(given)) {
+        // Below the home folder or in the private temporary folder the path is taken as written:
+        // whether it is still there, and still what a scan offers, is found on the way down.
+        verdict.place = way->place;
+        verdict.root = way->root;
+        verdict.acted = way->root / way->relative;
+        if (insideExcludedFolder(location, verdict.resolved) || insideExcludedFolder(verdict.acted, {})) {
+            verdict.kind = GuardVerdict::Kind::excluded;
+            return verdict;
+        }
+        const std::set<std::string> protectedSet = protectedLocations();
+        for (const fs::path &p : {given, verdict.acted}) {
+            if (protectedSet.count(p.native()))
+                return refuse(CleanError::protectedPath(verdict.acted.native()));
+        }
+    } else {
+        // Elsewhere only application bundles are admitted, found where their links lead.
+        // The existence test follows links: a link whose target is gone counts as missing.
+        struct stat st {};
+        if (::stat(location.c_str(), &st) != 0 || verdict.resolved.empty())
             return gone();
-        verdict.acted = *folder / given.filename();
-    }
-
-    if (insideExcludedFolder(location, *resolved) || insideExcludedFolder(verdict.acted, {})) {
-        verdict.kind = GuardVerdict::Kind::excluded;
-        return verdict;
-    }
-
-    // The target the location leads to and the entry acted on must both be admitted.
-    const auto targetPlace = placeOf(*resolved);
-    if (!targetPlace)
-        return refuse(CleanError::outsideHome(resolved->native()));
-    const auto actedPlace = verdict.acted == *resolved ? targetPlace : placeOf(verdict.acted);
-    if (!actedPlace)
-        return refuse(CleanError::outsideHome(verdict.acted.native()));
-    const std::set<std::string> protectedSet = protectedLocations();
-    for (const fs::path &p : {*resolved, verdict.acted}) {
-        if (protectedSet.count(p.native()))
-            return refuse(CleanError::protectedPath(p.native()));
+        // The entry itself: where it lies with the folders on the way resolved, its own name as
+        // given, so that a link is acted on as a link.
+        verdict.acted = verdict.resolved;
+        if (given != given.root_path()) {
+            const auto folder = resolvedPath(given.parent_path());
+            if (!folder)
+                return gone();
+            verdict.acted = *folder / given.filename();
+        }
+        if (insideExcludedFolder(location, verdict.resolved) || insideExcludedFolder(verdict.acted, {})) {
+            verdict.kind = GuardVerdict::Kind::excluded;
+            return verdict;
+        }
+        // A path written elsewhere that leads into the home folder went through a link.
+        if (insideWayPlace(verdict.resolved) || insideWayPlace(verdict.acted))
+            return refuse(CleanError::changed(given.native()));
+        // The target the location leads to and the entry acted on must both be admitted.
+        if (!admittedApplication(verdict.resolved))
+            return refuse(CleanError::outsideHome(verdict.resolved.native()));
+        if (!admittedApplication(verdict.acted))
+            return refuse(CleanError::outsideHome(verdict.acted.native()));
+        const std::set<std::string> protectedSet = protectedLocations();
+        for (const fs::path &p : {verdict.resolved, verdict.acted}) {
+            if (protectedSet.count(p.native()))
+                return refuse(CleanError::protectedPath(p.native()));
+        }
+        verdict.place = Place::applications;
+        verdict.root = "/Applications";
     }
     // Removing a folder would remove an excluded folder inside it with it. (A link is acted on
     // as a link: what it points to is never touched, so only the entry itself counts.)
     if (const auto held = excludedFolderWithin(location, verdict.acted))
         return refuse(CleanError::holdsExcluded(*held));
-
-    verdict.place = actedPlace->first;
-    verdict.root = actedPlace->second;
     verdict.kind = GuardVerdict::Kind::allowed;
     return verdict;
 }

@@ -11,7 +11,7 @@ namespace Cleaner {
 // What the guard decides for one location of a `delete` or `trash` action.
 struct GuardVerdict {
     enum class Kind {
-        missing,  // nothing there (a link whose target is gone included): skipped, not a failure
+        missing,  // nothing there (outside the home folder a link whose target is gone too): skipped
         excluded, // inside an excluded folder: skipped like a missing location
         allowed,  // may be removed or moved, as the item gives it
         refused,  // `failure` says why
@@ -25,21 +25,28 @@ struct GuardVerdict {
     Kind kind = Kind::missing;
     std::optional<CleanFailure> failure;
     std::filesystem::path resolved; // the location with its links resolved, when it exists
-    // For an allowed location: the entry that is acted on (the folder that holds it resolved,
-    // its own name as given, so a link is acted on as a link), the folder of its place that
-    // the way to it is opened from, and that place.
+    // For an allowed location: the entry that is acted on, the resolved folder of its place that
+    // the way to it is opened from, and that place. Below the home folder and in the temporary
+    // folder the entry is the location as written, below the resolved root (the way is opened
+    // by HomeWay's rule: a link on it fails); an application bundle is found with the folders on
+    // its way resolved and its own name as given, so a link is acted on as a link.
     std::filesystem::path acted;
     std::filesystem::path root;
     Place place = Place::home;
 };
 
-// Decides whether a location may be deleted or moved to the Trash, just before it is.
-// Compares the resolved location against the resolved home folder, so a home reached through
-// a link works and a link inside it cannot lead outside. Outside the home folder it admits
-// only application bundles the user may remove alone (directly in /Applications or one folder
-// below) and the user's own entries of the per-user temporary folder. A location that holds
-// an excluded folder is refused. The path text decides here; the caller opens the way to the
-// entry through descriptors from `root` and checks what it opened again (`checkOpened`).
+// Decides whether a location may be deleted or moved to the Trash, just before it is. A
+// location written below the home folder (as $HOME gives it or resolved, so a home reached
+// through a link works) or directly in the private temporary folder is taken as written: the
+// caller opens it from that place's resolved folder by HomeWay's rule, the same rule the scans
+// offer by, so a link or a mount that appeared on its way or in its place since the scan makes
+// it fail with `CleanError::changed` and nothing is touched. Elsewhere it admits only
+// application bundles the user may remove alone (directly in /Applications or one folder
+// below); a path written elsewhere that leads into the home folder went through a link and is
+// refused as changed. A location inside an excluded folder is skipped, a protected folder and a
+// location that holds an excluded folder are refused. The path text decides here; the caller
+// opens the way to the entry through descriptors from `root` and checks what it opened again
+// (`checkOpened`).
 GuardVerdict guard(const std::filesystem::path &location);
 
 // The guard's rules once more, on the entry `name` of the folder `folder` that was opened for

@@ -1,37 +1,41 @@
 #include "app/clean/CleanGuard.h"
 #include "app/clean/Cleaner.h"
+#include "app/clean/LocationFailure.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "platform/PlacedEntry.h"
 #include "platform/Trash.h"
-#include "platform/TrashFolders.h"
-#include "platform/TrashLocation.h"
+
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<Cleaner::CleanFailure> trashFailure(const std::error_code &error)
-{
-    if (error == TrashFolders::misplaced())
-        return Cleaner::CleanError::trashMisplaced(TrashLocation::folder().value_or("").native());
-    if (error == TrashFolders::unavailable())
-        return Cleaner::CleanError::noTrash();
-    return error ? error : std::make_error_code(std::errc::io_error);
-}
+using Place = Cleaner::GuardVerdict::Place;
 
-// One allowed location: the way to it opened from its place's folder through descriptors, the
-// rules checked again on what was opened, then removed or moved relative to the open folder.
-// Gives a failure, or none when it is done or turned out to be gone.
+// One allowed location: the way to it opened from its place's folder through descriptors (below
+// the home folder and in the temporary folder by HomeWay's rule, which the scan offered it by),
+// the rules checked again on what was opened, then removed or moved relative to the open
+// folder. Gives a failure, or none when it is done or turned out to be gone.
 std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner::GuardVerdict &verdict, bool toTrash,
-                                         CleanResult &into, const Cleaner::Environment &environment)
+                                         std::string_view mountInfo, CleanResult &into,
+                                         const Cleaner::Environment &environment)
 {
     auto checkpoint = [&](Cleaner::Checkpoint at) {
         if (environment.checkpoint)
             environment.checkpoint(at, location);
     };
+    const fs::path given = Cleaner::standardised(location);
     std::error_code error;
-    const auto entry = PlacedEntry::open(verdict.root, verdict.acted, error);
-    if (!entry)
-        return error; // a link or a mount on the way, or the way is gone: the system's words
+    const auto entry = verdict.place == Place::applications
+                           ? PlacedEntry::open(verdict.root, verdict.acted, error)
+                           : HomeWay::open(verdict.root, verdict.acted, mountInfo, error);
+    if (!entry) {
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            return std::nullopt; // nothing there: skipped, as a missing location is
+        return Cleaner::locationFailure(error, given);
+    }
     bool gone = false;
     if (auto failure = Cleaner::checkOpened(verdict, entry->folder(), entry->name(), gone))
         return failure;
@@ -39,41 +43,58 @@ std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner
         return std::nullopt;
 
     if (toTrash) {
-        const auto trashed = Trash::moveToTrash(*entry, Cleaner::standardised(location), error,
-                                                [&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); });
+        const auto trashed =
+            Trash::moveToTrash(*entry, given, error, [&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); });
         if (!trashed)
-            return trashFailure(error);
+            return Cleaner::locationFailure(error, given);
         into.trashed.push_back(*trashed);
         return std::nullopt;
     }
     checkpoint(Cleaner::Checkpoint::beforeRemoval);
-    if ((error = entry->stillInPlace()))
-        return error;
+    if ((error = entry->stillInPlace())) {
+        // A link or a mount put on the way since breaks the rule it was reached by.
+        if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
+            error = HomeWay::notPlain();
+        return Cleaner::locationFailure(error, given);
+    }
     error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
     if (error)
         return error;
     return std::nullopt;
 }
 
-// Each location through the guard, then removed for good or moved to the Trash as given.
+// Each location through the guard, then removed for good or moved to the Trash as given. The
+// first failure ends the action, except in the private temporary folder: its entries are
+// unrelated leftovers of different programs, so one that cannot go does not keep the others,
+// and the first failure is given once all were tried.
 std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &locations, bool toTrash, CleanResult &into,
                                                const Cleaner::Environment &environment)
 {
+    // Read once for the action: at the moment of the clean, not of the scan.
+    const std::string mountInfo = locations.empty() ? std::string() : MountPoint::currentMountInfo();
+    std::optional<Cleaner::CleanFailure> first;
     for (const fs::path &location : locations) {
         const Cleaner::GuardVerdict verdict = Cleaner::guard(location);
+        std::optional<Cleaner::CleanFailure> failure;
         switch (verdict.kind) {
         case Cleaner::GuardVerdict::Kind::missing:
         case Cleaner::GuardVerdict::Kind::excluded:
             continue;
         case Cleaner::GuardVerdict::Kind::refused:
-            return *verdict.failure;
+            failure = verdict.failure;
+            break;
         case Cleaner::GuardVerdict::Kind::allowed:
+            failure = act(location, verdict, toTrash, mountInfo, into, environment);
             break;
         }
-        if (auto failure = act(location, verdict, toTrash, into, environment))
+        if (!failure)
+            continue;
+        if (verdict.place != Place::temporary)
             return failure;
+        if (!first)
+            first = std::move(failure);
     }
-    return std::nullopt;
+    return first;
 }
 
 } // namespace

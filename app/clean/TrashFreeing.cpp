@@ -1,6 +1,8 @@
 #include "app/clean/Cleaner.h"
 
 #include "core/model/DiskInfo.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "platform/SafeRemove.h"
 #include "platform/Trash.h"
 #include "platform/TrashFolders.h"
@@ -16,7 +18,9 @@ namespace {
 
 // Deletes the given entries of the Trash, each with its `.trashinfo`. Only entries directly in
 // the Trash's own `files` folder are touched, through the Trash's folders opened from the home
-// folder down, so a Trash that was swapped for a link never leads the deletion elsewhere.
+// folder down, so a Trash that was swapped for a link never leads the deletion elsewhere. An
+// entry goes only by the rule everything a clean takes goes by (HomeWay): one that has become a
+// link or a mount point, or has something mounted inside, stays.
 // With `openUpFirst` the user's own read-only folders inside each entry are made writable
 // before it is deleted. True when none of them is left.
 bool deleteEntries(const std::vector<fs::path> &urls, bool openUpFirst)
@@ -24,6 +28,7 @@ bool deleteEntries(const std::vector<fs::path> &urls, bool openUpFirst)
     bool ok = true;
     std::error_code error;
     const auto folders = TrashFolders::open(false, error);
+    const std::string mountInfo = folders ? MountPoint::currentMountInfo() : std::string();
     for (const fs::path &url : urls) {
         if (!Trash::infoFileFor(url)) {
             ok = false; // not an entry of the Trash: left alone
@@ -40,6 +45,10 @@ bool deleteEntries(const std::vector<fs::path> &urls, bool openUpFirst)
             if (errno != ENOENT)
                 ok = false; // there may be something we cannot see: not freed
             continue;       // already gone: the user emptied the Trash
+        }
+        if (HomeWay::checkEntry(folders->files(), name, mountInfo)) {
+            ok = false;
+            continue;
         }
         if (openUpFirst)
             SafeRemove::allowOwnerAccessBelow(folders->files(), name);

@@ -3,6 +3,8 @@
 #include "core/scan/FileTime.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
         return;
     std::vector<std::filesystem::path> old;
     std::int64_t total = 0;
+    const std::string mountInfo = MountPoint::currentMountInfo();
     for (const std::string &name : listing(*folder)) {
         const std::filesystem::path entry = *folder / name;
         struct stat st {};
@@ -31,10 +34,15 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
         // even a private folder may hold what another account (or root) put there.
         if (lstat(entry.c_str(), &st) != 0 || st.st_uid != geteuid())
             continue;
-        // Sockets and pipes belong to processes that may still run, however old they look.
-        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
+        // Plain files and folders only: sockets and pipes belong to processes that may still
+        // run, however old they look, and a link is never what a clean takes.
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
             continue;
         if (now - modificationDate(st) <= oldAge)
+            continue;
+        // Only what a clean takes whole, by the rule it takes it by: not a tmpfs or a bind mount
+        // of its own, nothing mounted inside, on the temporary folder's file system.
+        if (!HomeWay::isPlainBelow(*folder, entry, mountInfo))
             continue;
         old.push_back(entry);
         total += Scanner::size(entry);

@@ -18,18 +18,25 @@
 
 namespace {
 
-// Whether a clean could take a hit of the root `root` (whose links lead to `resolvedRoot`) whole.
-// Inside the home folder that is HomeWay's rule, read on the way from where the root leads (a
-// root may be a link the user chose; the walk follows no link below it): a mount point or a
-// folder with something mounted inside fails every clean. A root elsewhere is left as it is.
-bool takenWhole(const std::filesystem::path &location, const std::filesystem::path &root,
-                const std::optional<std::filesystem::path> &resolvedRoot, std::string_view mountInfo)
+// Where a clean takes a hit of the root `root` (whose links lead to `resolvedRoot`) whole, or none
+// where it cannot. Inside the home folder that is HomeWay's rule, read on the way from where the
+// root leads (a root may be a link the user chose; the walk follows no link below it): a mount
+// point or a folder with something mounted inside fails every clean. The clean follows no link
+// either, so a hit below a linked root is offered where it lies. A root elsewhere is left as it is.
+std::optional<std::filesystem::path> takenWholeAt(const std::filesystem::path &location,
+                                                  const std::filesystem::path &root,
+                                                  const std::optional<std::filesystem::path> &resolvedRoot,
+                                                  std::string_view mountInfo)
 {
     const std::filesystem::path home = Home::resolved();
     if (!resolvedRoot || home == home.root_path())
-        return true;
+        return location;
     const std::filesystem::path resolved = *resolvedRoot / location.lexically_relative(root);
-    return !Home::contains(home, resolved) || HomeWay::isPlain(resolved, mountInfo);
+    if (!Home::contains(home, resolved))
+        return location;
+    if (!HomeWay::isPlain(resolved, mountInfo))
+        return std::nullopt;
+    return resolved == location || HomeWay::isPlain(location, mountInfo) ? location : resolved;
 }
 
 } // namespace
@@ -68,9 +75,15 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     for (std::size_t i : order) {
         const std::optional<std::filesystem::path> resolvedRoot = resolvedPath(walked[i].folder);
         for (CleanupItem &item : found[i]) {
-            if (item.size > projectArtifactMinimumBytes &&
-                takenWhole(item.action.urls().front(), walked[i].folder, resolvedRoot, mountInfo))
-                items.push_back(std::move(item));
+            if (item.size <= projectArtifactMinimumBytes)
+                continue;
+            const std::filesystem::path location = item.action.urls().front();
+            const auto taken = takenWholeAt(location, walked[i].folder, resolvedRoot, mountInfo);
+            if (!taken)
+                continue;
+            if (*taken != location)
+                item.action = CleanAction::remove({*taken});
+            items.push_back(std::move(item));
         }
     }
     return items;

@@ -2,6 +2,8 @@
 
 #include "core/scan/Size.h"
 #include "platform/Home.h"
+#include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "platform/TrashLocation.h"
 
 #include <system_error>
@@ -9,8 +11,9 @@
 namespace {
 constexpr std::int64_t trashThreshold = 1'000'000;
 
-// One of the Trash's own folders, and not a link: through a link the "Trash" would be
-// another folder, whose contents would be offered for deletion.
+// One of the Trash's own folders, a folder and not a file. (TrashLocation gives no Trash where a
+// folder on the way to these is a link: through a link the "Trash" would be another folder,
+// whose contents would be offered for deletion.)
 bool isOwnFolder(const std::filesystem::path &folder)
 {
     std::error_code error;
@@ -20,8 +23,8 @@ bool isOwnFolder(const std::filesystem::path &folder)
 
 void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
 {
-    // No Trash (a data folder variable that names none): nothing is offered, least of all
-    // a folder of the user's that the variable points at.
+    // No Trash (a data folder variable that names none, or a Trash reached through a link):
+    // nothing is offered, least of all a folder of the user's that the variable points at.
     const auto trash = TrashLocation::folder();
     if (!trash)
         return;
@@ -37,14 +40,21 @@ void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
     // ".trashinfo" behind that file managers would show as a broken entry.
     std::vector<std::filesystem::path> locations;
     std::int64_t total = 0;
+    std::size_t offered = 0;
+    const std::string mountInfo = MountPoint::currentMountInfo();
     for (const std::string &name : entries) {
         const std::filesystem::path entry = files / name;
+        // Only what a clean takes whole: not a trashed link, nor an entry something is mounted in.
+        if (!HomeWay::isPlain(entry, mountInfo))
+            continue;
+        ++offered;
         locations.push_back(entry);
         total += Scanner::size(entry);
         const std::filesystem::path description = info / (name + ".trashinfo");
         std::error_code error;
         if (hasDescriptions &&
-            std::filesystem::symlink_status(description, error).type() == std::filesystem::file_type::regular) {
+            std::filesystem::symlink_status(description, error).type() == std::filesystem::file_type::regular &&
+            HomeWay::isPlain(description, mountInfo)) {
             locations.push_back(description);
             total += Scanner::size(description);
         }
@@ -52,7 +62,7 @@ void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
     if (total > trashThreshold)
         items.push_back(
             makeItem("sys:trash", "Trash", Home::abbreviate(*trash),
-                     std::to_string(entries.size()) +
+                     std::to_string(offered) +
                          " items you already deleted. They still use disk space until the Trash is emptied.",
                      Safety::review, total, CleanAction::remove(std::move(locations))));
 }

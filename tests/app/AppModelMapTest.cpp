@@ -3,6 +3,7 @@
 #include "app/SpaceMap.h"
 #include "platform/Home.h"
 #include "support/FixtureHome.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TemporaryMount.h"
 
 #include <QSignalSpy>
@@ -616,6 +617,96 @@ TEST(AppModelMap, AMoveToTheTrashEmptiesEveryListingOnceItIsOverWhetherItWorkedO
         EXPECT_FALSE(fs::exists(c.location));
     }
     EXPECT_TRUE(fs::exists(fixture.home / ".local/share/Trash/files/app/a.bin"));
+}
+
+// A move that fails says why in the cleaner's words, as a failed item of a clean does: no Trash,
+// or an entry reached through a link that appeared since it was listed. One that works (or finds
+// the entry gone already) clears it, and so does a scan.
+TEST(AppModelMap, AMoveToTheTrashThatFailsSaysWhy)
+{
+    MapFixture fixture;
+    unsetenv("XDG_DATA_HOME");
+    AppModel model;
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
+    model.setCategoryScanner([](Category) { return std::vector<CleanupItem>{}; });
+    const fs::path outside = fixture.home.root() / "outside";
+    writeFileAt(outside / "app/precious", 10);
+    using Failure = AppModel::MapTrashFailure;
+
+    struct Case {
+        const char *what;
+        std::optional<std::string> dataHome;
+        std::function<void()> change;
+        fs::path location;
+        std::optional<Failure> failure;
+    };
+    const fs::path app = fixture.projects / "app";
+    const std::vector<Case> cases{
+        {"no Trash", fixture.home.path().native(), [] {}, app,
+         Failure{"app", "There is no Trash: XDG_DATA_HOME does not name a folder inside your home folder, so "
+                        "nothing was moved."}},
+        {"a link on the way", std::nullopt,
+         [&] {
+             fs::rename(fixture.projects, fixture.home / "Projects-old");
+             fs::create_directory_symlink(outside, fixture.projects);
+         },
+         app, Failure{"app", app.native() + " changed since the scan and was left alone."}},
+        {"an entry gone already", std::nullopt, [] {}, fixture.home / "gone", std::nullopt},
+        {"an entry that moves", std::nullopt,
+         [&] {
+             fs::remove(fixture.projects);
+             fs::rename(fixture.home / "Projects-old", fixture.projects);
+         },
+         app, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedEnvironment data("XDG_DATA_HOME", c.dataHome);
+        c.change();
+        QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
+        model.moveMapEntryToTrash(c.location);
+        ASSERT_TRUE(waitUntil([&] { return dropped.count() > 0; }));
+        EXPECT_EQ(model.mapTrashFailure(), c.failure);
+        EXPECT_EQ(fs::exists(c.location), c.failure.has_value());
+    }
+    EXPECT_TRUE(fs::exists(outside / "app/precious"));
+
+    ScopedEnvironment noTrash("XDG_DATA_HOME", fixture.home.path().native());
+    QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
+    model.moveMapEntryToTrash(fixture.projects / "notes.txt");
+    ASSERT_TRUE(waitUntil([&] { return dropped.count() > 0; }));
+    ASSERT_TRUE(model.mapTrashFailure());
+    model.scan();
+    EXPECT_FALSE(model.mapTrashFailure());
+}
+
+// A home reached through a link (HOME=/link/to/home) is the home: "Your Home" is measured where
+// the link leads, not as the link (which measures 0, leaving its bytes to the system's share),
+// and its own listing from the same walk keeps the path it is shown by.
+TEST(AppModelMap, AHomeReachedThroughALinkIsMeasuredAsTheHome)
+{
+    MapFixture fixture;
+    const fs::path linkedHome = fixture.home.root() / "link-to-home";
+    fs::create_directory_symlink(fixture.home.path(), linkedHome);
+    ScopedEnvironment homeVariable("HOME", linkedHome.native());
+    AppModel model;
+    model.setSystemRoot(fixture.system);
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 4096));
+    // Measured before the cache file joins the home folder.
+    const std::int64_t homeSize = statTotal(fixture.home.path());
+    ASSERT_GT(homeSize, 0);
+
+    model.loadMap(std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    EXPECT_EQ(sizeOf(model, "", linkedHome), homeSize);
+    const std::vector<MapNode> &top = model.map().at("");
+    std::int64_t measured = 0;
+    for (const MapNode &node : top)
+        measured += node.url ? node.size.value_or(0) : 0;
+    const std::int64_t used = model.disk().total - model.disk().available;
+    EXPECT_EQ(top.back().size, std::max<std::int64_t>(0, used - measured));
+    ASSERT_TRUE(model.map().contains(linkedHome.native()));
+    EXPECT_EQ(sizeOf(model, linkedHome.native(), linkedHome / "Projects"), statTotal(fixture.projects));
 }
 
 TEST(AppModelMap, AWalkThatBeganBeforeTheListingsWereEmptiedListsNothingWhenItEnds)

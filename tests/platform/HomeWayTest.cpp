@@ -67,3 +67,61 @@ TEST(HomeWay, TakesNothingOnAnotherFileSystem)
     EXPECT_TRUE(HomeWay::reaches(home / "cache/holder", mountInfo));
     EXPECT_FALSE(HomeWay::reaches(home / "cache/tmp", mountInfo));
 }
+
+// The private temporary folder is a root of its own: its entries are taken by the same rule,
+// reached from it (as $TMPDIR writes it, or resolved) and never from the home folder.
+TEST(HomeWay, ARootOtherThanTheHomeTakesItsEntriesByTheSameRule)
+{
+    FixtureHome home;
+    const fs::path temp = home.root() / "private-tmp";
+    writeFileAt(temp / "old.part", 10);
+    writeFileAt(temp / "build/obj.o", 10);
+    fs::create_directories(temp / "tmpfs");
+    fs::create_directories(temp / "holder/inner");
+    fs::create_directory_symlink(temp / "build", temp / "link");
+    const fs::path linkedTemp = home.root() / "tmp-link";
+    fs::create_directory_symlink(temp, linkedTemp);
+    const TemporaryMount tmpfs(temp / "tmpfs");
+    const TemporaryMount inner(temp / "holder/inner");
+    const bool mounts = tmpfs.mounted() && inner.mounted();
+    const std::string mountInfo = MountPoint::currentMountInfo();
+
+    struct Case {
+        fs::path location;
+        bool plain;
+        bool needsMounts = false;
+    };
+    const Case cases[] = {
+        {temp / "old.part", true},
+        {temp / "build", true},
+        {temp / "build/obj.o", true},
+        {fs::canonical(temp) / "old.part", true},
+        {temp / "link", false},
+        {temp / "link/obj.o", false},
+        {temp, false},
+        {home / "old.part", false},
+        {temp / "tmpfs", false, true},
+        {temp / "holder", false, true},
+    };
+    for (const Case &c : cases) {
+        if (c.needsMounts && !mounts)
+            continue;
+        EXPECT_EQ(HomeWay::isPlainBelow(temp, c.location, mountInfo), c.plain) << c.location;
+    }
+    // Written with a link above the root, a location is below the root's resolved form.
+    EXPECT_TRUE(HomeWay::isPlainBelow(linkedTemp, temp / "old.part", mountInfo));
+    EXPECT_TRUE(HomeWay::isPlainBelow(linkedTemp, linkedTemp / "old.part", mountInfo));
+
+    // What is not there is told from what breaks the rule, and the entry opened is the one asked for.
+    std::error_code error;
+    EXPECT_FALSE(HomeWay::open(temp, temp / "none", mountInfo, error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(HomeWay::open(temp, temp / "link/obj.o", mountInfo, error));
+    EXPECT_EQ(error, HomeWay::notPlain());
+    EXPECT_FALSE(HomeWay::open(temp, temp / "link", mountInfo, error));
+    EXPECT_EQ(error, HomeWay::notPlain());
+    const auto entry = HomeWay::open(temp, temp / "build/obj.o", mountInfo, error);
+    ASSERT_TRUE(entry) << error.message();
+    EXPECT_EQ(entry->name(), "obj.o");
+    EXPECT_EQ(MountPoint::pathOf(entry->folder()), fs::canonical(temp / "build").native());
+}

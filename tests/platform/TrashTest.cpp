@@ -1,4 +1,5 @@
 #include "platform/Trash.h"
+#include "platform/HomeWay.h"
 #include "platform/TrashFolders.h"
 #include "platform/TrashLocation.h"
 #include "support/FixtureHome.h"
@@ -78,7 +79,7 @@ TEST(Trash, SameNamesGetUniqueEntries)
     EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "notes.3.txt.trashinfo"));
 }
 
-TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
+TEST(Trash, OddNamesAreMovedAsTheyAreAndALinkIsNotMoved)
 {
     FixtureHome home;
     ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
@@ -94,9 +95,11 @@ TEST(Trash, OddNamesAndLinksAreMovedAsTheyAre)
     const std::string info = readAll(*TrashLocation::infoFolder() / (name + ".trashinfo"));
     EXPECT_NE(info.find("/-new%0Aline%FF\n"), std::string::npos) << info;
 
-    const auto trashedLink = Trash::moveToTrash(link, error);
-    ASSERT_TRUE(trashedLink) << error.message();
-    EXPECT_TRUE(fs::is_symlink(*trashedLink));
+    // A link is what a clean never takes (HomeWay): it stays, and so does what it leads to.
+    EXPECT_FALSE(Trash::moveToTrash(link, error));
+    EXPECT_EQ(error, HomeWay::notPlain());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(std::distance(fs::directory_iterator(*TrashLocation::filesFolder()), fs::directory_iterator()), 1);
 }
 
 // The Space Map offers a folder by the path it listed. When a folder on that path has been
@@ -139,39 +142,55 @@ TEST(Trash, FollowsAnAbsoluteDataHomeInsideTheHomeFolder)
     EXPECT_TRUE(fs::exists(home / "data/Trash/info/a.txt.trashinfo"));
 }
 
-// The Trash must lie inside the home folder, on its file system, reached without links;
-// otherwise nothing is moved into it, nothing is deleted from it, and the place it would
-// lead to stays as it was.
-TEST(Trash, ATrashThatLeadsOutsideTheHomeFolderIsNeverUsed)
+// The Trash is used only where it is reached without a link, wherever the link leads (outside
+// the home, or to a folder of the user's inside it): otherwise there is no Trash. Nothing is moved
+// into it, nothing is deleted from it, and the place it would lead to stays as it was.
+TEST(Trash, ATrashReachedThroughALinkIsNoTrash)
 {
-    // The folder (relative to the home) that is a link to the outside.
-    for (const char *linked : {".local/share/Trash", ".local/share/Trash/files", ".local/share/Trash/info", ".local"}) {
-        SCOPED_TRACE(linked);
+    struct Case {
+        const char *linked; // the folder, relative to the home, that is a link
+        const char *target; // where it leads: relative to the home, or outside it when empty
+    };
+    const Case cases[] = {
+        {".local/share/Trash", ""},
+        {".local/share/Trash/files", ""},
+        {".local/share/Trash/info", ""},
+        {".local", ""},
+        {".local/share/Trash", "Trash"},          // ~/.local/share/Trash linked to ~/Trash
+        {".local/share", "dotfiles/local-share"}, // ~/.local/share linked into a dotfiles folder
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.linked) + " -> " + c.target);
         FixtureHome home;
-        const fs::path outside = home.root() / "outside";
         ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+        const fs::path target = *c.target ? home / c.target : home.root() / "outside";
         fs::create_directories(home / ".local/share/Trash/files");
         fs::create_directories(home / ".local/share/Trash/info");
-        fs::rename(home / linked, outside);
-        fs::create_directory_symlink(outside, home / linked);
+        fs::create_directories(target.parent_path());
+        fs::rename(home / c.linked, target);
+        fs::create_directory_symlink(target, home / c.linked);
         // Something already lies where the link leads, some of it where the Trash's entries would.
-        writeFileAt(outside / "kept", 10);
-        writeFileAt(*TrashLocation::filesFolder() / "entry", 10);
+        writeFileAt(target / "kept", 10);
+        writeFileAt(home / ".local/share/Trash/files/entry", 10);
+        writeFileAt(home / ".local/share/Trash/info/entry.trashinfo", 10);
         std::size_t before = 0;
-        for (auto it = fs::recursive_directory_iterator(outside); it != fs::recursive_directory_iterator(); ++it)
+        for (auto it = fs::recursive_directory_iterator(target); it != fs::recursive_directory_iterator(); ++it)
             ++before;
 
+        EXPECT_EQ(TrashLocation::folder(), std::nullopt);
+        EXPECT_EQ(Trash::infoFileFor(home / ".local/share/Trash/files/entry"), std::nullopt);
         const fs::path file = home.writeFile("a.txt", 10);
         std::error_code error;
         EXPECT_FALSE(Trash::moveToTrash(file, error));
-        EXPECT_EQ(error, TrashFolders::misplaced());
+        EXPECT_EQ(error, TrashFolders::throughLink());
         EXPECT_TRUE(fs::exists(file));
         EXPECT_FALSE(Trash::empty());
         std::size_t after = 0;
-        for (auto it = fs::recursive_directory_iterator(outside); it != fs::recursive_directory_iterator(); ++it)
+        for (auto it = fs::recursive_directory_iterator(target); it != fs::recursive_directory_iterator(); ++it)
             ++after;
         EXPECT_EQ(after, before);
-        EXPECT_TRUE(fs::exists(outside / "kept"));
+        EXPECT_TRUE(fs::exists(target / "kept"));
+        EXPECT_TRUE(fs::exists(home / ".local/share/Trash/files/entry"));
     }
 }
 

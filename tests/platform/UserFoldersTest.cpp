@@ -1,5 +1,7 @@
 #include "platform/UserFolders.h"
+#include "platform/Home.h"
 #include "platform/PlaceCounterparts.h"
+#include "platform/TrashLocation.h"
 #include "support/FixtureHome.h"
 #include "support/ScopedEnvironment.h"
 
@@ -54,6 +56,37 @@ TEST(UserFolders, AVariableCountsOnlyBelowTheHomeWithoutALinkOnTheWay)
     ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     EXPECT_EQ(UserFolders::config(), home / ".config");
     EXPECT_EQ(UserFolders::data(), home / ".local/share");
+}
+
+// A home reached through a link (HOME=/link/to/home) is the home under both of its names: a
+// variable written with the home resolved names a folder of the home, and the Trash lies there.
+TEST(UserFolders, BothWrittenFormsOfAHomeReachedThroughALinkAreTheHome)
+{
+    FixtureHome home;
+    home.mkdir("data");
+    home.mkdir("real-data");
+    home.symlink("linked-data", home / "real-data");
+    const fs::path linkedHome = home.root() / "link-to-home";
+    fs::create_directory_symlink(home.path(), linkedHome);
+    ScopedEnvironment homeVariable("HOME", linkedHome.native());
+    const fs::path resolvedHome = fs::canonical(home.path());
+
+    const std::pair<fs::path, std::optional<fs::path>> cases[] = {
+        {linkedHome / "data", linkedHome / "data"},
+        {resolvedHome / "data", resolvedHome / "data"},
+        {resolvedHome / "not-made-yet", resolvedHome / "not-made-yet"},
+        {resolvedHome, std::nullopt},
+        {linkedHome, std::nullopt},
+        {resolvedHome / "linked-data", std::nullopt},
+        {linkedHome / "linked-data", std::nullopt},
+        {home.root() / "elsewhere", std::nullopt},
+    };
+    for (const auto &[value, expected] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(UserFolders::admitted(value.c_str(), Home::path()), expected);
+        ScopedEnvironment data("XDG_DATA_HOME", value.native());
+        EXPECT_EQ(TrashLocation::folder(), expected ? std::optional<fs::path>(*expected / "Trash") : std::nullopt);
+    }
 }
 
 TEST(PlaceCounterparts, EachMacPlaceHasItsLinuxPlaces)

@@ -3,11 +3,15 @@
 #include "platform/Home.h"
 #include "platform/TrashLocation.h"
 #include "support/LoopWait.h"
+#include "support/ScopedEnvironment.h"
 #include "support/WindowFixture.h"
+#include "ui/components/SymbolLabel.h"
+#include "ui/components/TextLabel.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/MapStatusLine.h"
 #include "ui/spacemap/SpaceMapView.h"
+#include "ui/spacemap/TrashFailureCard.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -321,6 +325,39 @@ TEST_F(SpaceMapWindowTest, MoveToTrashAsksFirstAndMovesTheFolderIntoTheTrash)
     EXPECT_GE(rowOf("Projects"), 0);
     EXPECT_FALSE(page()->pendingTrash());
     EXPECT_EQ(page()->path(), std::vector<fs::path>{home.path()});
+}
+
+// A move that fails is shown on the page, in the words and the look of a failed item of a clean,
+// and the entry stays listed. The next move that works takes the notice away.
+TEST_F(SpaceMapWindowTest, AMoveToTheTrashThatFailsShowsWhyOnThePage)
+{
+    openSpaceMap();
+    settle();
+    openHome();
+    auto *notice = inWindow<TrashFailureCard>("spaceMap.trashFailure");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible());
+
+    {
+        // With the data folder variable set to the home itself there is no Trash.
+        ScopedEnvironment noTrash("XDG_DATA_HOME", home.path().native());
+        withMenu("Old", [&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); });
+        ASSERT_TRUE(LoopWait::until([&] { return sheets().current() != nullptr; }));
+        click("spaceMap.trash.confirm");
+        ASSERT_TRUE(LoopWait::until([&] { return notice->isVisible(); }));
+    }
+    ASSERT_NE(notice->line(), nullptr);
+    EXPECT_EQ(notice->line()->label()->text(), "Old: There is no Trash: XDG_DATA_HOME does not name a folder inside "
+                                               "your home folder, so nothing was moved.");
+    EXPECT_TRUE(fs::exists(home / "Old/archive.tar"));
+    settle();
+    EXPECT_GE(rowOf("Old"), 0);
+
+    withMenu("Old", [&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); });
+    ASSERT_TRUE(LoopWait::until([&] { return sheets().current() != nullptr; }));
+    click("spaceMap.trash.confirm");
+    ASSERT_TRUE(LoopWait::until([&] { return !notice->isVisible(); }));
+    EXPECT_FALSE(fs::exists(home / "Old"));
 }
 
 TEST_F(SpaceMapWindowTest, ProtectedFoldersAndTheHomeItselfOfferNoMoveToTrash)

@@ -26,6 +26,7 @@
 #include "ui/spacemap/MapNavigation.h"
 #include "ui/spacemap/ScanBanner.h"
 #include "ui/spacemap/SystemDataStrip.h"
+#include "ui/spacemap/TrashFailureCard.h"
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Motion.h"
 #include "ui/style/PaintThreads.h"
@@ -57,6 +58,7 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     , top_(new QWidget)
     , header_(new MapHeader(top_))
     , navigation_(new MapNavigation(top_))
+    , trashFailure_(new TrashFailureCard(model, top_))
     , banner_(new ScanBanner(top_))
     , bannerMotion_(new QVariantAnimation(this))
     , strip_(new SystemDataStrip(top_))
@@ -88,6 +90,7 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     topLayout->setSpacing(18);
     topLayout->addWidget(header_);
     topLayout->addWidget(navigation_);
+    topLayout->addWidget(trashFailure_);
     topLayout->addWidget(banner_);
     topLayout->addWidget(strip_);
     topLayout->addWidget(treemapSlot_);
@@ -513,7 +516,8 @@ void SpaceMapView::requestTrash(const MapNode &node)
 void SpaceMapView::moveToTrash(const MapNode &node)
 {
     // The model moves it and empties the listings when the move is over, whether or not this
-    // page is still there; the page, if it is, lists its level again like after a scan.
+    // page is still there; the page, if it is, lists its level again like after a scan, and
+    // shows why when the move failed (TrashFailureCard).
     model_.moveMapEntryToTrash(*node.url);
 }
 

@@ -24,9 +24,11 @@ class QVariantAnimation;
 class ScanBanner;
 class SheetHost;
 class SystemDataStrip;
+class TrashFailureCard;
 
 // The Space Map page: one level of the disk at a time, biggest first, as a treemap and a list,
-// with the header, the breadcrumbs and the measuring banner above them. It keeps only its view
+// with the header, the breadcrumbs, the notice of a failed move to the Trash and the measuring
+// banner above them. It keeps only its view
 // state (the opened folders, whether hidden entries and the smaller items show, the entry
 // waiting for the Trash) and derives everything it draws from the model. The model publishes
 // a change for every measured entry; the page redraws for them at most once a frame, and less
@@ -104,6 +106,7 @@ private:
     QWidget *top_;
     MapHeader *header_;
     MapNavigation *navigation_;
+    TrashFailureCard *trashFailure_;
     ScanBanner *banner_;
     QVariantAnimation *bannerMotion_;
     SystemDataStrip *strip_;

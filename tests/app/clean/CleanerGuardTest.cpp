@@ -72,29 +72,24 @@ TEST_F(CleanerTest, AHomeReachedThroughALinkStillWorksAndStaysProtected)
     EXPECT_TRUE(fs::exists(home / "Library/Application Support"));
 }
 
-TEST_F(CleanerTest, ALinkInsideHomePointingOutsideFailsWithTheTargetsPath)
-{
-    const fs::path target = home.root() / "system-stuff";
-    writeFileAt(target / "important", 10);
-    const fs::path link = home.symlink("Library/Caches/sneaky", target);
-    const CleanResult result = run({item("l", CleanAction::remove({link}))});
-    EXPECT_EQ(result.failures,
-              (std::vector<Pair>{{"Title l", resolved(target) + " is outside your home folder and was left alone."}}));
-    EXPECT_TRUE(fs::exists(target / "important"));
-    EXPECT_TRUE(fs::is_symlink(link));
-}
-
-TEST_F(CleanerTest, AGoneLocationIsSkippedAndALinkInsideHomeIsRemovedAsALink)
+// A scan never offers a link (HomeWay), so a link at a location is not what was offered: it
+// fails, and neither it nor what it leads to is touched. Only what is really not there is skipped.
+TEST_F(CleanerTest, AGoneLocationIsSkippedAndALinkIsNeverTaken)
 {
     const fs::path real = home.writeFile("Projects/app/keep.txt", 10).parent_path();
     const fs::path link = home.symlink("Library/Caches/shortcut", real);
     const fs::path dangling = home.symlink("Library/Caches/dangling", home / "gone");
-    const CleanResult result = run({item("gone", CleanAction::remove({home / "never-there", dangling})),
-                                    item("link", CleanAction::remove({link}))});
-    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"gone", "link"}));
-    EXPECT_TRUE(result.failures.empty());
+    const CleanResult result =
+        run({item("gone", CleanAction::remove({home / "never-there", home / "never/there"})),
+             item("link", CleanAction::remove({link})), item("dangling", CleanAction::trash({dangling}))});
+    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"gone"}));
+    EXPECT_EQ(
+        result.failures,
+        (std::vector<Pair>{{"Title link", link.native() + " changed since the scan and was left alone."},
+                           {"Title dangling", dangling.native() + " changed since the scan and was left alone."}}));
     EXPECT_TRUE(fs::exists(real / "keep.txt"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(dangling));
 }
 
 TEST_F(CleanerTest, LocationsInsideExcludedFoldersAreNeverRemoved)

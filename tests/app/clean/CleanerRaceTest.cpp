@@ -28,10 +28,10 @@ void swapForLink(const fs::path &folder, const fs::path &target)
 
 } // namespace
 
-// The way to the item is checked as text first; the item is then reached and acted on through
-// descriptors only. A folder on the way swapped for a link at the last moment (after the guard
-// approved the path, after the move to the Trash started) makes the item fail and leaves the
-// place the link leads to exactly as it was.
+// The item is reached and acted on through descriptors only. A folder on the way swapped for a
+// link at the last moment (after the way was opened and checked, after the move to the Trash
+// started) makes the item fail as changed since the scan and leaves the place the link leads to
+// exactly as it was.
 TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNothingOutside)
 {
     struct Case {
@@ -71,8 +71,9 @@ TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNoth
 
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(result.cleaned.empty());
-        EXPECT_EQ(result.failures,
-                  (std::vector<Pair>{{"Title victim", std::error_code(ELOOP, std::generic_category()).message()}}));
+        EXPECT_EQ(
+            result.failures,
+            (std::vector<Pair>{{"Title victim", location.native() + " changed since the scan and was left alone."}}));
         EXPECT_TRUE(result.trashed.empty());
         EXPECT_TRUE(fs::exists(outside / "tool/victim/precious"));
         EXPECT_TRUE(fs::exists(outside / "victim/precious"));
@@ -115,7 +116,8 @@ TEST_F(CleanerTest, TheWayToAnItemNeverCrossesAMountPoint)
     const CleanResult result = run({item("inside", CleanAction::remove({mountPoint / "cache"})),
                                     item("trash", CleanAction::trash({mountPoint / "cache/blob"}))});
     ::umount2(mountPoint.c_str(), MNT_DETACH);
-    const std::string crossing = std::error_code(EXDEV, std::generic_category()).message();
-    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title inside", crossing}, {"Title trash", crossing}}));
+    const std::string changed = " changed since the scan and was left alone.";
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title inside", (mountPoint / "cache").native() + changed},
+                                                  {"Title trash", (mountPoint / "cache/blob").native() + changed}}));
     EXPECT_TRUE(fs::exists(shown / "cache/blob"));
 }

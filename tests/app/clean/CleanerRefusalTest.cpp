@@ -21,27 +21,32 @@ TEST_F(CleanerTest, ALocationThatIsAMountPointIsRefusedBeforeAnythingInsideIsTou
         run({item("delete", CleanAction::remove({mountPoint})), item("trash", CleanAction::trash({mountPoint}))});
     ::umount2(mountPoint.c_str(), MNT_DETACH);
 
-    const std::string busy = std::error_code(EBUSY, std::generic_category()).message();
-    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title delete", busy}, {"Title trash", busy}}));
+    const std::string changed = mountPoint.native() + " changed since the scan and was left alone.";
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title delete", changed}, {"Title trash", changed}}));
     EXPECT_TRUE(fs::exists(shown / "a"));
     EXPECT_TRUE(fs::exists(shown / "sub/b"));
     EXPECT_TRUE(result.trashed.empty());
 }
 
-TEST_F(CleanerTest, MovingToATrashThatLeadsOutsideTheHomeFolderFailsAndMovesNothing)
+// A Trash reached through a link is no Trash, wherever the link leads: outside the home, or to a
+// folder of the user's inside it (~/.local/share/Trash linked to ~/Trash).
+TEST_F(CleanerTest, MovingToATrashReachedThroughALinkFailsAndMovesNothing)
 {
-    const fs::path outside = home.root() / "other-trash";
-    fs::create_directories(outside);
-    home.mkdir(".local/share");
-    home.symlink(".local/share/Trash", outside);
-    const fs::path file = home.writeFile("Downloads/a.iso", 10);
+    for (const fs::path target : {home.root() / "other-trash", home / "Trash"}) {
+        SCOPED_TRACE(target);
+        fs::create_directories(target);
+        home.mkdir(".local/share");
+        home.symlink(".local/share/Trash", target);
+        const fs::path file = home.writeFile("Downloads/a.iso", 10);
 
-    const CleanResult result = run({item("iso", CleanAction::trash({file}))});
-    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title iso", "The Trash (" + TrashLocation::folder()->native() +
-                                                                    ") leads outside your home folder, so nothing "
-                                                                    "was moved to it."}}));
-    EXPECT_TRUE(fs::exists(file));
-    EXPECT_TRUE(fs::is_empty(outside));
+        const CleanResult result = run({item("iso", CleanAction::trash({file}))});
+        EXPECT_EQ(result.failures,
+                  (std::vector<Pair>{{"Title iso", "There is no Trash: " + (home / ".local/share/Trash").native() +
+                                                       " is reached through a symbolic link, so nothing was moved."}}));
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_TRUE(fs::is_empty(target));
+        fs::remove(home / ".local/share/Trash");
+    }
 }
 
 // With XDG_DATA_HOME set to the home folder, ~/Trash is an ordinary folder of the user's, not the
@@ -91,10 +96,14 @@ TEST_F(CleanerTest, ALocationHoldingAnExcludedFolderFailsNamingItAndKeepsEveryth
     const std::string cacheKeep = (home / ".cache/keep").native();
     const std::string projectKeep = (home / "Projects/app/keep").native();
     const std::string tail = " is excluded from cleaning, so the folder that holds it was left alone.";
+    // A link is never taken (no scan offers one), whatever it leads to.
     EXPECT_EQ(result.failures,
-              (std::vector<Pair>{{"Title cache", cacheKeep + tail}, {"Title projects", projectKeep + tail}}));
-    // A link is removed as a link: the folder it leads to is not touched, so it holds nothing.
-    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"via-link", "inside", "prefix"}));
+              (std::vector<Pair>{{"Title cache", cacheKeep + tail},
+                                 {"Title projects", projectKeep + tail},
+                                 {"Title via-link",
+                                  (home / "linked-cache").native() + " changed since the scan and was left alone."}}));
+    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"inside", "prefix"}));
+    EXPECT_TRUE(fs::is_symlink(home / "linked-cache"));
     EXPECT_TRUE(fs::exists(home / ".cache/keep/model.bin"));
     EXPECT_TRUE(fs::exists(home / "Projects/app/keep/notes.txt"));
     EXPECT_FALSE(fs::exists(home / ".cache/ke"));

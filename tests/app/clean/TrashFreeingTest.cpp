@@ -2,6 +2,7 @@
 
 #include "platform/Trash.h"
 #include "platform/TrashLocation.h"
+#include "support/TemporaryMount.h"
 
 namespace fs = std::filesystem;
 
@@ -66,4 +67,32 @@ TEST_F(CleanerTest, FreeingNeverDeletesWhereATrashSwappedForALinkLeads)
     EXPECT_FALSE(Cleaner::retryDeleteFromTrash({*trashed}));
     EXPECT_TRUE(fs::exists(outside / "x.bin"));
     EXPECT_TRUE(fs::exists(home / "old-files/x.bin"));
+}
+
+// Freeing takes an entry of the Trash by the rule every clean goes by: one that has become a link
+// or has something mounted inside since it was moved there stays, and so does what it leads to.
+TEST_F(CleanerTest, FreeingLeavesAnEntryThatChangedSinceItWentToTheTrash)
+{
+    std::error_code error;
+    const auto plain = Trash::moveToTrash(home.writeFile("plain.bin", 10), error);
+    const auto linked = Trash::moveToTrash(home.writeFile("linked.bin", 10), error);
+    const auto holder = Trash::moveToTrash(home.writeFile("holder/inner/file", 10).parent_path().parent_path(), error);
+    ASSERT_TRUE(plain && linked && holder);
+    const fs::path thesis = home.writeFile("Documents/thesis.tex", 10);
+    fs::remove(*linked);
+    fs::create_symlink(thesis, *linked);
+    const TemporaryMount mount(*holder / "inner");
+    if (mount.mounted())
+        writeFileAt(*holder / "inner/in-the-mount", 10);
+
+    EXPECT_FALSE(Cleaner::deleteFromTrash({*plain, *linked, *holder}, [](std::chrono::nanoseconds) {}).ok);
+    EXPECT_FALSE(Cleaner::retryDeleteFromTrash({*linked, *holder}));
+    EXPECT_FALSE(fs::exists(*plain));
+    EXPECT_TRUE(fs::is_symlink(*linked));
+    EXPECT_TRUE(fs::exists(thesis));
+    EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "linked.bin.trashinfo"));
+    if (mount.mounted()) {
+        EXPECT_TRUE(fs::exists(*holder / "inner/in-the-mount"));
+        EXPECT_TRUE(fs::exists(*TrashLocation::infoFolder() / "holder.trashinfo"));
+    }
 }

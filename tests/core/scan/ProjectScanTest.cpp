@@ -3,6 +3,7 @@
 #include "core/scan/ProjectItem.h"
 #include "core/scan/ProjectWalk.h"
 #include "core/scan/Size.h"
+#include "platform/HomeWay.h"
 #include "support/FixtureHome.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,18 @@ TEST_F(ProjectScanTest, DuplicateAndNestedRootsAreWalkedOnce)
               (std::vector<Root>{{home / "code-link", {home / "code-link/shop"}}, {code / "shop", {}}}));
     EXPECT_EQ(Scanner::distinctProjectRoots({"relative/code", code / "missing", home / "codex"}),
               (std::vector<Root>{{code / "missing", {}}, {home / "codex", {}}}));
+}
+
+// A root the user chose may be a link into the home folder. A clean follows no link, so what
+// the root offers is named where it lies: what the scan checked is what the clean takes.
+TEST_F(ProjectScanTest, ARootThatIsALinkOffersItsFindsWhereTheyLie)
+{
+    project("real/code/shop", "package.json", "node_modules", large);
+    home.symlink("code-link", home / "real/code");
+    const auto items = Scanner::scanProjects({home / "code-link"});
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].action, CleanAction::remove({fs::canonical(home / "real/code/shop/node_modules")}));
+    EXPECT_TRUE(HomeWay::isPlain(items[0].action.urls().front()));
 }
 
 TEST_F(ProjectScanTest, ARootInsideAnotherReachesWhatTheOuterWalkDoesNot)

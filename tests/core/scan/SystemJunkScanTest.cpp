@@ -5,6 +5,7 @@
 #include "support/FixtureHome.h"
 #include "support/ItemIds.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryMount.h"
 
 #include <gtest/gtest.h>
 
@@ -338,7 +339,8 @@ TEST(SystemJunkScan, TrashFoldersThatAreLinksAreNotOffered)
     Scanner::SystemJunk::addTrash(items);
     EXPECT_TRUE(items.empty());
 
-    // Descriptions are removed with their entries only from a real "info" folder.
+    // An "info" folder that is a link leaves no Trash either: the Trash is used only where it is
+    // reached without one.
     fs::remove(data / "Trash/files");
     fs::remove(data / "Trash/info");
     writeFileAt(data / "Trash/files/thesis.pdf", blocks(300));
@@ -346,8 +348,88 @@ TEST(SystemJunkScan, TrashFoldersThatAreLinksAreNotOffered)
     writeFileAt(home / "notes/thesis.pdf.trashinfo", 10);
     fs::create_directory_symlink(home / "notes", data / "Trash/info");
     Scanner::SystemJunk::addTrash(items);
+    EXPECT_TRUE(items.empty());
+}
+
+// A Trash reached through a link that stays inside the home folder is no Trash either: the
+// moves refuse it, so offering its contents would delete a folder of the user's as "the Trash".
+TEST(SystemJunkScan, NoTrashIsOfferedWhereItIsReachedThroughALink)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {".local/share/Trash", "Trash"},    // ~/.local/share/Trash linked to ~/Trash
+        {".local/share", "dotfiles/share"}, // ~/.local/share linked into a dotfiles folder
+    };
+    for (const auto &[linked, target] : cases) {
+        SCOPED_TRACE(linked);
+        FixtureHome home;
+        ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+        home.writeFile(".local/share/Trash/files/thesis.pdf", blocks(300));
+        home.writeFile(".local/share/Trash/info/thesis.pdf.trashinfo", 10);
+        home.mkdir(fs::path(target).parent_path());
+        fs::rename(home / linked, home / target);
+        fs::create_directory_symlink(home / target, home / linked);
+        std::vector<CleanupItem> items;
+        Scanner::SystemJunk::addTrash(items);
+        EXPECT_TRUE(items.empty());
+    }
+}
+
+// The Trash's entries are offered only where a clean takes them whole: not a trashed link, nor
+// an entry with something mounted inside.
+TEST(SystemJunkScan, TrashEntriesAreOfferedOnlyWhereACleanTakesThemWhole)
+{
+    FixtureHome home;
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    const fs::path trash = home / ".local/share/Trash";
+    writeFileAt(trash / "files/report.pdf", blocks(300));
+    writeFileAt(trash / "info/report.pdf.trashinfo", 10);
+    writeFileAt(home / "Documents/thesis.pdf", blocks(300));
+    fs::create_symlink(home / "Documents/thesis.pdf", trash / "files/thesis-link");
+    writeFileAt(trash / "info/thesis-link.trashinfo", 10);
+    writeFileAt(trash / "files/old-build/obj.o", blocks(300));
+    writeFileAt(trash / "info/old-build.trashinfo", 10);
+    const fs::path inner = home.mkdir(".local/share/Trash/files/old-build/mounted");
+    const TemporaryMount mounted(inner);
+
+    std::vector<CleanupItem> items;
+    Scanner::SystemJunk::addTrash(items);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].action, CleanAction::remove({data / "Trash/files/thesis.pdf"}));
+    std::vector<fs::path> expected{trash / "files/report.pdf", trash / "info/report.pdf.trashinfo"};
+    if (!mounted.mounted())
+        expected.insert(expected.begin(), {trash / "files/old-build", trash / "info/old-build.trashinfo"});
+    EXPECT_EQ(items[0].action, CleanAction::remove(expected));
+    EXPECT_EQ(items[0].explanation, std::to_string(expected.size() / 2) +
+                                        " items you already deleted. They still use disk space until the Trash is "
+                                        "emptied.");
+}
+
+// In the private temporary folder only plain entries are offered, by the rule a clean takes them
+// by: no link, no tmpfs or bind mount of its own, nothing mounted inside.
+TEST(SystemJunkScan, OldTemporaryEntriesAreOfferedOnlyWhereACleanTakesThemWhole)
+{
+    FixtureHome home;
+    const fs::path tmp = privateTemporaryFolder(home);
+    writeFileAt(tmp / "old-big", blocks(1'300));
+    writeFileAt(tmp / "old-folder/part", blocks(10));
+    fs::create_symlink(tmp / "old-big", tmp / "old-link");
+    fs::create_directories(tmp / "ramdisk");
+    fs::create_directories(tmp / "bound");
+    fs::create_directories(tmp / "holder/inner");
+    const fs::path elsewhere = home.root() / "elsewhere";
+    writeFileAt(elsewhere / "data", blocks(10));
+    const TemporaryMount ramdisk(tmp / "ramdisk");
+    const TemporaryMount bound(elsewhere, tmp / "bound");
+    const TemporaryMount inner(tmp / "holder/inner");
+    for (const char *name : {"old-big", "old-folder", "old-link", "ramdisk", "bound", "holder"})
+        ageBy(tmp / name, 10);
+
+    std::vector<CleanupItem> items;
+    Scanner::SystemJunk::addOldTemporaryFiles(tmp, std::chrono::system_clock::now(), items);
+    ASSERT_EQ(items.size(), 1u);
+    std::vector<fs::path> expected{tmp / "old-big", tmp / "old-folder"};
+    if (!ramdisk.mounted())
+        expected = {tmp / "bound", tmp / "holder", tmp / "old-big", tmp / "old-folder", tmp / "ramdisk"};
+    EXPECT_EQ(items[0].action, CleanAction::remove(expected));
 }
 
 TEST(SystemJunkScan, DockerNeedsBothImageAndExecutable)

@@ -1,6 +1,7 @@
 // The Space Map page over a small made-up home: the top level while a folder is still being
-// measured and once everything is measured, a folder with its smaller items open, and the home
-// with folders of applications whose tiles show their icons. Every scene has a model of its
+// measured and once everything is measured, a folder with its smaller items open, the home
+// with folders of applications whose tiles show their icons, and the home after a move to the
+// Trash failed. Every scene has a model of its
 // own, so walks held in one never reach another.
 
 #include "app/AppModel.h"
@@ -18,9 +19,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -253,6 +257,38 @@ GALLERY_SCENE(spacemap_applications, 1100, 1000)
                    map.contains((applications / "Games").native());
         },
         20000);
+    Gallery::waitUntil([] { return false; }, 100);
+    return scene;
+}
+
+// The home after a move to the Trash failed: there is no Trash (the data folder variable names
+// the home itself), so the page says why above the measuring banner and Downloads stays listed.
+GALLERY_SCENE(spacemap_trash_failed, 1100, 1000)
+{
+    fillHome(env.home);
+    auto *scene = new SpaceMapScene;
+    scene->showPage();
+    Gallery::waitUntil([&] { return scene->model().mapProgress().empty(); }, 20000);
+    MapNode home;
+    home.name = env.home.filename().native();
+    home.url = env.home;
+    home.isDirectory = true;
+    scene->page().open(home);
+    Gallery::waitUntil([&] { return scene->model().mapProgress().empty(); }, 20000);
+    const char *dataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> saved = dataHome ? std::optional<std::string>(dataHome) : std::nullopt;
+    setenv("XDG_DATA_HOME", env.home.c_str(), 1);
+    scene->model().moveMapEntryToTrash(env.home / "Downloads");
+    Gallery::waitUntil([&] { return scene->model().mapTrashFailure().has_value(); }, 20000);
+    if (saved)
+        setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    // The listings were emptied when the move was over: the level is listed and measured again
+    // (a page on screen asks for that itself).
+    scene->model().loadMap(std::nullopt);
+    scene->model().loadMap(env.home);
+    Gallery::waitUntil([&] { return scene->model().mapProgress().empty(); }, 20000);
     Gallery::waitUntil([] { return false; }, 100);
     return scene;
 }
