@@ -62,8 +62,8 @@ protected:
 
     void settle()
     {
-        // The page redraws at most once a frame: it has caught up once its level is complete.
-        ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && view->shownLevelComplete(); }));
+        // The page redraws at most once a frame, a little after the model has changed.
+        ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && view->caughtUp(); }));
     }
 
     MapListView *list() const { return view->findChild<MapListView *>("spaceMap.list"); }
@@ -396,7 +396,7 @@ TEST_F(SpaceMapPageTest, ALevelOrderedInTheBackgroundEndsInTheOrderOfItsSizes)
     many.url = home / "Many";
     many.isDirectory = true;
     view->open(many);
-    ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && view->shownLevelComplete(); }));
+    ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && view->caughtUp(); }));
 
     const LevelSnapshot &level = view->level();
     ASSERT_EQ(level.count(), 41u);

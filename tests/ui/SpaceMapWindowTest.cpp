@@ -69,7 +69,7 @@ protected:
     // Waits until the shown level is listed, measured and drawn.
     void settle()
     {
-        ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && page()->shownLevelComplete(); }));
+        ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && page()->caughtUp(); }));
     }
 
     std::vector<std::string> rowNames() const

@@ -207,6 +207,11 @@ bool SpaceMapView::shownLevelComplete() const
     return level_.listed() && level_.pendingCount() == 0 && level_.ordered();
 }
 
+bool SpaceMapView::caughtUp() const
+{
+    return shownLevelComplete() && !rebuildTimer_.isActive() && !treemapTimer_.isActive() && !ordering_;
+}
+
 void SpaceMapView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -49,6 +49,8 @@ public:
     MapListView *list() const { return list_; }
     // Every entry the page lists has its size (or can never get one), and the level is listed.
     bool shownLevelComplete() const;
+    // The level is complete and no redraw of it waits: the page shows the model as it is now.
+    bool caughtUp() const;
 
     // Drills into an entry that can be opened (with the 0.2 s transition); nothing otherwise.
     void open(const MapNode &node);
