@@ -217,8 +217,10 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
         const char *name;
         const char *cache = nullptr;         // XDG_CACHE_HOME below the home, else unset
         const char *data = nullptr;          // XDG_DATA_HOME below the home, else unset
+        const char *tmpdir = nullptr;        // TMPDIR below the home (made private), else unset
         bool wholeHomeIsProjectRoot = false; // else the default project roots
         std::vector<const char *> files{};   // 3 MB each, each of its own bytes
+        std::vector<const char *> old{};     // the same, last touched 120 days ago
         std::vector<const char *> big{};     // 25 MB each: over the cloud and leftover floors
         std::vector<const char *> copies{};  // 1.5 MB each of the same bytes, the first the oldest
         std::vector<const char *> kept{};    // 6 MB each: the application caches still offered
@@ -300,6 +302,11 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
          .cache = "Library/Containers",
          .big = {"Library/Containers/com.maker.Gone/Data/blob"},
          .offered = {"orphan:com.maker.Gone"}},
+        // The private temporary folder inside Downloads: its old files are not old downloads.
+        {.name = "temporary folder in Downloads",
+         .tmpdir = "Downloads/tmp",
+         .old = {"Downloads/tmp/build.log", "Downloads/tmp/core.dump"},
+         .offered = {"sys:temp"}},
         {.name = "data in Downloads",
          .data = "Downloads/data",
          .files = {"Downloads/data/Trash/files/movie.mkv"},
@@ -313,6 +320,9 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
         };
         ScopedEnvironment cache("XDG_CACHE_HOME", below(c.cache));
         ScopedEnvironment data("XDG_DATA_HOME", below(c.data));
+        ScopedEnvironment tmpdir("TMPDIR", below(c.tmpdir));
+        if (c.tmpdir)
+            fs::permissions(home.mkdir(c.tmpdir), fs::perms::owner_all);
         Preferences::set(Preferences::Key::largeFileMB, std::int64_t{1});
         Preferences::set(Preferences::Key::projectRoots, c.wholeHomeIsProjectRoot
                                                              ? std::vector<std::string>{home.path().native()}
@@ -320,6 +330,8 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
         char fill = 'a';
         for (const char *file : c.files)
             home.writeFile(file, 3'000'000, fill++);
+        for (const char *file : c.old)
+            ageBy(home.writeFile(file, 3'000'000, fill++), 120);
         for (const char *file : c.big)
             home.writeFile(file, 25'000'000, fill++);
         for (const char *file : c.copies) {
