@@ -51,7 +51,7 @@ void Scanner::SystemJunk::addSystemFolders(std::vector<CleanupItem> &items)
         const SystemFolder &row = systemFolders[index];
         // The row's folder and its Linux counterpart (the freedesktop thumbnails for Quick Look's),
         // unless a place claimed before it is, holds or holds it.
-        std::vector<std::filesystem::path> folders = existingPlaces(placesOf({row.path}));
+        std::vector<std::filesystem::path> folders = outermostPlaces(existingPlaces(placesOf({row.path})));
         std::erase_if(folders, [&](const std::filesystem::path &folder) {
             return claimed.yields(folder, {Claimant::systemJunk, static_cast<int>(index)});
         });

@@ -175,15 +175,20 @@ std::vector<fs::path> locationsOf(const CleanupItem &item)
     return locations;
 }
 
-// Fails for every location of one item that is, or lies inside, a location of another.
+// Fails for every location that is, or lies inside, another location of the same item or of
+// another one.
 void expectNoByteTwice(const std::vector<CleanupItem> &items, const std::string &when)
 {
     for (const CleanupItem &a : items) {
         for (const CleanupItem &b : items) {
-            if (&a == &b)
-                continue;
-            for (const fs::path &inner : locationsOf(a)) {
-                for (const fs::path &outer : locationsOf(b)) {
+            const std::vector<fs::path> inners = locationsOf(a);
+            const std::vector<fs::path> outers = locationsOf(b);
+            for (std::size_t i = 0; i < inners.size(); ++i) {
+                for (std::size_t o = 0; o < outers.size(); ++o) {
+                    if (&a == &b && i == o)
+                        continue;
+                    const fs::path &inner = inners[i];
+                    const fs::path &outer = outers[o];
                     const bool inside =
                         std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
                     EXPECT_FALSE(inside) << when << ": " << inner << " (" << a.id << ") is in " << outer << " (" << b.id
@@ -236,6 +241,11 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
          .cache = ".local",
          .files = {".local/bin/tool", ".local/lib/python3/x.py", ".local/share/app/x", ".local/state/app/log"},
          .kept = {".local/other-app/blob"}},
+        // The cache variable inside one of pip's own folders: its counterparts lie inside it.
+        {.name = "cache in pip's cache",
+         .cache = ".cache/pip",
+         .files = {".cache/pip/pip/http/wheel", ".cache/pip/uv/wheels/a.whl", ".cache/pip/thumbnails/x.png"},
+         .offered = {"cache:pip"}},
         {.name = "cache in the Android SDK",
          .cache = "Android/Sdk",
          .files = {"Android/Sdk/system-images/android-34/system.img", "Android/Sdk/ndk/26.1.10909125/tool"},
