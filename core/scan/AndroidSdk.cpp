@@ -1,5 +1,6 @@
 #include "core/scan/AndroidSdk.h"
 
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/FileTime.h"
 #include "core/scan/HomePlaces.h"
 #include "core/scan/Size.h"
@@ -115,10 +116,13 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
         found.push_back(std::move(item));
     }
     // Only what a clean could take whole: nothing reached through a link (a linked `ndk` folder or
-    // ~/.android) or on another file system.
+    // ~/.android) or on another file system; and nothing a developer cache claims (the cache
+    // variable pointed inside the SDK).
     const std::string mountInfo = MountPoint::currentMountInfo();
-    std::erase_if(found, [&mountInfo](const CleanupItem &item) {
-        return !HomeWay::isPlain(item.action.urls().front(), mountInfo);
+    const Scanner::ClaimedPlaces claimed = Scanner::ClaimedPlaces::through(Scanner::Claimant::androidSdk);
+    std::erase_if(found, [&](const CleanupItem &item) {
+        const fs::path location = item.action.urls().front();
+        return !HomeWay::isPlain(location, mountInfo) || claimed.yields(location, {Scanner::Claimant::androidSdk});
     });
     return found;
 }

@@ -46,6 +46,31 @@ std::optional<std::string> ownerName(uid_t uid)
 
 } // namespace
 
+namespace {
+// The information dictionary of a bundle that may give an item, with its identifier.
+std::optional<std::pair<PropertyList, std::string>> offeredBundleInfo(const fs::path &bundle)
+{
+    std::error_code error;
+    if (!fs::is_directory(bundle, error))
+        return std::nullopt;
+    std::optional<PropertyList> info = PropertyList::readFile(ApplicationIndex::infoFile(bundle));
+    if (!info || !info->isDictionary() || info->keys().empty())
+        return std::nullopt;
+    std::optional<std::string> identifier = info->string("CFBundleIdentifier");
+    if (!identifier || *identifier == "com.apple.Safari" || *identifier == BundleInfo::identifier)
+        return std::nullopt;
+    return std::make_pair(std::move(*info), std::move(*identifier));
+}
+} // namespace
+
+std::vector<fs::path> Scanner::Apps::bundleLeftovers(const fs::path &bundle)
+{
+    const auto info = offeredBundleInfo(bundle);
+    if (!info)
+        return {};
+    return Scanner::leftoverURLs(info->second, applicationName(info->first, bundle));
+}
+
 bool Scanner::Apps::needsAdministrator(const fs::path &bundle)
 {
     if (access(bundle.parent_path().c_str(), W_OK) != 0)
@@ -58,30 +83,41 @@ bool Scanner::Apps::needsAdministrator(const fs::path &bundle)
 
 std::optional<CleanupItem> Scanner::Apps::appItem(const fs::path &bundle, Date now)
 {
-    std::error_code error;
-    if (!fs::is_directory(bundle, error))
-        return std::nullopt;
-    const std::optional<PropertyList> info = PropertyList::readFile(ApplicationIndex::infoFile(bundle));
-    if (!info || !info->isDictionary() || info->keys().empty())
-        return std::nullopt;
-    const std::optional<std::string> identifier = info->string("CFBundleIdentifier");
-    if (!identifier || *identifier == "com.apple.Safari" || *identifier == BundleInfo::identifier)
-        return std::nullopt;
-    const std::string name = applicationName(*info, bundle);
-    const std::optional<std::string> version = info->string("CFBundleShortVersionString");
+    // The places claimed before the applications: the cloud downloads are the last of them.
+    return appItem(bundle, now, ClaimedPlaces::through(Claimant::iCloud));
+}
 
-    const std::int64_t bundleSize = Scanner::size(bundle);
+std::optional<CleanupItem> Scanner::Apps::appItem(const fs::path &bundle, Date now, const ClaimedPlaces &claimed)
+{
+    const auto offered = offeredBundleInfo(bundle);
+    if (!offered)
+        return std::nullopt;
+    const PropertyList &info = offered->first;
+    const std::string &identifier = offered->second;
+    const std::string name = applicationName(info, bundle);
+    const std::optional<std::string> version = info.string("CFBundleShortVersionString");
+
+    const MeasuredTree bundleTree = Scanner::measure(bundle);
+    const std::int64_t bundleSize = bundleTree.bytes;
     if (bundleSize <= bundleThreshold)
         return std::nullopt;
 
-    const std::vector<fs::path> leftovers = Scanner::leftoverURLs(*identifier, name);
-    std::int64_t leftoverSize = 0;
+    // A leftover that another item claims (Xcode's cache is a developer cache) is that item's.
+    std::vector<fs::path> leftovers = Scanner::leftoverURLs(identifier, name);
+    std::erase_if(leftovers,
+                  [&claimed](const fs::path &leftover) { return claimed.yields(leftover, {Claimant::applications}); });
+    // The bundle and its leftovers as one tree: a file linked into two of them counts once.
+    std::vector<MeasuredTree> trees{bundleTree};
     for (const fs::path &leftover : leftovers)
-        leftoverSize += Scanner::size(leftover);
+        trees.push_back(Scanner::measure(leftover));
+    const std::int64_t total = sizeTogether(trees);
+    trees.erase(trees.begin());
+    const std::int64_t leftoverSize = sizeTogether(trees);
 
     // No Linux source records when an application was last opened.
     const std::optional<Date> lastUsed;
     const bool stale = Scanner::isStaleApp(lastUsed, now, Preferences::integer(Preferences::Key::unusedAppDays));
+    std::error_code error;
     const bool fromAppStore = fs::exists(bundle / "Contents/_MASReceipt", error);
     const bool administrator = needsAdministrator(bundle);
 
@@ -97,11 +133,11 @@ std::optional<CleanupItem> Scanner::Apps::appItem(const fs::path &bundle, Date n
     item.explanation =
         Scanner::lastUseSentence(lastUsed, now) + " Uninstalling removes the app and its settings, caches and data.";
     item.safety = Safety::review;
-    item.size = bundleSize + leftoverSize;
+    item.size = total;
     item.action = std::move(action);
     item.lastUsed = lastUsed;
     item.isStale = stale;
-    item.blockingApp = *identifier;
+    item.blockingApp = identifier;
     item.iconPath = bundle.native();
     item.details.push_back("App " + formatBytes(bundleSize));
     if (leftoverSize > leftoverLineThreshold)

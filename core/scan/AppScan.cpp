@@ -17,11 +17,13 @@ std::vector<CleanupItem> Scanner::scanApps(const std::vector<std::filesystem::pa
     try {
         const std::vector<std::filesystem::path> bundles = ApplicationIndex::bundlesIn(applicationFolders);
         const Date now = std::chrono::system_clock::now();
+        // The places claimed before the applications: the cloud downloads are the last of them.
+        const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::iCloud);
         // One task per bundle; each fills only its own slot, so nothing is shared.
         std::vector<std::optional<CleanupItem>> found(bundles.size());
         tbb::parallel_for(std::size_t(0), bundles.size(), std::size_t(1), [&](std::size_t i) {
             try {
-                found[i] = Apps::appItem(bundles[i], now);
+                found[i] = Apps::appItem(bundles[i], now, claimed);
             } catch (...) {
             }
         });

@@ -1,6 +1,7 @@
 #include "core/scan/SystemJunkSteps.h"
 
 #include "core/model/Preferences.h"
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/HomePlaces.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
@@ -116,7 +117,9 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     // ~/Library/Caches and $XDG_CACHE_HOME, each listed once. Something mounted inside one
     // leaves the folder listed: only the entries that are or hold a mount point are left out.
     const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}), false);
-    const CoveredPlaces covered = coveredPlaces();
+    // Whatever another item claims (a developer cache, the Trash, the folders the walks search...)
+    // is theirs: the caches folders' entries come last.
+    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::applicationCaches);
     const std::string mountInfo = MountPoint::currentMountInfo();
     // One caches folder may lie inside the other ($XDG_CACHE_HOME in ~/Library/Caches): the
     // entry that is or holds it is not a cache of its own.
@@ -131,7 +134,9 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     for (const CleanupItem &item : items)
         ids.push_back(item.id);
     std::vector<fs::path> pool;
-    std::int64_t poolTotal = 0;
+    // Measured one by one for their thresholds, added up as one tree: a file linked into two
+    // small caches counts once in the pool.
+    std::vector<MeasuredTree> poolTrees;
     std::string poolShown;
     for (const fs::path &caches : cacheFolders) {
         if (forbidden.isProtected(caches))
@@ -142,9 +147,10 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
             // Sorvane's own cache (the Space Map's sizes) is not another application's.
             // A link, a mount point or a folder with something mounted inside fails every clean.
             if (name.starts_with('.') || name == ownFolder || forbidden.forbids(folder) || holdsCacheFolder(folder) ||
-                !HomeWay::isPlain(folder, mountInfo) || covered.overlaps(folder))
+                !HomeWay::isPlain(folder, mountInfo) || claimed.yields(folder, {Claimant::applicationCaches}))
                 continue;
-            const std::int64_t bytes = Scanner::size(folder);
+            MeasuredTree tree = Scanner::measure(folder);
+            const std::int64_t bytes = tree.bytes;
             if (bytes > ownItemThreshold) {
                 const std::optional<AppInfo> owner = appInfo(name, applications);
                 // The same name in both caches folders keeps both items apart.
@@ -162,13 +168,14 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
                 items.push_back(std::move(item));
             } else if (bytes > 0) {
                 pool.push_back(folder);
-                poolTotal += bytes;
+                poolTrees.push_back(std::move(tree));
                 pooledHere = true;
             }
         }
         if (pooledHere)
             poolShown += (poolShown.empty() ? "" : ", ") + Home::abbreviate(caches);
     }
+    const std::int64_t poolTotal = sizeTogether(poolTrees);
     if (poolTotal > poolThreshold) {
         const std::size_t count = pool.size();
         items.push_back(makeItem("appcache:other", "Other app caches", std::move(poolShown),

@@ -1,11 +1,13 @@
 #include "core/scan/CacheScan.h"
 
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/HomePlaces.h"
 #include "core/scan/ParseSize.h"
 #include "core/scan/Shell.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 
+#include <algorithm>
 #include <regex>
 #include <sys/stat.h>
 #include <tbb/task_group.h>
@@ -31,23 +33,33 @@ std::string joined(const std::vector<std::string> &parts, const std::string &sep
     return text;
 }
 
-} // namespace
-
-std::optional<CleanupItem> Scanner::cacheItem(const CacheRule &rule)
+// The rule's rank among the claimants: its row in the table, or after every row for a rule of
+// its own.
+Scanner::ClaimRank rankOf(const CacheRule &rule)
 {
-    // The rule's own paths and their Linux counterparts, each place measured once.
-    const std::vector<fs::path> existing = existingPlaces(placesOf(rule.paths));
+    const std::vector<CacheRule> &rules = Rules::caches();
+    const auto row = std::find_if(rules.begin(), rules.end(), [&rule](const CacheRule &r) { return r.id == rule.id; });
+    return {Scanner::Claimant::developerCaches, static_cast<int>(row - rules.begin())};
+}
+
+std::optional<CleanupItem> ruleItem(const CacheRule &rule, const Scanner::ClaimedPlaces &claimed)
+{
+    // The rule's own paths and their Linux counterparts, each place measured once. A place that
+    // is, holds or lies in an earlier rule's (a cache variable pointed inside ~/.gradle/caches)
+    // is that rule's.
+    std::vector<fs::path> existing = Scanner::outermostPlaces(Scanner::existingPlaces(Scanner::placesOf(rule.paths)));
+    const Scanner::ClaimRank rank = rankOf(rule);
+    std::erase_if(existing, [&](const fs::path &place) { return claimed.yields(place, rank); });
     if (existing.empty())
         return std::nullopt;
 
-    std::int64_t total = 0;
-    std::vector<std::string> shown;
-    for (const fs::path &location : existing) {
-        total += Scanner::size(location);
-        shown.push_back(Home::abbreviate(location));
-    }
+    // The places as one tree: a file linked into two of them (npm's `_cacache` and `_npx`) once.
+    const std::int64_t total = Scanner::size(existing);
     if (total <= minimumCacheBytes)
         return std::nullopt;
+    std::vector<std::string> shown;
+    for (const fs::path &location : existing)
+        shown.push_back(Home::abbreviate(location));
 
     CleanupItem item;
     item.id = "cache:" + rule.id;
@@ -60,6 +72,13 @@ std::optional<CleanupItem> Scanner::cacheItem(const CacheRule &rule)
     item.action = CleanAction::remove(existing);
     item.blockingApp = rule.blockingApp;
     return item;
+}
+
+} // namespace
+
+std::optional<CleanupItem> Scanner::cacheItem(const CacheRule &rule)
+{
+    return ruleItem(rule, ClaimedPlaces::through(Claimant::developerCaches));
 }
 
 std::optional<std::int64_t> Scanner::homebrewEstimate(std::string_view output)
@@ -110,11 +129,12 @@ std::vector<CleanupItem> Scanner::scanCaches()
     const std::vector<CacheRule> &rules = Rules::caches();
     // One slot per child: each task writes only its own, the parent reads them after the wait.
     std::vector<std::optional<CleanupItem>> found(rules.size() + 1);
+    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::developerCaches);
     tbb::task_group group;
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        group.run([&found, &rules, i] {
+        group.run([&found, &rules, &claimed, i] {
             try {
-                found[i] = cacheItem(rules[i]);
+                found[i] = ruleItem(rules[i], claimed);
             } catch (...) {
                 // A failing measurement finds nothing; the other caches are unaffected.
             }

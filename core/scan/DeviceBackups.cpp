@@ -1,5 +1,6 @@
 #include "core/scan/SystemJunkSteps.h"
 
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "platform/PropertyList.h"
@@ -7,8 +8,11 @@
 void Scanner::SystemJunk::addDeviceBackups(std::vector<CleanupItem> &items)
 {
     const std::filesystem::path backups = Scanner::home() / "Library/Application Support/MobileSync/Backup";
+    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::systemJunk);
     for (const std::string &name : listing(backups)) {
         const std::filesystem::path backup = backups / name;
+        if (claimed.yields(backup, deviceBackupsClaim))
+            continue;
         std::string device = "Device";
         std::optional<Date> lastBackup;
         if (const std::optional<PropertyList> info = PropertyList::readFile(backup / "Info.plist")) {

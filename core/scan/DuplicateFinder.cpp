@@ -134,7 +134,7 @@ void Scanner::sortByKeepOrder(std::vector<KeptCopy> &copies)
     });
 }
 
-CleanupItem Scanner::duplicateItem(const std::vector<std::string> &copiesInKeepOrder, std::int64_t fileSize)
+CleanupItem Scanner::duplicateItem(const std::vector<std::string> &copiesInKeepOrder, std::int64_t reclaimable)
 {
     const std::string &kept = copiesInKeepOrder.front();
     const std::size_t count = copiesInKeepOrder.size();
@@ -148,7 +148,7 @@ CleanupItem Scanner::duplicateItem(const std::vector<std::string> &copiesInKeepO
     item.path = Home::abbreviateEverywhere(kept);
     item.explanation = copies + " identical copies. Keeps the oldest one, moves " + removed + " to the Trash.";
     item.safety = Safety::review;
-    item.size = fileSize * static_cast<std::int64_t>(count - 1);
+    item.size = reclaimable;
     std::vector<std::filesystem::path> rest(copiesInKeepOrder.begin() + 1, copiesInKeepOrder.end());
     item.details.push_back("Keep: " + Home::abbreviateEverywhere(kept));
     for (const auto &copy : rest)

@@ -22,9 +22,10 @@ inline constexpr std::int64_t duplicatePrefixBytes = 65'536;
 // A regular file found by the walk, with what the stages need of it.
 struct DuplicateCandidate {
     std::string path;
-    std::int64_t size = 0; // logical file size
+    std::int64_t size = 0; // logical file size: what copies must share
     dev_t device = 0;
     ino_t inode = 0;
+    std::int64_t allocated = 0; // bytes on disk: what removing it frees
 };
 
 // Digest of the first `limit` bytes of a file (or all of it); none when it cannot be read.
@@ -54,7 +55,9 @@ struct KeptCopy {
 // Stable sort: oldest creation date first, then the shorter path (in characters), then found first.
 void sortByKeepOrder(std::vector<KeptCopy> &copies);
 
-// The item for one set, its copies already in keep order: the first is kept, the rest go to the Trash.
-CleanupItem duplicateItem(const std::vector<std::string> &copiesInKeepOrder, std::int64_t fileSize);
+// The item for one set, its copies already in keep order: the first is kept, the rest go to the
+// Trash. Its size is what the rest take on the disk (`reclaimable`, their allocated bytes), as every
+// other figure counts: a sparse image frees its blocks, not its length.
+CleanupItem duplicateItem(const std::vector<std::string> &copiesInKeepOrder, std::int64_t reclaimable);
 
 } // namespace Scanner

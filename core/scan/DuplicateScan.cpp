@@ -2,10 +2,11 @@
 
 #include "core/scan/FileDates.h"
 #include "core/scan/FileDigest.h"
+#include "core/scan/PersonalFolderWalk.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
 #include "core/scan/TreeWalk.h"
-#include "core/scan/WalkRoot.h"
+#include "platform/MountPoint.h"
 
 #include <tbb/parallel_for.h>
 
@@ -20,21 +21,24 @@ bool isArtifactName(std::string_view name)
                        [&](const Rules::ArtifactRule &rule) { return rule.folder == name; });
 }
 
-std::vector<Scanner::DuplicateCandidate> candidatesUnder(const std::filesystem::path &root)
+std::vector<Scanner::DuplicateCandidate> candidatesUnder(const std::optional<Scanner::PersonalFolderWalk> &walk)
 {
+    if (!walk)
+        return {};
     TreeWalk::Options options;
     options.hidden = false;
     options.packageContents = false;
     for (const auto &rule : Rules::artifacts())
         options.skippedFolderNames.push_back(rule.folder);
+    options.skippedPlaces = walk->skippedPlaces;
     // A file bearing an artifact folder's name is passed over like the folder would be.
-    const auto files = TreeWalk::regularFiles(Scanner::walkRoot(root), options, [](const TreeWalk::Entry &entry) {
+    const auto files = TreeWalk::regularFiles(walk->start, options, [](const TreeWalk::Entry &entry) {
         return entry.size >= Scanner::duplicateMinimumBytes && !isArtifactName(entry.name);
     });
     std::vector<Scanner::DuplicateCandidate> found;
     found.reserve(files.size());
     for (const TreeWalk::File &file : files)
-        found.push_back({file.path.native(), file.size, file.device, file.inode});
+        found.push_back({file.path.native(), file.size, file.device, file.inode, file.allocated});
     return found;
 }
 
@@ -49,8 +53,13 @@ std::vector<std::filesystem::path> Scanner::duplicateRoots()
 
 std::vector<Scanner::DuplicateCandidate> Scanner::duplicateCandidates(const std::vector<std::filesystem::path> &roots)
 {
+    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::personalFolders);
+    const std::string mountInfo = MountPoint::currentMountInfo();
+    std::vector<std::optional<PersonalFolderWalk>> walks;
+    for (const std::filesystem::path &root : roots)
+        walks.push_back(PersonalFolderWalk::of(root, claimed, mountInfo));
     std::vector<std::vector<DuplicateCandidate>> perRoot(roots.size());
-    tbb::parallel_for(std::size_t{0}, roots.size(), [&](std::size_t i) { perRoot[i] = candidatesUnder(roots[i]); });
+    tbb::parallel_for(std::size_t{0}, roots.size(), [&](std::size_t i) { perRoot[i] = candidatesUnder(walks[i]); });
     std::vector<DuplicateCandidate> all;
     for (auto &found : perRoot)
         std::move(found.begin(), found.end(), std::back_inserter(all));
@@ -71,9 +80,13 @@ std::vector<CleanupItem> Scanner::scanDuplicates(const FileHasher &hasher)
                 copies.push_back({candidates[index].path, created(candidates[index].path), index});
             sortByKeepOrder(copies);
             std::vector<std::string> paths;
-            for (KeptCopy &copy : copies)
+            std::int64_t reclaimable = 0;
+            for (KeptCopy &copy : copies) {
+                if (!paths.empty())
+                    reclaimable += candidates[copy.found].allocated;
                 paths.push_back(std::move(copy.path));
-            items[s] = duplicateItem(paths, candidates[sets[s].front()].size);
+            }
+            items[s] = duplicateItem(paths, reclaimable);
         });
         return items;
     } catch (...) {

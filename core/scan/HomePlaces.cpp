@@ -1,6 +1,7 @@
 #include "core/scan/HomePlaces.h"
 
 #include "core/scan/Size.h"
+#include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
 #include "platform/PlaceCounterparts.h"
@@ -22,6 +23,16 @@ std::vector<fs::path> Scanner::placesOf(const std::vector<std::string> &relative
                 places.push_back(std::move(location));
         }
     }
+    return places;
+}
+
+std::vector<fs::path> Scanner::outermostPlaces(std::vector<fs::path> places)
+{
+    const std::vector<fs::path> all = places;
+    std::erase_if(places, [&all](const fs::path &place) {
+        return std::any_of(all.begin(), all.end(),
+                           [&place](const fs::path &other) { return other != place && Home::contains(other, place); });
+    });
     return places;
 }
 

@@ -21,4 +21,9 @@ std::vector<std::filesystem::path> placesOf(const std::vector<std::string> &rela
 std::vector<std::filesystem::path> existingPlaces(const std::vector<std::filesystem::path> &candidates,
                                                   bool wholeTrees = true);
 
+// The places of one item, in order, without those that lie inside another of them (a cache
+// variable pointed inside one of the rule's own folders): the place that holds one takes it whole,
+// so its bytes are neither counted nor removed twice.
+std::vector<std::filesystem::path> outermostPlaces(std::vector<std::filesystem::path> places);
+
 } // namespace Scanner

@@ -1,5 +1,6 @@
 #include "core/scan/ICloudScan.h"
 
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/Size.h"
 #include "platform/ByteFormat.h"
 #include "platform/Home.h"
@@ -59,12 +60,18 @@ std::vector<CleanupItem> Scanner::scanICloud()
     std::vector<CleanupItem> items;
     try {
         const std::filesystem::path root = Scanner::home() / "Library/Mobile Documents";
+        // What another item claims (a project's build output, a personal folder kept in the
+        // cloud, a cache) is not offered again as a download.
+        const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::iCloud);
+        const auto claimedElsewhere = [&claimed](const std::filesystem::path &location) {
+            return claimed.yields(location, {Claimant::iCloud});
+        };
         for (const std::string &name : entryNames(root)) {
             const std::filesystem::path entry = root / name;
             if (name == "com~apple~CloudDocs") {
                 // iCloud Drive itself is never an item; its top-level entries are.
                 for (const std::string &child : entryNames(entry)) {
-                    if (child.starts_with('.'))
+                    if (child.starts_with('.') || claimedElsewhere(entry / child))
                         continue;
                     const std::int64_t size = Scanner::size(entry / child);
                     if (size >= downloadMinimumBytes)
@@ -72,6 +79,8 @@ std::vector<CleanupItem> Scanner::scanICloud()
                 }
                 continue;
             }
+            if (claimedElsewhere(entry))
+                continue;
             const std::int64_t size = Scanner::size(entry);
             if (size >= downloadMinimumBytes)
                 items.push_back(item(entry, containerTitle(name), size));

@@ -9,8 +9,10 @@
 #include <cctype>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -35,11 +37,15 @@ bool isScreenshotName(std::string_view name)
     return name.starts_with("Screenshot") || name.starts_with("Screen Recording");
 }
 
+// A file with two names among the members (hard links) frees its space once.
 std::int64_t total(const std::vector<Scanner::ExaminedFile> &members)
 {
     std::int64_t sum = 0;
-    for (const auto &member : members)
-        sum += member.size;
+    std::set<std::pair<dev_t, ino_t>> counted;
+    for (const auto &member : members) {
+        if (member.inode == 0 || counted.insert({member.device, member.inode}).second)
+            sum += member.size;
+    }
     return sum;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // How the large-file scan sorts what it finds: large files and installers become items of
@@ -24,6 +25,10 @@ struct ExaminedFile {
     std::string path;
     std::int64_t size = 0;        // allocated bytes on disk
     std::optional<Date> lastUsed; // the later of access and modification
+    // Which file it is, so that a group holding two names of one file (hard links) counts it once;
+    // 0 when unknown.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 enum class LargeFileFind { none, item, oldDownload, oldScreenshot };

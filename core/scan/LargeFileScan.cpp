@@ -2,12 +2,10 @@
 
 #include "core/model/Preferences.h"
 #include "core/scan/LargeFileRules.h"
+#include "core/scan/PersonalFolderWalk.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
 #include "core/scan/TreeWalk.h"
-#include "core/scan/WalkRoot.h"
-#include "platform/Home.h"
-#include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
 
 #include <tbb/parallel_for.h>
@@ -62,16 +60,18 @@ struct Examined {
 Examined examine(std::string path, std::int64_t allocated, Date accessed, Date modified, LargeFileRoot root)
 {
     const Thresholds thresholds;
-    Examined examined{{std::move(path), allocated, Scanner::lastUsedOf(accessed, modified)}};
+    Examined examined{{std::move(path), allocated, Scanner::lastUsedOf(accessed, modified), 0, 0}};
     examined.old = Scanner::isOld(examined.file.lastUsed, thresholds.oldDays, std::chrono::system_clock::now());
     examined.installer = Scanner::isInstaller(examined.file, root);
     examined.find = Scanner::classify(examined.file, root, thresholds.largeBytes, examined.old, examined.installer);
     return examined;
 }
 
-RootFinds scanRoot(const std::filesystem::path &root)
+RootFinds scanRoot(const std::filesystem::path &root, const std::optional<Scanner::PersonalFolderWalk> &walk)
 {
     RootFinds finds;
+    if (!walk)
+        return finds;
     const LargeFileRoot kind = kindOf(root);
     TreeWalk::Options options;
     options.packageContents = false;
@@ -79,10 +79,11 @@ RootFinds scanRoot(const std::filesystem::path &root)
     options.skippedFolderNames = {".git"};
     for (const auto &rule : Rules::artifacts())
         options.skippedFolderNames.push_back(rule.folder);
+    options.skippedPlaces = walk->skippedPlaces;
 
     // The walk runs in parallel and keeps only the files that find a place; the kept files
     // come back sorted by path and are placed again in that order.
-    const auto files = TreeWalk::regularFiles(Scanner::walkRoot(root), options, [&](const TreeWalk::Entry &entry) {
+    const auto files = TreeWalk::regularFiles(walk->start, options, [&](const TreeWalk::Entry &entry) {
         if (skipsEntry(entry.name))
             return false;
         return examine(entry.path().native(), entry.allocated, entry.accessed, entry.modified, kind).find !=
@@ -90,6 +91,8 @@ RootFinds scanRoot(const std::filesystem::path &root)
     });
     for (const TreeWalk::File &file : files) {
         Examined examined = examine(file.path.native(), file.allocated, file.accessed, file.modified, kind);
+        examined.file.device = file.device;
+        examined.file.inode = file.inode;
         switch (examined.find) {
         case LargeFileFind::item:
             finds.items.push_back(Scanner::largeFileItem(examined.file, examined.installer, examined.old));
@@ -119,21 +122,19 @@ std::vector<CleanupItem> Scanner::scanLargeFiles()
 {
     try {
         const std::vector<std::filesystem::path> roots = largeFileRoots();
+        // Each root is walked only where a clean could take what it finds, and around the places
+        // other items claim (a cache or a Trash that a variable put inside Documents).
+        const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::personalFolders);
+        const std::string mountInfo = MountPoint::currentMountInfo();
+        std::vector<std::optional<PersonalFolderWalk>> walks;
+        for (const std::filesystem::path &root : roots)
+            walks.push_back(PersonalFolderWalk::of(root, claimed, mountInfo));
         std::vector<RootFinds> perRoot(roots.size());
-        tbb::parallel_for(std::size_t{0}, roots.size(), [&](std::size_t i) { perRoot[i] = scanRoot(roots[i]); });
+        tbb::parallel_for(std::size_t{0}, roots.size(),
+                          [&](std::size_t i) { perRoot[i] = scanRoot(roots[i], walks[i]); });
 
         // A root linked into another (a Desktop kept inside Documents) is walked where it leads,
         // so two roots can reach the same file: it is offered once, as the earlier root found it.
-        // A file below the home folder is offered only where a clean could take it (HomeWay): not
-        // on another file system mounted there. A root that leads out of the home is left as found.
-        const std::string mountInfo = MountPoint::currentMountInfo();
-        const std::filesystem::path home = Home::path();
-        const std::filesystem::path resolvedHome = Home::resolved();
-        const auto cleanable = [&](const std::string &path) {
-            const bool inHome = (home != home.root_path() && Home::contains(home, path)) ||
-                                (resolvedHome != resolvedHome.root_path() && Home::contains(resolvedHome, path));
-            return !inHome || HomeWay::isPlain(path, mountInfo);
-        };
         std::set<std::string> taken;
         std::vector<CleanupItem> items;
         std::vector<ExaminedFile> oldDownloads;
@@ -141,15 +142,15 @@ std::vector<CleanupItem> Scanner::scanLargeFiles()
         for (RootFinds &finds : perRoot) {
             for (CleanupItem &item : finds.items) {
                 const std::string path = item.iconPath.value_or(item.id);
-                if (cleanable(path) && taken.insert(path).second)
+                if (taken.insert(path).second)
                     items.push_back(std::move(item));
             }
             for (ExaminedFile &file : finds.oldDownloads) {
-                if (cleanable(file.path) && taken.insert(file.path).second)
+                if (taken.insert(file.path).second)
                     oldDownloads.push_back(std::move(file));
             }
             for (ExaminedFile &file : finds.oldScreenshots) {
-                if (cleanable(file.path) && taken.insert(file.path).second)
+                if (taken.insert(file.path).second)
                     oldScreenshots.push_back(std::move(file));
             }
         }

@@ -25,7 +25,6 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
     if (!folder)
         return;
     std::vector<std::filesystem::path> old;
-    std::int64_t total = 0;
     const std::string mountInfo = MountPoint::currentMountInfo();
     for (const std::string &name : listing(*folder)) {
         const std::filesystem::path entry = *folder / name;
@@ -45,8 +44,9 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
         if (!HomeWay::isPlainBelow(*folder, entry, mountInfo))
             continue;
         old.push_back(entry);
-        total += Scanner::size(entry);
     }
+    // As one tree: entries that share a file (hard links) free it once.
+    const std::int64_t total = Scanner::size(old);
     if (total > temporaryThreshold) {
         const std::size_t count = old.size();
         items.push_back(makeItem("sys:temp", "Old temporary files", Home::abbreviate(*folder),

@@ -1,5 +1,6 @@
 #include "core/scan/AppScanSteps.h"
 
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/Size.h"
 #include "platform/BundleInfo.h"
 #include "platform/DirectoryListing.h"
@@ -46,7 +47,8 @@ std::vector<std::string> identifierParts(const std::string &text)
 
 } // namespace
 
-std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex &applications)
+std::vector<std::pair<std::string, std::vector<fs::path>>>
+Scanner::Apps::orphanCandidates(const ApplicationIndex &applications)
 {
     const fs::path library = Scanner::home() / "Library";
     const std::string ownIdentifier = asciiLowercase(BundleInfo::identifier);
@@ -76,13 +78,24 @@ std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex
             groups[it->second].second.push_back(entry);
         }
     }
+    return groups;
+}
 
+std::vector<CleanupItem> Scanner::Apps::orphanedLeftovers(const ApplicationIndex &applications)
+{
+    // What another item claims (a developer cache, a project's build output) is its own: the
+    // places claimed before the applications, of which the cloud downloads are the last.
+    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::iCloud);
     std::vector<CleanupItem> items;
-    for (auto &[identifier, locations] : groups) {
-        std::int64_t total = 0;
+    for (auto &[identifier, locations] : orphanCandidates(applications)) {
+        std::erase_if(locations, [&claimed](const fs::path &location) {
+            return claimed.yields(location, {Claimant::applications});
+        });
+        if (locations.empty())
+            continue;
+        const std::int64_t total = Scanner::size(locations);
         std::string shown;
         for (const fs::path &location : locations) {
-            total += Scanner::size(location);
             if (!shown.empty())
                 shown += ", ";
             shown += Home::abbreviate(location);

@@ -20,37 +20,51 @@ std::string rootPath(const std::filesystem::path &location)
     return path;
 }
 
+namespace {
+void addPlaceBelow(PrivateNode &top, const std::string &prefix, const std::string &location)
+{
+    if (location.size() <= prefix.size() || location.compare(0, prefix.size(), prefix) != 0)
+        return;
+    // Follow the names below the root, making nodes on the way.
+    PrivateNode *node = &top;
+    std::string_view rest = std::string_view(location).substr(prefix.size());
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (part.empty())
+            continue;
+        PrivateNode *next = nullptr;
+        for (PrivateNode &c : node->children) {
+            if (c.name == part)
+                next = &c;
+        }
+        if (!next) {
+            node->children.push_back(PrivateNode{std::string(part), false, {}});
+            next = &node->children.back();
+        }
+        node = next;
+    }
+    node->owned = true;
+}
+} // namespace
+
 PrivateNode privateFoldersBelow(const std::string &root)
 {
     PrivateNode top;
     const std::string prefix = root == "/" ? root : root + "/";
     for (const auto &[location, owner] : PrivateData::folders()) {
         (void)owner;
-        if (location.size() <= prefix.size() || location.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        // Follow the names below the root, making nodes on the way.
-        PrivateNode *node = &top;
-        std::string_view rest = std::string_view(location).substr(prefix.size());
-        while (!rest.empty()) {
-            const std::size_t slash = rest.find('/');
-            const std::string_view part = rest.substr(0, slash);
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-            if (part.empty())
-                continue;
-            PrivateNode *next = nullptr;
-            for (PrivateNode &c : node->children) {
-                if (c.name == part)
-                    next = &c;
-            }
-            if (!next) {
-                node->children.push_back(PrivateNode{std::string(part), false, {}});
-                next = &node->children.back();
-            }
-            node = next;
-        }
-        node->owned = true;
+        addPlaceBelow(top, prefix, location);
     }
     return top;
+}
+
+void addPlacesBelow(PrivateNode &tree, const std::string &root, const std::vector<std::string> &locations)
+{
+    const std::string prefix = root == "/" ? root : root + "/";
+    for (const std::string &location : locations)
+        addPlaceBelow(tree, prefix, location);
 }
 
 namespace {

@@ -33,8 +33,9 @@
 // made of it anyway.
 namespace ParallelWalk {
 
-// Exact locations of other applications' private data below the walk's root, as a tree of
-// names: only the folders on the way to such a location carry a node, every other folder nullptr.
+// Exact locations a walk leaves out below its root (other applications' private data, and the
+// places a caller names), as a tree of names: only the folders on the way to such a location
+// carry a node, every other folder nullptr. What an owned node names is neither entered nor seen.
 struct PrivateNode {
     std::string name;
     bool owned = false;
@@ -52,6 +53,10 @@ struct PrivateNode {
 
 // The private-data folders that lie strictly below `root` (a path without trailing "/").
 PrivateNode privateFoldersBelow(const std::string &root);
+
+// Adds to `tree` (made for `root`) those of `locations` (absolute, without trailing "/") that lie
+// strictly below `root`.
+void addPlacesBelow(PrivateNode &tree, const std::string &root, const std::vector<std::string> &locations);
 
 // The location a walk starts from: absolute (private-data folders are absolute paths), without
 // trailing slashes ("/" stays "/"); empty for an empty location.
@@ -117,7 +122,8 @@ void raiseDescriptorLimitOnce();
 //   static constexpr unsigned statMask;        the statx fields it reads
 //   static constexpr bool staysOnFileSystem;   never enter a folder on another device than the
 //                                              root's or a mount point, nor count a mounted file
-//   bool skipsPrivateData() const;
+//   bool skipsPrivateData() const;          leave out names with a private-data extension
+//                                           (the folders' tree of left-out places always counts)
 //   bool enterFolder(const Folder &parent, std::string_view name) const;
 //   bool acceptEntry(const Folder &parent, std::string_view name) const;   non-folders
 //   std::int64_t entry(const Folder &parent, std::string_view name, const struct statx &st,
@@ -262,14 +268,12 @@ private:
                     counter = sink_.counterForEntry(name);
 
                 const PrivateNode *node = nullptr;
-                if (sink_.skipsPrivateData()) {
-                    if (PrivateData::ownerByExtension(name))
+                if (sink_.skipsPrivateData() && PrivateData::ownerByExtension(name))
+                    continue;
+                if (folder->privateNode) {
+                    node = folder->privateNode->child(name);
+                    if (node && node->owned)
                         continue;
-                    if (folder->privateNode) {
-                        node = folder->privateNode->child(name);
-                        if (node && node->owned)
-                            continue;
-                    }
                 }
 
                 unsigned char type = d->d_type;

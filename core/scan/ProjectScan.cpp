@@ -1,6 +1,7 @@
 #include "core/scan/ProjectScan.h"
 
 #include "core/model/Preferences.h"
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/ProjectItem.h"
 #include "core/scan/ProjectWalk.h"
 #include "platform/Home.h"
@@ -50,6 +51,18 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
         return artifactItem(hit, staleDays, std::chrono::system_clock::now());
     };
 
+    // A walk never enters what an earlier claimant claims (the Trash, npm's `_npx`, a cache
+    // folder below a project root), nor offers build output that holds it; a root inside such a
+    // place finds nothing of its own. The other roots inside a root are left to their own walks.
+    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::projects);
+    std::vector<std::vector<std::filesystem::path>> skipped(walked.size());
+    std::vector<bool> walks(walked.size(), false);
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        walks[i] = !claimed.isClaimed(walked[i].folder, {Claimant::projects});
+        skipped[i] = claimed.below(walked[i].folder, {Claimant::projects});
+        skipped[i].insert(skipped[i].end(), walked[i].innerRoots.begin(), walked[i].innerRoots.end());
+    }
+
     std::vector<std::vector<CleanupItem>> found(walked.size());
     std::vector<std::size_t> finishedAs(walked.size(), 0);
     std::atomic<std::size_t> finishing{0};
@@ -57,7 +70,8 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     for (std::size_t i = 0; i < walked.size(); ++i) {
         group.run([&, i] {
             try {
-                found[i] = ProjectWalk::run(walked[i].folder, measure, walked[i].innerRoots);
+                if (walks[i])
+                    found[i] = ProjectWalk::run(walked[i].folder, measure, skipped[i]);
             } catch (...) {
                 found[i].clear();
             }

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -74,10 +75,11 @@ const Rules::ArtifactRule *ruleFor(const std::string &name)
 
 class Walker {
 public:
-    Walker(const Scanner::ProjectWalk::Measure &measure, const std::vector<std::filesystem::path> &innerRoots)
+    Walker(const Scanner::ProjectWalk::Measure &measure, const std::vector<std::filesystem::path> &skipped)
         : measure_(measure)
-        , innerRoots_(innerRoots)
     {
+        for (const std::filesystem::path &place : skipped)
+            skipped_.insert(place.native());
     }
 
     void walk(FolderResult &result, const std::filesystem::path &folder, int depth)
@@ -98,7 +100,8 @@ public:
                 continue;
             const std::filesystem::path location = folder / entry.name;
             if (const Rules::ArtifactRule *rule = ruleFor(entry.name); rule && Rules::hasMarker(*rule, names)) {
-                result.slots.push_back(Slot{Scanner::ProjectHit{location, rule}, std::nullopt, nullptr});
+                if (!isOrHoldsSkipped(location.native()))
+                    result.slots.push_back(Slot{Scanner::ProjectHit{location, rule}, std::nullopt, nullptr});
                 continue;
             }
             // Known to be a folder and not a link here, so the name alone decides.
@@ -110,9 +113,8 @@ public:
                 continue;
             if (depth + 1 > Scanner::ProjectWalk::maxDepth)
                 continue; // its walk would return at once
-            if (!innerRoots_.empty() &&
-                std::find(innerRoots_.begin(), innerRoots_.end(), location) != innerRoots_.end())
-                continue; // another root's walk covers it
+            if (!skipped_.empty() && skipped_.contains(location.native()))
+                continue; // another walk or another item covers it
             result.slots.push_back(
                 Slot{Scanner::ProjectHit{location, nullptr}, std::nullopt, std::make_unique<FolderResult>()});
         }
@@ -152,18 +154,31 @@ public:
     }
 
 private:
+    // The place itself or one below it is skipped.
+    bool isOrHoldsSkipped(const std::string &place) const
+    {
+        if (skipped_.empty())
+            return false;
+        if (skipped_.contains(place))
+            return true;
+        // The paths below the place sort together, from the place and "/" on.
+        const std::string prefix = place + '/';
+        const auto next = skipped_.lower_bound(prefix);
+        return next != skipped_.end() && next->starts_with(prefix);
+    }
+
     const Scanner::ProjectWalk::Measure &measure_;
-    const std::vector<std::filesystem::path> &innerRoots_;
+    std::set<std::string> skipped_;
     tbb::task_group group_;
 };
 
 } // namespace
 
 std::vector<CleanupItem> Scanner::ProjectWalk::run(const std::filesystem::path &root, const Measure &measure,
-                                                   const std::vector<std::filesystem::path> &innerRoots)
+                                                   const std::vector<std::filesystem::path> &skipped)
 {
     FolderResult top;
-    Walker walker(measure, innerRoots);
+    Walker walker(measure, skipped);
     try {
         walker.walk(top, root, 0);
     } catch (...) {

@@ -23,9 +23,11 @@ public:
     // Turns a hit into its item; called concurrently from many tasks.
     using Measure = std::function<CleanupItem(const ProjectHit &)>;
 
-    // `innerRoots` are folders below `root` that other walks cover: they are never entered.
+    // `skipped` are places below `root`, written as the walk reaches them, that other walks or
+    // other items cover: they are never entered, and an artifact folder that holds one is not
+    // offered (its removal would take them too).
     static std::vector<CleanupItem> run(const std::filesystem::path &root, const Measure &measure,
-                                        const std::vector<std::filesystem::path> &innerRoots = {});
+                                        const std::vector<std::filesystem::path> &skipped = {});
 };
 
 } // namespace Scanner

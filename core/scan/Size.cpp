@@ -6,7 +6,9 @@
 #include "platform/Home.h"
 
 #include <deque>
+#include <set>
 #include <sys/sysmacros.h>
+#include <tbb/combinable.h>
 
 using ParallelWalk::Folder;
 
@@ -15,18 +17,27 @@ namespace {
 struct Root {
     enum Kind { missing, link, file, other } kind = missing;
     std::int64_t allocated = 0;
+    // For a file with several links: which file it is.
+    bool linked = false;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 Root inspect(const std::string &path)
 {
     struct statx st;
-    if (path.empty() ||
-        ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_BLOCKS, &st) != 0)
+    if (path.empty() || ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                                STATX_TYPE | STATX_BLOCKS | STATX_NLINK | STATX_INO, &st) != 0)
         return {};
     if (S_ISLNK(st.stx_mode))
         return {Root::link, 0};
-    if (S_ISREG(st.stx_mode))
-        return {Root::file, (st.stx_mask & STATX_BLOCKS) ? static_cast<std::int64_t>(st.stx_blocks) * 512 : 0};
+    if (S_ISREG(st.stx_mode)) {
+        Root file{Root::file, (st.stx_mask & STATX_BLOCKS) ? static_cast<std::int64_t>(st.stx_blocks) * 512 : 0};
+        file.linked = st.stx_nlink > 1;
+        file.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+        file.inode = st.stx_ino;
+        return file;
+    }
     return {Root::other, 0};
 }
 
@@ -100,6 +111,23 @@ struct BreakdownSink : SizeSink {
     }
 };
 
+// The size walk, noting each file of several links it counts, for adding trees up afterwards.
+struct MeasureSink : SizeSink {
+    tbb::combinable<std::vector<Scanner::LinkedFile>> linked;
+
+    std::int64_t entry(const Folder &, std::string_view, const struct statx &st,
+                       const std::atomic<std::int64_t> *counter)
+    {
+        const std::int64_t bytes = allocated(st);
+        if (!isLinkedElsewhere(st, bytes))
+            return bytes;
+        if (!firstSight(st, counter))
+            return 0;
+        linked.local().push_back({makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, bytes});
+        return bytes;
+    }
+};
+
 // An open folder ready to walk, or nullptr when the location cannot be walked.
 Folder *openRoot(const std::string &root, const Root &what)
 {
@@ -139,6 +167,61 @@ std::int64_t Scanner::size(const std::filesystem::path &location)
     } catch (...) {
         return 0;
     }
+}
+
+Scanner::MeasuredTree Scanner::measure(const std::filesystem::path &location)
+{
+    MeasuredTree tree;
+    try {
+        const std::string root = ParallelWalk::rootPath(location);
+        const Root what = inspect(root);
+        if (what.kind == Root::file) {
+            tree.bytes = what.allocated;
+            if (what.linked && what.allocated != 0)
+                tree.linked.push_back({what.device, what.inode, what.allocated});
+            return tree;
+        }
+        Folder *folder = openRoot(root, what);
+        if (!folder)
+            return tree;
+        const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(root);
+        std::atomic<std::int64_t> total{0};
+        folder->privateNode = &privateFolders;
+        folder->counter = &total;
+        MeasureSink sink;
+        ParallelWalk::Walk<MeasureSink>(sink).run(folder);
+        tree.bytes = total.load();
+        sink.linked.combine_each([&tree](std::vector<LinkedFile> &part) {
+            tree.linked.insert(tree.linked.end(), part.begin(), part.end());
+        });
+    } catch (...) {
+        return {};
+    }
+    return tree;
+}
+
+std::int64_t Scanner::sizeTogether(const std::vector<MeasuredTree> &trees)
+{
+    std::int64_t total = 0;
+    std::set<std::pair<dev_t, ino_t>> counted;
+    for (const MeasuredTree &tree : trees) {
+        total += tree.bytes;
+        // Each tree counted the file once already: every further tree that holds it gives it back.
+        for (const LinkedFile &file : tree.linked) {
+            if (!counted.insert({file.device, file.inode}).second)
+                total -= file.bytes;
+        }
+    }
+    return total;
+}
+
+std::int64_t Scanner::size(const std::vector<std::filesystem::path> &locations)
+{
+    std::vector<MeasuredTree> trees;
+    trees.reserve(locations.size());
+    for (const std::filesystem::path &location : locations)
+        trees.push_back(measure(location));
+    return sizeTogether(trees);
 }
 
 Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &location)

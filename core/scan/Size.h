@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <unordered_map>
+#include <vector>
 
 namespace Scanner {
 
@@ -19,6 +21,30 @@ std::filesystem::path home();
 // system, so a mount point below it adds nothing (the location may be a mount point itself).
 // Safe from many threads.
 std::int64_t size(const std::filesystem::path &location);
+
+// The locations of one item measured as one tree: a file with several links counts once however
+// many of its names lie in them together (npm's `_cacache` and `_npx`, two Trash entries sharing
+// a file), so the figure is what removing them all frees. Locations must not lie inside each other.
+std::int64_t size(const std::vector<std::filesystem::path> &locations);
+
+// A file with several links as one measured tree counted it: its allocated bytes, once.
+struct LinkedFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t bytes = 0;
+};
+
+// A location's size() with the files of several links it counted, so that locations measured one
+// at a time (each on its own figure first) can be added up as one tree afterwards.
+struct MeasuredTree {
+    std::int64_t bytes = 0;
+    std::vector<LinkedFile> linked;
+};
+MeasuredTree measure(const std::filesystem::path &location);
+
+// The trees together as one: their bytes, with a file of several links that more than one of
+// them counted taken once.
+std::int64_t sizeTogether(const std::vector<MeasuredTree> &trees);
 
 // A folder's allocated size and that of each entry directly inside it, from one walk.
 struct SizeBreakdown {

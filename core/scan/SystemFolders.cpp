@@ -1,5 +1,6 @@
 #include "core/scan/SystemJunkSteps.h"
 
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/HomePlaces.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
@@ -45,15 +46,19 @@ std::vector<std::string> Scanner::SystemJunk::systemFolderPaths()
 
 void Scanner::SystemJunk::addSystemFolders(std::vector<CleanupItem> &items)
 {
-    for (const SystemFolder &row : systemFolders) {
-        // The row's folder and its Linux counterpart (the freedesktop thumbnails for Quick Look's).
-        const std::vector<std::filesystem::path> folders = existingPlaces(placesOf({row.path}));
-        std::int64_t bytes = 0;
+    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::systemJunk);
+    for (std::size_t index = 0; index < systemFolders.size(); ++index) {
+        const SystemFolder &row = systemFolders[index];
+        // The row's folder and its Linux counterpart (the freedesktop thumbnails for Quick Look's),
+        // unless a place claimed before it is, holds or holds it.
+        std::vector<std::filesystem::path> folders = outermostPlaces(existingPlaces(placesOf({row.path})));
+        std::erase_if(folders, [&](const std::filesystem::path &folder) {
+            return claimed.yields(folder, {Claimant::systemJunk, static_cast<int>(index)});
+        });
+        const std::int64_t bytes = Scanner::size(folders);
         std::string shown;
-        for (const std::filesystem::path &folder : folders) {
-            bytes += Scanner::size(folder);
+        for (const std::filesystem::path &folder : folders)
             shown += (shown.empty() ? "" : ", ") + Home::abbreviate(folder);
-        }
         if (bytes > folderThreshold)
             items.push_back(makeItem(std::string("sys:") + row.key, row.title, std::move(shown), row.explanation,
                                      row.safety, bytes, CleanAction::remove(folders)));

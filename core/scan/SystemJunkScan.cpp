@@ -1,7 +1,9 @@
 #include "core/scan/SystemJunkScan.h"
 
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/SystemJunkSteps.h"
 #include "platform/TemporaryFolder.h"
+#include "platform/TrashLocation.h"
 
 #include <chrono>
 
@@ -27,8 +29,16 @@ std::vector<CleanupItem> Scanner::scanSystemJunk(const SystemJunkPlaces &places)
         SystemJunk::addApplicationCaches(places.applications, items);
         SystemJunk::addSystemFolders(items);
         SystemJunk::addDeviceBackups(items);
-        SystemJunk::addOldTemporaryFiles(TemporaryFolder::perUser(), std::chrono::system_clock::now(), items);
-        SystemJunk::addTrash(items);
+        // A temporary folder or a Trash that is, holds or lies in a place claimed before it (a
+        // developer cache, the Android SDK, a system folder) is that place's item's.
+        const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::systemJunk);
+        std::optional<std::filesystem::path> temporary = TemporaryFolder::perUser();
+        if (temporary && claimed.yields(*temporary, temporaryFolderClaim))
+            temporary.reset();
+        SystemJunk::addOldTemporaryFiles(temporary, std::chrono::system_clock::now(), items);
+        const std::optional<std::filesystem::path> trash = TrashLocation::folder();
+        if (!trash || !claimed.yields(*trash, trashClaim))
+            SystemJunk::addTrash(items);
         SystemJunk::addDocker(places.dockerExecutables, items);
     } catch (...) {
     }

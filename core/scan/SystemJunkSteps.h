@@ -6,10 +6,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
-#include <sys/types.h>
-#include <utility>
 #include <vector>
 
 // The steps of the system junk scan, each appending its items; separate so that tests can
@@ -20,29 +17,12 @@ namespace Scanner::SystemJunk {
 CleanupItem makeItem(std::string id, std::string title, std::string path, std::string explanation, Safety safety,
                      std::int64_t size, CleanAction action);
 
-// What other items already offer, so that the application caches neither count a byte of it
-// again nor offer it a second time.
-struct CoveredPlaces {
-    std::set<std::string> paths;                  // full paths, whether something is there or not
-    std::set<std::pair<dev_t, ino_t>> identities; // of those where something is
-    // The roots the project scan walks: what it offers lies anywhere below them.
-    std::vector<std::filesystem::path> projectRoots;
-    // True when `location` is one of the paths (by path or, for another name of the same entry,
-    // by identity), holds one of them further down or lies inside one; or when the project scan
-    // offers a place that is, holds or lies inside `location` (projectWalkOffersAround).
-    bool overlaps(const std::filesystem::path &location) const;
-};
-
-// The places of every developer cache rule and of every system folder row, with their Linux
-// counterparts, the Trash, the per-user temporary folder, the Android SDKs' offered folders,
-// the folders the large-file and duplicate scans search and the project scan's roots.
-CoveredPlaces coveredPlaces();
-
 // The system folder rows' paths below the home folder, in table order.
 std::vector<std::string> systemFolderPaths();
 
 // Per-application caches over 50,000,000 bytes, then the pool of smaller ones, from the caches
-// folder of the home (~/Library/Caches) and its Linux counterpart ($XDG_CACHE_HOME).
+// folder of the home (~/Library/Caches) and its Linux counterpart ($XDG_CACHE_HOME): what is left
+// of them once every other claimant's places are left out (ClaimedPlaces).
 void addApplicationCaches(const ApplicationIndex &applications, std::vector<CleanupItem> &items);
 // The five well-known system folders (and their Linux counterparts) over 1,000,000 bytes each.
 void addSystemFolders(std::vector<CleanupItem> &items);

@@ -39,7 +39,6 @@ void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
     // Each entry goes together with its description, so that emptying leaves no stale
     // ".trashinfo" behind that file managers would show as a broken entry.
     std::vector<std::filesystem::path> locations;
-    std::int64_t total = 0;
     std::size_t offered = 0;
     const std::string mountInfo = MountPoint::currentMountInfo();
     for (const std::string &name : entries) {
@@ -49,16 +48,15 @@ void Scanner::SystemJunk::addTrash(std::vector<CleanupItem> &items)
             continue;
         ++offered;
         locations.push_back(entry);
-        total += Scanner::size(entry);
         const std::filesystem::path description = info / (name + ".trashinfo");
         std::error_code error;
         if (hasDescriptions &&
             std::filesystem::symlink_status(description, error).type() == std::filesystem::file_type::regular &&
-            HomeWay::isPlain(description, mountInfo)) {
+            HomeWay::isPlain(description, mountInfo))
             locations.push_back(description);
-            total += Scanner::size(description);
-        }
     }
+    // As one tree: two entries that share a file (hard links) free it once.
+    const std::int64_t total = Scanner::size(locations);
     if (total > trashThreshold)
         items.push_back(
             makeItem("sys:trash", "Trash", Home::abbreviate(*trash),

@@ -20,8 +20,8 @@ struct VisitSink {
     static constexpr bool keepsPaths = true;
     static constexpr unsigned statMask =
         STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_ATIME | STATX_BTIME;
-    // It sums nothing: files below a mount point are visited like any others.
-    static constexpr bool staysOnFileSystem = false;
+    // What is visited is offered, and a clean never leaves the file system it starts on.
+    static constexpr bool staysOnFileSystem = true;
 
     const TreeWalk::Options &options;
     const std::function<void(const TreeWalk::Entry &)> &visit;
@@ -95,7 +95,9 @@ void TreeWalk::forEachEntry(const std::filesystem::path &root, const Options &op
         const int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             return;
-        const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(top);
+        ParallelWalk::PrivateNode privateFolders =
+            options.privateData ? ParallelWalk::PrivateNode{} : ParallelWalk::privateFoldersBelow(top);
+        ParallelWalk::addPlacesBelow(privateFolders, top, options.skippedPlaces);
         std::atomic<std::int64_t> unused{0};
         auto *folder = new Folder;
         folder->fd = fd;

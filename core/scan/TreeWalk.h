@@ -14,7 +14,9 @@
 // A parallel visit of every entry of a folder tree that is not itself a folder, on the same
 // engine as Scanner::size: folder descriptors, getdents64 and statx, links reported and never
 // followed, unreadable entries skipped without ending the walk. For the scans that look at
-// individual files (duplicates, large and old files).
+// individual files (duplicates, large and old files), which offer what they find: so the walk
+// stays on the root's file system, as a clean does, never entering a mount point (a bind mount
+// included) nor visiting a file mounted in place.
 namespace TreeWalk {
 
 struct Options {
@@ -24,6 +26,9 @@ struct Options {
     bool dates = false;          // fill in the modification, access and creation dates
     // Folders with exactly one of these names are not entered (".git", build-output folders).
     std::vector<std::string> skippedFolderNames;
+    // Places below the root, written as the walk reaches them (the root's path, then the names
+    // below it), that are neither entered nor visited: what another item offers.
+    std::vector<std::string> skippedPlaces;
 };
 
 // One entry that is not a folder: a file, a link (never its target), or another kind of node.

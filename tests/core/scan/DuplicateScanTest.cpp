@@ -2,6 +2,8 @@
 #include "core/scan/FileDates.h"
 #include "core/scan/FileDigest.h"
 #include "support/FixtureHome.h"
+#include "support/SparseFile.h"
+#include "support/TemporaryMount.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +139,8 @@ TEST(DuplicateScan, ThreeCopiesKeepTheOldest)
     EXPECT_EQ(item.path, "~/Music/Albums/Live/Long folder name/a.mov");
     EXPECT_EQ(item.explanation, "3 identical copies. Keeps the oldest one, moves 2 to the Trash.");
     EXPECT_EQ(item.safety, Safety::review);
-    EXPECT_EQ(item.size, 20'000'000);
+    // What the two copies moved to the Trash take on the disk.
+    EXPECT_EQ(item.size, allocatedBytes(middle) + allocatedBytes(youngest));
     EXPECT_EQ(item.action, CleanAction::trash({middle, youngest}));
     EXPECT_EQ(item.iconPath, oldest.native());
     EXPECT_FALSE(item.lastUsed);
@@ -196,7 +199,7 @@ TEST(DuplicateScan, TwoPathsToOneFileAreNeverASet)
     const auto items = Scanner::scanDuplicates();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items.front().action.urls().size(), 1u);
-    EXPECT_EQ(items.front().size, 2'000'000);
+    EXPECT_EQ(items.front().size, allocatedBytes(original));
 }
 
 TEST(DuplicateScan, HiddenPackagedAndArtifactFilesAreNeverLookedAt)
@@ -256,7 +259,7 @@ TEST(DuplicateScan, AFileThatCannotBeReadJoinsNoSet)
 TEST(DuplicateScan, SeveralSetsInOneScan)
 {
     FixtureHome home;
-    home.writeFile("Downloads/one.bin", 1'000'000, '1');
+    const std::int64_t block = allocatedBytes(home.writeFile("Downloads/one.bin", 1'000'000, '1'));
     home.writeFile("Documents/one.bin", 1'000'000, '1');
     home.writeFile("Downloads/two.bin", 1'000'000, '2');
     home.writeFile("Documents/two.bin", 1'000'000, '2');
@@ -266,7 +269,7 @@ TEST(DuplicateScan, SeveralSetsInOneScan)
     std::multiset<std::int64_t> sizes;
     for (const auto &item : items)
         sizes.insert(item.size);
-    EXPECT_EQ(sizes, (std::multiset<std::int64_t>{1'000'000, 2'000'000}));
+    EXPECT_EQ(sizes, (std::multiset<std::int64_t>{block, 2 * block}));
 }
 
 TEST(DuplicateScan, EmptyHomeFindsNothing)
@@ -275,18 +278,78 @@ TEST(DuplicateScan, EmptyHomeFindsNothing)
     EXPECT_TRUE(Scanner::scanDuplicates().empty());
 }
 
-TEST(DuplicateScan, APersonalFolderLinkedElsewhereIsStillSearched)
+namespace {
+// Every copy of every set, the kept ones included, sorted.
+std::vector<fs::path> allCopies(const std::vector<CleanupItem> &items)
+{
+    std::vector<fs::path> copies;
+    for (const CleanupItem &item : items) {
+        copies.emplace_back(item.iconPath.value_or(""));
+        for (const fs::path &removed : item.action.urls())
+            copies.push_back(removed);
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+} // namespace
+
+TEST(DuplicateScan, OnlyFilesTheCleanCouldMoveAreCopies)
 {
     FixtureHome home;
-    const auto a = home.root() / "external/Docs/a.bin";
-    const auto b = home.root() / "external/Docs/sub/b.bin";
-    writeFileAt(a, 1'500'000, 'x');
-    writeFileAt(b, 1'500'000, 'x');
-    home.symlink("Documents", home.root() / "external/Docs");
+    // The oldest copy, on a Desktop linked out of the home: kept, it would have every copy in the
+    // home moved to the Trash; removed, its move would fail half way through the set.
+    writeFileAt(home.root() / "elsewhere/Desk/a.bin", 1'500'000, 'x');
+    home.symlink("Desktop", home.root() / "elsewhere/Desk");
+    pauseBetweenCreations();
+    // Documents linked to a folder in the home is searched where it leads.
+    const fs::path documents = home.writeFile("Stuff/Docs/a.bin", 1'500'000, 'x');
+    home.symlink("Documents", home / "Stuff/Docs");
+    const fs::path pictures = home.writeFile("Pictures/a.bin", 1'500'000, 'x');
+
+    std::vector<fs::path> expected{pictures, fs::canonical(documents)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(allCopies(Scanner::scanDuplicates()), expected);
+}
+
+TEST(DuplicateScan, NoCopyOnAnotherFileSystemMountedInTheHome)
+{
+    FixtureHome home;
+    home.mkdir("Documents/ram");
+    const TemporaryMount ram(home / "Documents/ram");
+    if (!ram.mounted())
+        GTEST_SKIP() << "mounting is refused here";
+    // The oldest copy lies on the tmpfs: kept, every copy on the home's disk would go.
+    home.writeFile("Documents/ram/a.bin", 1'500'000, 'x');
+    pauseBetweenCreations();
+    const fs::path documents = home.writeFile("Documents/a.bin", 1'500'000, 'x');
+    const fs::path downloads = home.writeFile("Downloads/a.bin", 1'500'000, 'x');
+
+    std::vector<fs::path> expected{documents, downloads};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(allCopies(Scanner::scanDuplicates()), expected);
+}
+
+TEST(DuplicateScan, ACopyFreesTheBlocksItTakesNotItsLength)
+{
+    FixtureHome home;
+    // Two disk images of 50,000,000 bytes each, of which only the first 1,000,000 are written.
+    std::vector<fs::path> images;
+    for (const char *name : {"Downloads/disk.img", "Documents/disk.img"}) {
+        const fs::path image = home / name;
+        writeSparse(image, 50'000'000);
+        const std::string data(1'000'000, 'd');
+        const int fd = ::open(image.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, data.data(), data.size(), 0), static_cast<ssize_t>(data.size()));
+        ::close(fd);
+        images.push_back(image);
+    }
+    if (allocatedBytes(images[0]) >= 50'000'000)
+        GTEST_SKIP() << "this file system keeps no holes";
+
     const auto items = Scanner::scanDuplicates();
     ASSERT_EQ(items.size(), 1u);
-    const auto urls = items.front().action.urls();
-    ASSERT_EQ(urls.size(), 1u);
-    // Shown where the files really are.
-    EXPECT_TRUE(urls.front() == fs::canonical(a) || urls.front() == fs::canonical(b)) << urls.front();
+    const fs::path removed = items.front().action.urls().at(0);
+    EXPECT_EQ(items.front().size, allocatedBytes(removed));
+    EXPECT_LT(items.front().size, 2'000'000);
 }

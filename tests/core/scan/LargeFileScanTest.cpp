@@ -275,12 +275,27 @@ TEST_F(LargeFileScan, ASecondScanAfterTheDuplicateScanFindsTheSameOldDownloads)
 
 TEST_F(LargeFileScan, ADownloadsFolderLinkedElsewhereKeepsItsRules)
 {
-    const auto installer = home.root() / "disk/Incoming/Tool.dmg";
-    writeFileAt(installer, 25'000'000);
-    home.symlink("Downloads", home.root() / "disk/Incoming");
+    const auto installer = home.writeFile("disk/Incoming/Tool.dmg", 25'000'000);
+    home.symlink("Downloads", home / "disk/Incoming");
     const auto items = Scanner::scanLargeFiles();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items.front().safety, Safety::safe);
+    EXPECT_EQ(items.front().action, CleanAction::trash({fs::canonical(installer)}));
+}
+
+TEST_F(LargeFileScan, APersonalFolderLinkedOutOfTheHomeOffersNothing)
+{
+    // A clean reaches what it moves from the home folder without following a link, so it could
+    // take none of these.
+    setLargeFileMB(1);
+    const fs::path desk = home.root() / "elsewhere/Desk";
+    writeFileAt(desk / "movie.mkv", 2'000'000);
+    writeFileAt(desk / "Screenshot 1.png", 6'000'000);
+    ageBy(desk / "Screenshot 1.png", 120);
+    home.symlink("Desktop", desk);
+    writeFileAt(home.root() / "elsewhere/Get/Tool.dmg", 25'000'000);
+    home.symlink("Downloads", home.root() / "elsewhere/Get");
+    EXPECT_EQ(ids(Scanner::scanLargeFiles()), std::vector<std::string>{});
 }
 
 TEST_F(LargeFileScan, AFileReachedThroughTwoRootsIsOfferedOnce)

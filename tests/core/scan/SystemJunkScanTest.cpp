@@ -70,9 +70,11 @@ TEST(SystemJunkScan, FindsEveryKindInItsFixedOrder)
     home.writeFile("Library/Caches/zed/com.apple.dt.Xcode/data", blocks(3));
     ASSERT_EQ(Scanner::size(home / "Library/Caches/just-under"), 49'999'872);
 
-    // System folders: crash reports just over 1,000,000 bytes, iPhone updates just under.
+    // System folders: iPhone updates just over 1,000,000 bytes, iPad updates just under. Crash
+    // reports lie in ~/Library/Logs, which the developer caches' "Logs" takes whole: not again here.
+    home.writeFile("Library/iTunes/iPhone Software Updates/ios.ipsw", blocks(245));
+    home.writeFile("Library/iTunes/iPad Software Updates/ipados.ipsw", blocks(244));
     home.writeFile("Library/Logs/DiagnosticReports/crash.ips", blocks(245));
-    home.writeFile("Library/iTunes/iPhone Software Updates/ios.ipsw", blocks(244));
 
     // Device backups: one described, one empty folder.
     const fs::path backups = home / "Library/Application Support/MobileSync/Backup";
@@ -111,7 +113,7 @@ TEST(SystemJunkScan, FindsEveryKindInItsFixedOrder)
     const std::vector<std::string> expected = {"appcache:com.maker.Big.helper",
                                                "appcache:nodots",
                                                "appcache:other",
-                                               "sys:crash-reports",
+                                               "sys:ios-updates",
                                                "backup:00008030-A",
                                                "backup:00008030-B",
                                                "sys:temp",
@@ -142,8 +144,8 @@ TEST(SystemJunkScan, FindsEveryKindInItsFixedOrder)
     EXPECT_EQ(pool.action, CleanAction::remove({home / "Library/Caches/just-under", home / "Library/Caches/small",
                                                 home / "Library/Caches/zed"}));
 
-    EXPECT_EQ(items[3].title, "Crash & diagnostic reports");
-    EXPECT_EQ(items[3].path, "~/Library/Logs/DiagnosticReports");
+    EXPECT_EQ(items[3].title, "iPhone & iPad software updates");
+    EXPECT_EQ(items[3].path, "~/Library/iTunes/iPhone Software Updates");
     EXPECT_EQ(items[3].size, blocks(245));
 
     const CleanupItem &described = items[4];
