@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "ui/components/FadingSnapshot.h"
+#include "ui/components/FocusInView.h"
 #include "ui/components/GradientButton.h"
 #include "ui/logic/confirm/ByteSum.h"
 #include "ui/logic/confirm/ConfirmTexts.h"
@@ -48,6 +49,9 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // No stop of its own: Tab goes from control to control and brings each into view.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    FocusInView::keep(scroll_);
     column_ = new QWidget;
     pages_ = new QVBoxLayout(column_);
     pages_->setContentsMargins(pagePadding(false));

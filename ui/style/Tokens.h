@@ -233,6 +233,7 @@ inline constexpr qreal toolButtonHoverOpacity = 0.07;
 inline constexpr qreal toolButtonPressedOpacity = 0.14;
 inline constexpr qreal disabledOpacity = 0.45; // a disabled control, drawn whole
 inline constexpr qreal focusRingWidth = 2;     // accent, along a control's edge
+inline constexpr qreal focusRingOpacity = 0.6; // of the accent colour
 
 // Scroll bars: a strip `scrollBarExtent` wide with no arrows and no groove; the handle is a
 // capsule `scrollHandleWidth` wide that widens to `scrollHandleHoverWidth` while the pointer is

@@ -1,6 +1,7 @@
 #include "ui/window/Sidebar.h"
 
 #include "app/AppModel.h"
+#include "ui/components/FocusRing.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/sidebar/SidebarSections.h"
 #include "ui/logic/sidebar/SidebarTrailing.h"
@@ -117,7 +118,28 @@ void Sidebar::refreshHighlight()
     for (auto &[category, row] : rows_)
         row->setHighlighted(highlighted == category);
     settingsRow_->setSelected(Route::settingsRowSelected(model_.route()));
+    refreshFocusShown();
     revealHighlighted();
+}
+
+void Sidebar::refreshFocusShown()
+{
+    const bool shown = showsFocusRing(this);
+    for (auto &[category, row] : rows_)
+        row->setFocusShown(shown && row->isHighlighted());
+    settingsRow_->setFocusShown(shown && settingsRow_->isSelected());
+}
+
+void Sidebar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    refreshFocusShown();
+}
+
+void Sidebar::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    refreshFocusShown();
 }
 
 void Sidebar::resizeEvent(QResizeEvent *event)
