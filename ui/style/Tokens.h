@@ -259,6 +259,7 @@ inline constexpr qreal popupShadowOffset = 2;
 inline constexpr qreal popupItemRadius = 6;
 inline constexpr qreal popupHighlightOpacity = 0.20; // accentStart
 inline constexpr int popupSeparatorInset = 10;
+inline constexpr int menuBarItemInsetV = 2; // a menu bar title's tint, from the bar's top and bottom
 inline constexpr qreal toolTipRadius = 6;
 inline constexpr int toolTipPaddingH = 8;
 inline constexpr int toolTipPaddingV = 4;
