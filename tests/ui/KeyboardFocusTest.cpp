@@ -10,6 +10,7 @@
 #include "ui/window/SettingsRow.h"
 #include "ui/window/SidebarRow.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
@@ -270,4 +271,60 @@ TEST_F(KeyboardFocusTest, TheFocusedSidebarRingsTheRowOfTheShownPageAndTheRingFo
     press(Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), sidebar);
     EXPECT_EQ(ringed(), "");
+
+    // A click on a row gives the sidebar the focus but no ring; its keys bring the ring back.
+    click("sidebar.caches");
+    EXPECT_EQ(QApplication::focusWidget(), sidebar);
+    EXPECT_EQ(model->route(), Category::caches);
+    EXPECT_EQ(ringed(), "");
+    press(Qt::Key_Down);
+    EXPECT_EQ(model->route(), Category::projects);
+    EXPECT_EQ(ringed(), "sidebar.projects");
+}
+
+TEST_F(KeyboardFocusTest, ListsThatScrollByKeysRingThemselvesOnlyWhileDrivenFromTheKeyboard)
+{
+    for (int n = 0; n < 30; ++n)
+        found[Category::caches].push_back(item("more" + std::to_string(n), Category::caches, 1'000'000 + n));
+    openWindow();
+    scanAndWait();
+    resizeWindow(smallestSize);
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    QWidget *list = nullptr;
+    for (QWidget *candidate : window->findChildren<QWidget *>("category.list")) {
+        if (candidate->isVisible())
+            list = candidate;
+    }
+    ASSERT_NE(list, nullptr);
+    auto *ring = list->findChild<QWidget *>("category.list.focusRing");
+    ASSERT_NE(ring, nullptr);
+
+    int presses = 0;
+    while (QApplication::focusWidget() != list && presses++ < 80)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry(), list->rect());
+
+    // A click on a row: the list keeps the focus, the ring goes.
+    auto *area = qobject_cast<QAbstractScrollArea *>(list);
+    ASSERT_NE(area, nullptr);
+    const QPoint onRows(area->viewport()->width() / 2, area->viewport()->height() - 40);
+    clickAt(area->viewport()->mapTo(window.get(), onRows));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_FALSE(ring->isVisible());
+
+    // The keys that scroll it bring it back.
+    QScrollBar *bar = area->verticalScrollBar();
+    const int before = bar->value();
+    // (The first key only makes a row current.)
+    press(Qt::Key_PageDown);
+    press(Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), before);
+    EXPECT_TRUE(ring->isVisible());
+
+    // Tab away: gone.
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(ring->isVisible());
 }

@@ -2,7 +2,8 @@
 
 #include "ui/components/FocusRing.h"
 
-#include <QEvent>
+#include <QAbstractScrollArea>
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace {
@@ -18,20 +19,42 @@ SurfaceFocusRing::SurfaceFocusRing(QWidget *surface)
     setFocusPolicy(Qt::NoFocus);
     hide();
     surface->installEventFilter(this);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(surface)) {
+        viewport_ = area->viewport();
+        viewport_->installEventFilter(this);
+    }
 }
 
 bool SurfaceFocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == surface_) {
-        switch (event->type()) {
-        case QEvent::Resize:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched == surface_) {
+            fromKeyboard_ = static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason &&
+                            surface_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
             follow();
-            break;
-        default:
-            break;
         }
+        break;
+    case QEvent::KeyPress:
+        if (watched == surface_) {
+            fromKeyboard_ = true;
+            follow();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched == surface_ || watched == viewport_) {
+            fromKeyboard_ = false;
+            follow();
+        }
+        break;
+    case QEvent::FocusOut:
+    case QEvent::Resize:
+        if (watched == surface_)
+            follow();
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -39,7 +62,7 @@ bool SurfaceFocusRing::eventFilter(QObject *watched, QEvent *event)
 void SurfaceFocusRing::follow()
 {
     setGeometry(surface_->rect());
-    const bool shown = showsFocusRing(surface_);
+    const bool shown = surface_->hasFocus() && fromKeyboard_;
     setVisible(shown);
     // Over everything the surface holds, the rows' viewport and its scroll bar included.
     if (shown)

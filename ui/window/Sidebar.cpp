@@ -1,7 +1,6 @@
 #include "ui/window/Sidebar.h"
 
 #include "app/AppModel.h"
-#include "ui/components/FocusRing.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/sidebar/SidebarSections.h"
 #include "ui/logic/sidebar/SidebarTrailing.h"
@@ -101,8 +100,10 @@ SidebarRow *Sidebar::row(Category category) const
 
 void Sidebar::choose(Category category)
 {
+    fromKeyboard_ = false;
     setFocus(Qt::MouseFocusReason);
     model_.setRoute(category);
+    refreshFocusShown();
 }
 
 void Sidebar::refreshTrailing()
@@ -124,7 +125,7 @@ void Sidebar::refreshHighlight()
 
 void Sidebar::refreshFocusShown()
 {
-    const bool shown = showsFocusRing(this);
+    const bool shown = hasFocus() && fromKeyboard_;
     for (auto &[category, row] : rows_)
         row->setFocusShown(shown && row->isHighlighted());
     settingsRow_->setFocusShown(shown && settingsRow_->isSelected());
@@ -133,6 +134,8 @@ void Sidebar::refreshFocusShown()
 void Sidebar::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    // By Tab, or handed back (a sheet closing) in a window that has seen Tab.
+    fromKeyboard_ = event->reason() != Qt::MouseFocusReason && window()->testAttribute(Qt::WA_KeyboardFocusChange);
     refreshFocusShown();
 }
 
@@ -180,6 +183,8 @@ void Sidebar::keyPressEvent(QKeyEvent *event)
         at = std::min(at + 1, order.end() - 1);
     else
         at = at == order.begin() ? at : at - 1;
+    fromKeyboard_ = true;
     model_.setRoute(*at);
+    refreshFocusShown();
     event->accept();
 }

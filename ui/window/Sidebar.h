@@ -17,8 +17,8 @@ class QScrollArea;
 // Settings row. Choosing a row sets the model's route; the highlight follows the route from
 // wherever it changes, and the list scrolls to keep the highlighted row in view (a short window
 // cannot show them all). Up and Down move through the rows while the sidebar has the focus; a
-// sidebar that has it from the keyboard rings its highlighted row, as a list shows its current
-// row.
+// sidebar driven from the keyboard (the focus came by Tab, or Up or Down was pressed in it) rings
+// its highlighted row, as a list shows its current row. A click on a row takes the ring away.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:
@@ -48,4 +48,5 @@ private:
     SettingsRow *settingsRow_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     DiskStripView *disk_ = nullptr;
+    bool fromKeyboard_ = false;
 };
