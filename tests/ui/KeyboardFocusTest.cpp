@@ -148,6 +148,23 @@ protected:
 
 } // namespace
 
+TEST_F(KeyboardFocusTest, TheWelcomeOpensAtItsHeadingInTheSmallestWindow)
+{
+    Preferences::d().remove(Preferences::Key::welcomeSeen);
+    window = std::make_unique<MainWindow>(*model, *updates);
+    window->resize(smallestSize);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    ASSERT_TRUE(window->welcoming());
+    auto *scroll = inWindow<QAbstractScrollArea>("welcome.scroll");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(sheets().current()->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(KeyboardFocusTest, TheWelcomeTabsThroughItsThreeControlsInViewAtBothSizes)
 {
     Preferences::d().remove(Preferences::Key::welcomeSeen);

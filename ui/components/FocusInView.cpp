@@ -12,6 +12,10 @@ void FocusInView::keep(QAbstractScrollArea *area, int margin)
         QWidget *viewport = area->viewport();
         if (!now || !viewport->isAncestorOf(now))
             return;
+        // Only in a window driven from the keyboard: the first focus a sheet hands out must not
+        // scroll the welcome away from its heading, and a click lands in view already.
+        if (!now->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
         const QRect shown =
             QRect(now->mapTo(viewport, QPoint()), now->size()).adjusted(-margin, -margin, margin, margin);
         QScrollBar *vertical = area->verticalScrollBar();
