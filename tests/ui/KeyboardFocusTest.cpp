@@ -110,8 +110,9 @@ protected:
             seen &= QRect(above->mapTo(window.get(), QPoint()), above->size());
         seen &= window->rect();
         EXPECT_TRUE(seen == inWindow) << name << " is not wholly in view: " << text(seen) << " of " << text(inWindow);
-        if (sheets().isPresenting())
+        if (sheets().isPresenting()) {
             EXPECT_TRUE(sheets().current()->isAncestorOf(stop)) << name << " lies outside the sheet";
+        }
 
         // Its ring may lie just outside it.
         const QRect around = inWindow.adjusted(-6, -6, 6, 6) & window->rect();
@@ -222,8 +223,9 @@ TEST_F(KeyboardFocusTest, EveryPageOfTheWindowTabsThroughVisibleControlsInView)
             SCOPED_TRACE(std::string(rawValue(page)) + " at " + std::to_string(size.height()));
             model->setRoute(page);
             QApplication::processEvents();
-            if (page == Category::spaceMap)
+            if (page == Category::spaceMap) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return model->mapProgress().empty(); }, 10000));
+            }
             for (const bool toTheEnd : {false, true}) {
                 scrollEverything(toTheEnd);
                 EXPECT_TRUE(names(tabRound()).contains("sidebar"));
