@@ -46,7 +46,9 @@ template <typename Condition>
         look.start();
         loop.exec();
     }
-    // Objects let go of meanwhile go now, as QTest's waits have them go.
+    // What the pass that met the condition posted (a layout to redo, a window event) is taken
+    // before the test goes on, and objects let go of meanwhile go, as QTest's waits have it.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return held || condition();
 }
@@ -60,6 +62,7 @@ inline void pause(int ms)
         QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

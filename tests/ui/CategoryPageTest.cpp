@@ -596,6 +596,35 @@ TEST_F(CategoryPageTest, RowsFollowTheWidthAndThePinnedBarTakesTheClicksUnderIt)
     EXPECT_EQ(model->selection().size(), 40u);
 }
 
+TEST_F(CategoryPageTest, TheLastUseFollowsALocationShortenedInTheMiddleAtTheUsualGap)
+{
+    CleanupItem deep = item("deep", Category::projects, 5'000'000'000);
+    deep.path = "~/Projects/clients/northwind/services/billing-gateway/legacy/build/intermediates/javac/debug/classes";
+    deep.lastUsed = std::chrono::system_clock::now() - std::chrono::minutes(12);
+    scan({deep});
+    CategoryView &view = show(Category::projects, {960, 560});
+    const ItemRowRects r = view.revealItem("deep");
+    ASSERT_TRUE(r.lastUsed.isValid());
+
+    // The location's ink ends where its rectangle does, and the last use starts 6 after it.
+    const QImage image = viewport()->grab().toImage();
+    const QColor background = image.pixelColor(r.path.left() + 1, r.path.top() - 2);
+    int inkRight = -1;
+    for (int x = r.path.left(); x < r.lastUsed.left(); ++x) {
+        for (int y = r.path.top(); y <= r.path.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) >
+                40)
+                inkRight = x;
+        }
+    }
+    ASSERT_GE(inkRight, r.path.left());
+    EXPECT_LE(r.path.right() - inkRight, 2);
+    EXPECT_EQ(r.lastUsed.left() - r.path.right() - 1, ItemRowGeometry::titleSpacing);
+    EXPECT_LE(r.lastUsed.left() - inkRight - 1, ItemRowGeometry::titleSpacing + 2);
+}
+
 TEST_F(CategoryPageTest, ThePageFollowsTheModelsListAsItGrowsAndIsReplaced)
 {
     scan({item("a", Category::caches, 300), item("b", Category::caches, 200), item("x", Category::apps, 5)});

@@ -13,8 +13,11 @@
 #include "ui/sheets/confirm/DonePage.h"
 #include "ui/style/Motion.h"
 
+#include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -271,4 +274,41 @@ TEST_F(ConfirmSheetTest, SkipTrashReachesTheCleanAndAClearedResultLeavesOnlyTheW
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->isVisible());
     ASSERT_TRUE(LoopWait::until([&] { return model->scanning().empty(); }));
+}
+
+TEST_F(ConfirmSheetTest, APanelThatFitsEverythingShowsNoScrollBarAfterItWasShort)
+{
+    // A list of titles whose line wraps once more in the column that a scroll bar narrows, but
+    // not in the whole column: the scroll area, once its bar is up, would keep it for good.
+    // A narrow letter at a time, so that some length falls between the two widths.
+    for (int length = 1; length < 200; ++length) {
+        std::vector<CleanupItem> items;
+        for (int k = 0; k < 4; ++k) {
+            items.push_back(item("cache:" + std::to_string(k), Category::caches,
+                                 CleanAction::remove({home / std::to_string(k)}), 1'000'000'000));
+            items.back().title = "cache " + std::to_string(k);
+        }
+        items.front().title += std::string(static_cast<std::size_t>(length), 'i');
+        scanned(items);
+        ConfirmSheet sheet(*model);
+        auto *scroll = find<QScrollArea>(sheet, "confirm.scroll");
+        ASSERT_TRUE(scroll);
+        QWidget *column = scroll->widget();
+        const int full = sheet.sheetWidth() - 4; // less the scroll bar's inset at the trailing edge
+        const int narrow = full - scroll->verticalScrollBar()->sizeHint().width();
+        if (column->heightForWidth(narrow) <= column->heightForWidth(full))
+            continue;
+
+        SCOPED_TRACE(length);
+        sheet.resize(sheet.sheetWidth(), 200);
+        sheet.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
+        sheet.resize(sheet.sizeHint());
+        QApplication::processEvents();
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_EQ(column->width(), full);
+        return;
+    }
+    FAIL() << "no list of titles wraps once more in the narrower column";
 }

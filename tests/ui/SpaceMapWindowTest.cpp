@@ -8,10 +8,13 @@
 #include "ui/components/SymbolLabel.h"
 #include "ui/components/TextLabel.h"
 #include "ui/sheet/Sheet.h"
+#include "ui/spacemap/FactTile.h"
 #include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/MapStatusLine.h"
 #include "ui/spacemap/SpaceMapView.h"
+#include "ui/spacemap/SystemDataStrip.h"
 #include "ui/spacemap/TrashFailureCard.h"
+#include "ui/spacemap/TreemapView.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -264,6 +267,75 @@ TEST_F(SpaceMapWindowTest, TheHoveredRowIsTheOneUnderTheStillPointerAfterAScroll
     QTest::keySequence(window.get(), QKeySequence(QKeySequence::Back));
     settle();
     EXPECT_EQ(list()->hoveredRow(), -1);
+}
+
+TEST_F(SpaceMapWindowTest, TheHoveredTileIsTheOneUnderTheStillPointerAfterTheMapScrolls)
+{
+    openSpaceMap();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    settle();
+    auto *treemap = inWindow<TreemapView>("spaceMap.treemap");
+    ASSERT_NE(treemap, nullptr);
+    ASSERT_FALSE(treemap->tiles().empty());
+    const auto tileUnder = [&](QPoint inWindow) -> std::optional<std::string> {
+        const QPointF local = treemap->mapFrom(window.get(), QPointF(inWindow));
+        if (!QRectF(treemap->rect()).contains(local))
+            return std::nullopt;
+        const auto index = TreemapTiles::tileAt(treemap->tiles(), local);
+        return index ? std::optional(treemap->tiles()[*index].key()) : std::nullopt;
+    };
+
+    // The pointer rests on the first tile, a little above its lower edge.
+    const TreemapTiles::Tile &first = treemap->tiles().front();
+    const QPoint at =
+        treemap->mapTo(window.get(), QPointF(first.inset.center().x(), first.inset.bottom() - 12).toPoint());
+    QTest::mouseMove(window->windowHandle(), at);
+    ASSERT_TRUE(LoopWait::until([&] { return treemap->hovered() == first.key(); }));
+
+    // The page scrolls a little under it: the tile below it is hovered (another, or none).
+    QScrollBar *bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 30);
+    bar->setValue(bar->value() + 30);
+    EXPECT_NE(tileUnder(at), std::optional(first.key()));
+    EXPECT_EQ(treemap->hovered(), tileUnder(at));
+
+    // And back: the first tile again, though the pointer never moved.
+    bar->setValue(bar->value() - 30);
+    EXPECT_EQ(treemap->hovered(), std::optional(first.key()));
+
+    // Scrolled until the map has gone from under the pointer: nothing is hovered.
+    bar->setValue(bar->maximum());
+    ASSERT_FALSE(tileUnder(at));
+    EXPECT_FALSE(treemap->hovered());
+}
+
+TEST_F(SpaceMapWindowTest, TheSystemFactsShowTheirLabelsWholeInTheSmallestWindow)
+{
+    openSpaceMap();
+    window->resize(window->minimumSize());
+    scanAndWait();
+    ASSERT_TRUE(LoopWait::until([&] { return model->macInfo().has_value(); }));
+    settle();
+    auto *strip = inWindow<SystemDataStrip>("spaceMap.systemData");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    // Wide figures: a long swap label beside two short ones.
+    MacInfo info = *model->macInfo();
+    info.purgeable = 123'450'000'000;
+    info.snapshots = 12;
+    info.swapUsed = 10'740'000'000;
+    info.swapTotal = 137'440'000'000;
+    strip->setInfo(info);
+    QApplication::processEvents();
+    const auto tiles = strip->findChildren<FactTile *>();
+    ASSERT_EQ(tiles.size(), 3);
+    for (const FactTile *tile : tiles) {
+        for (const TextLabel *label : tile->findChildren<TextLabel *>()) {
+            EXPECT_EQ(label->text(), label->fullText());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->fullText()), label->width());
+        }
+    }
 }
 
 TEST_F(SpaceMapWindowTest, TheHiddenSwitchFiltersAtOnceAndFollowsTheSettingWrittenElsewhere)

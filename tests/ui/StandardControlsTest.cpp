@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
@@ -575,5 +576,78 @@ TEST_F(StandardControlsTest, DropDownListsMenusAndTooltipsAreRoundedCardsInBothA
         EXPECT_LT(distance(tipImage.pixelColor(tipRoom + 2, tip->height() / 2), card), 6);
         QToolTip::hideText();
         QApplication::processEvents();
+    }
+}
+
+TEST_F(StandardControlsTest, WithoutACompositorTheDropDownListIsCutToACardWithTheMenusBorder)
+{
+    // An X11 desktop without a compositing manager: popups are cut to their rounded shape.
+    Style::install({.followDesktopScheme = false, .translucentPopups = false});
+    for (const char *appearance : {"light", "dark"}) {
+        SCOPED_TRACE(appearance);
+        Preferences::set(Preferences::Key::appearance, std::string(appearance));
+        QApplication::processEvents();
+        const QColor card = Palette::controlBackground(QApplication::palette());
+
+        LargeFileRow row;
+        row.resize(400, 40);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        auto *combo = row.findChild<QComboBox *>(QStringLiteral("settings.largeFileMB"));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QWidget *list = combo->view()->parentWidget();
+        ASSERT_TRUE(LoopWait::until([list] { return list->isVisible(); }));
+        ASSERT_FALSE(list->testAttribute(Qt::WA_TranslucentBackground));
+        ASSERT_FALSE(list->mask().isEmpty());
+        const QImage listImage = list->grab().toImage();
+
+        QMenu menu;
+        menu.addAction(QStringLiteral("Reveal in File Manager"));
+        menu.addAction(QStringLiteral("Copy Path"));
+        menu.popup(QPoint(300, 200));
+        ASSERT_TRUE(LoopWait::until([&menu] { return menu.isVisible(); }));
+        ASSERT_FALSE(menu.mask().isEmpty());
+        const QImage menuImage = menu.grab().toImage();
+        menu.close();
+        combo->hidePopup();
+
+        // Along each edge, halfway: the border of the menu's card, and the card's fill inside it.
+        const int midY = listImage.height() / 2;
+        const int midX = listImage.width() / 2;
+        const QColor menuEdge = menuImage.pixelColor(0, menuImage.height() / 2);
+        EXPECT_GT(distance(menuEdge, card), 12) << "the menu has a border";
+        for (const QPoint edge : {QPoint(0, midY), QPoint(listImage.width() - 1, midY), QPoint(midX, 0),
+                                  QPoint(midX, listImage.height() - 1)})
+            EXPECT_LT(distance(listImage.pixelColor(edge), menuEdge), 6) << edge.x() << "," << edge.y();
+        EXPECT_LT(distance(listImage.pixelColor(3, midY), card), 6);
+    }
+    Style::install({.followDesktopScheme = false, .translucentPopups = true});
+}
+
+TEST_F(StandardControlsTest, AnOpenMenuBarTitleIsOnTheMenusRoundedBrandTint)
+{
+    for (const char *appearance : {"light", "dark"}) {
+        SCOPED_TRACE(appearance);
+        Preferences::set(Preferences::Key::appearance, std::string(appearance));
+        openWindow();
+        const QPalette palette = QApplication::palette();
+        const QColor background = Palette::windowBackground(palette);
+        QMenuBar *bar = window->menuBar();
+        QAction *file = bar->actions().front();
+        bar->setActiveAction(file);
+        ASSERT_TRUE(LoopWait::until([file] { return file->menu()->isVisible(); }));
+        const QImage image = bar->grab().toImage();
+        const QRect title = bar->actionGeometry(file);
+        file->menu()->close();
+
+        // Beside the text, halfway down: the tint the menus' items have under the pointer.
+        const QColor tint = image.pixelColor(title.left() + 2, title.center().y());
+        EXPECT_LT(distance(tint, blended(background, Tokens::accentStart, Tokens::popupHighlightOpacity)), 10);
+        EXPECT_GT(distance(tint, Palette::accent(palette)), 60) << "the stock saturated highlight";
+        // Rounded and inside the bar: its corners and the bar's edge stay the window's colour.
+        for (const QPoint corner : {title.topLeft(), title.topRight(), title.bottomLeft(), title.bottomRight()})
+            EXPECT_LT(distance(image.pixelColor(corner), background), 6) << corner.x() << "," << corner.y();
+        closeWindows();
     }
 }

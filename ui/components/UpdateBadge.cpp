@@ -1,5 +1,6 @@
 #include "ui/components/UpdateBadge.h"
 
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int paddingH = 8;
 constexpr int paddingV = 3;
 constexpr int gap = 4;
+constexpr int focusReach = 3;
+constexpr qreal capsuleRadius = 1000; // as round as the height allows
 
 int symbolSide()
 {
@@ -27,6 +30,8 @@ UpdateBadge::UpdateBadge(QWidget *parent)
     setFont(Type::font(TextStyle::caption, Weight::semibold));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    // On the brand colour an accent ring would not read: it goes around the capsule instead.
+    new OutsideFocusRing(this, QMargins(focusReach, focusReach, focusReach, focusReach), capsuleRadius);
 }
 
 QSize UpdateBadge::sizeHint() const

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "core/model/Preferences.h"
 #include "ui/components/FadingSnapshot.h"
+#include "ui/components/FocusInView.h"
 #include "ui/components/GradientButton.h"
 #include "ui/logic/confirm/ByteSum.h"
 #include "ui/logic/confirm/ConfirmTexts.h"
@@ -48,6 +49,9 @@ ConfirmSheet::ConfirmSheet(AppModel &model, QWidget *parent)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // No stop of its own: Tab goes from control to control and brings each into view.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    FocusInView::keep(scroll_);
     column_ = new QWidget;
     pages_ = new QVBoxLayout(column_);
     pages_->setContentsMargins(pagePadding(false));
@@ -117,25 +121,51 @@ QAbstractButton *ConfirmSheet::defaultButton() const
     return nullptr;
 }
 
+int ConfirmSheet::contentHeight(int width) const
+{
+    QLayout *column = column_->layout();
+    return column->hasHeightForWidth() ? column->heightForWidth(width) : column_->sizeHint().height();
+}
+
+int ConfirmSheet::footerHeight(int width) const
+{
+    if (footerArea_->isHidden())
+        return 0;
+    QLayout *footer = footerArea_->layout();
+    return footer->hasHeightForWidth() ? footer->heightForWidth(width) : footer->sizeHint().height();
+}
+
 QSize ConfirmSheet::sizeHint() const
 {
     // The height the content wants at the sheet's width; the host may give less, and then the
     // content scrolls.
     const int width = sheetWidth() - scrollInsetTrailing;
-    int height = scrollInsetTop;
-    height += column_->layout()->hasHeightForWidth() ? column_->layout()->heightForWidth(width)
-                                                     : column_->sizeHint().height();
-    if (!footerArea_->isHidden()) {
-        QLayout *footer = footerArea_->layout();
-        height += footer->hasHeightForWidth() ? footer->heightForWidth(width) : footer->sizeHint().height();
-    }
-    return {sheetWidth(), height};
+    return {sheetWidth(), scrollInsetTop + contentHeight(width) + footerHeight(width)};
+}
+
+void ConfirmSheet::fitScrollBar()
+{
+    // The scroll area decides by the width it has now: once its bar is up, the text wraps into
+    // more lines in the narrower column and the bar stays, in a panel sized to show everything
+    // without it. Decide by the whole width instead: no bar while everything fits.
+    const int width = this->width() - scrollInsetTrailing;
+    const bool fits = contentHeight(width) <= height() - scrollInsetTop - footerHeight(width);
+    scroll_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+void ConfirmSheet::resizeEvent(QResizeEvent *event)
+{
+    Sheet::resizeEvent(event);
+    fitScrollBar();
 }
 
 bool ConfirmSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == column_ && event->type() == QEvent::LayoutRequest)
+    if (watched == column_ && event->type() == QEvent::LayoutRequest) {
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        // The content changed at the same panel size, perhaps: whether it fits may have too.
+        fitScrollBar();
+    }
     return Sheet::eventFilter(watched, event);
 }
 

@@ -44,6 +44,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void startClean();
@@ -51,6 +52,10 @@ private:
     void enterDone();
     void showPage(QWidget *page, QWidget *footer);
     void fadeFrom(const QPixmap &snapshot);
+    // The height the content and the footer want at a width of `width`.
+    int contentHeight(int width) const;
+    int footerHeight(int width) const;
+    void fitScrollBar();
 
     AppModel &model_;
     Phase phase_ = Phase::confirm;

@@ -4,6 +4,7 @@
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
 #include "ui/components/BrandMark.h"
+#include "ui/components/FocusInView.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/GradientIcon.h"
 #include "ui/components/SecondaryButton.h"
@@ -87,6 +88,10 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // The area is no stop of its own (it would show nothing); Tab goes from control to control
+    // and brings each into view.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    FocusInView::keep(scroll_);
     content_ = new QWidget;
     auto *stack = new QVBoxLayout(content_);
     stack->setContentsMargins(0, 0, 0, 0);

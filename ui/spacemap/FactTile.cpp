@@ -6,9 +6,12 @@
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int squareSide = 34;
@@ -49,10 +52,25 @@ void FactTile::setFact(const SystemFacts::Fact &fact)
     fact_ = fact;
     value_->setFullText(fact.value);
     label_->setFullText(fact.label);
+    updateGeometry();
     setToolTip(fact.help);
     info_->setToolTip(fact.help);
     label_->setToolTip(fact.help);
     update();
+}
+
+QSize FactTile::sizeHint() const
+{
+    // The label is laid out as if it needed no width (it shortens itself); the tile counts it
+    // whole here.
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    // Rounded up: a label given its width rounded to the nearest pixel may be a fraction short.
+    const int label = int(std::ceil(QFontMetricsF(label_->font()).horizontalAdvance(label_->fullText())));
+    const int text = std::max(value_->sizeHint().width(), label);
+    const int width =
+        margins.left() + squareSide + spacing + text + spacing + info_->sizeHint().width() + margins.right();
+    return {width, QWidget::sizeHint().height()};
 }
 
 void FactTile::paintEvent(QPaintEvent *)

@@ -1,6 +1,8 @@
 #include "ui/spacemap/MapListView.h"
 
 #include "app/MapNode.h"
+#include "ui/components/FocusInView.h"
+#include "ui/components/SurfaceFocusRing.h"
 #include "ui/logic/spacemap/LevelEntries.h"
 #include "ui/logic/spacemap/LevelSnapshot.h"
 #include "ui/spacemap/MapListModel.h"
@@ -47,6 +49,10 @@ MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *p
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
+    // A stop for the keys that scroll the page (keyPressEvent), shown by a ring around it; the
+    // controls in the top part come into view as Tab reaches them.
+    new SurfaceFocusRing(this);
+    FocusInView::keep(this);
 
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         context_.shimmerPhase = value.toReal();

@@ -1,5 +1,6 @@
 #include "ui/spacemap/MapNavigation.h"
 
+#include "ui/components/FocusInView.h"
 #include "ui/components/SymbolView.h"
 #include "ui/logic/spacemap/Crumbs.h"
 #include "ui/spacemap/BackButton.h"
@@ -40,6 +41,9 @@ MapNavigation::MapNavigation(QWidget *parent)
     crumbArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     crumbArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     crumbArea_->viewport()->setAutoFillBackground(false);
+    // No stop of its own: Tab goes from crumb to crumb and brings each into view.
+    crumbArea_->setFocusPolicy(Qt::NoFocus);
+    FocusInView::keep(crumbArea_);
     crumbs_->setAutoFillBackground(false);
 
     auto *layout = new QHBoxLayout(this);

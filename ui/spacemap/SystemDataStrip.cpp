@@ -12,9 +12,11 @@ SystemDataStrip::SystemDataStrip(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
+    // No stretch factors: the layout then shares the row among the (expanding) tiles while
+    // giving each at least the width it asks for, where stretch factors would share it alone.
     for (FactTile *&tile : tiles_) {
         tile = new FactTile(this);
-        layout->addWidget(tile, 1);
+        layout->addWidget(tile);
     }
 }
 

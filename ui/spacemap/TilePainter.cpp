@@ -152,13 +152,15 @@ void paintRows(QPainter &painter, const QRectF &area, const MapNode &folder, con
     const int fitting = std::min<int>(TilePreviewLogic::rowCount(area.height()), static_cast<int>(biggest.size()));
     std::vector<QString> sizes;
     std::vector<double> sizeWidths;
+    std::vector<double> nameRooms;
     for (int i = 0; i < fitting; ++i) {
-        sizes.push_back(bytes(biggest[static_cast<std::size_t>(i)].size.value_or(0)));
+        const MapNode &entry = biggest[static_cast<std::size_t>(i)];
+        sizes.push_back(bytes(entry.size.value_or(0)));
         sizeWidths.push_back(metrics.horizontalAdvance(sizes.back()));
+        nameRooms.push_back(
+            metrics.horizontalAdvance(TilePreviewLogic::rowNameShortest(QString::fromStdString(entry.name))));
     }
-    const double minimumName =
-        TilePreviewLogic::rowNameMinimumRoom(metrics.averageCharWidth(), metrics.horizontalAdvance(QChar(0x2026)));
-    const int count = TilePreviewLogic::readableRowCount(fitting, width, sizeWidths, minimumName);
+    const int count = TilePreviewLogic::readableRowCount(fitting, width, sizeWidths, nameRooms);
     qreal y = area.top();
     for (int i = 0; i < count; ++i) {
         const MapNode &entry = biggest[static_cast<std::size_t>(i)];

@@ -97,6 +97,7 @@ TreemapView::TreemapView(AppModel &model, QWidget *parent)
     });
 
     connect(&AppIconCache::notifier(), &AppIconNotifier::iconRead, this, &TreemapView::iconRead);
+    watchAncestors();
 
     shimmer_ = Shimmer::newSweep(this);
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -137,6 +138,7 @@ void TreemapView::relayout(bool animate)
     build_.cancel();
     if (hovered_ && tileRect(*hovered_).isEmpty())
         hovered_.reset();
+    followPointer();
 
     if (animate && Motion::enabled() && !tiles_.empty() && isVisible()) {
         // Tiles are matched by their place in the layout; new ones (all of them, after the
@@ -478,6 +480,7 @@ void TreemapView::setHovered(std::optional<std::string> key)
 
 void TreemapView::mouseMoveEvent(QMouseEvent *event)
 {
+    pointer_ = event->globalPosition();
     const auto index = TreemapTiles::tileAt(tiles_, event->position());
     setHovered(index ? std::optional(tiles_[*index].key()) : std::nullopt);
     QWidget::mouseMoveEvent(event);
@@ -485,8 +488,51 @@ void TreemapView::mouseMoveEvent(QMouseEvent *event)
 
 void TreemapView::leaveEvent(QEvent *event)
 {
+    pointer_.reset();
     setHovered(std::nullopt);
     QWidget::leaveEvent(event);
+}
+
+void TreemapView::followPointer()
+{
+    if (!pointer_)
+        return;
+    // Moved out from under the pointer, no tile is hovered; the place is kept, since the view
+    // may come back under it (the leave event comes with the pointer's next move).
+    const QPointF at = mapFromGlobal(*pointer_);
+    const auto index = QRectF(rect()).contains(at) ? TreemapTiles::tileAt(tiles_, at) : std::nullopt;
+    setHovered(index ? std::optional(tiles_[*index].key()) : std::nullopt);
+}
+
+void TreemapView::watchAncestors()
+{
+    for (const QPointer<QWidget> &ancestor : ancestors_) {
+        if (ancestor)
+            ancestor->removeEventFilter(this);
+    }
+    ancestors_.clear();
+    // Up to the window: a page that scrolls moves one of them, not the view within its parent;
+    // a part built as a window of its own and put into a page later tells by its parent change.
+    for (QWidget *ancestor = parentWidget(); ancestor;
+         ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        ancestors_.emplace_back(ancestor);
+    }
+}
+
+bool TreemapView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move)
+        followPointer();
+    else if (event->type() == QEvent::ParentChange)
+        watchAncestors();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TreemapView::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    followPointer();
 }
 
 void TreemapView::mousePressEvent(QMouseEvent *event)
@@ -555,6 +601,8 @@ void TreemapView::changeEvent(QEvent *event)
         build_.cancel();
         pictureDirty_ = true;
     }
+    if (event->type() == QEvent::ParentChange)
+        watchAncestors();
     QWidget::changeEvent(event);
 }
 

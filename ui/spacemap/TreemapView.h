@@ -7,6 +7,7 @@
 #include "ui/spacemap/TilePainter.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -32,7 +33,9 @@ struct TreemapLevel {
 // The treemap of the shown level: up to twelve named tiles and one for the rest, each large
 // folder tile previewing what it holds. The picture is painted once into a pixmap and kept
 // while nothing changes; hovering repaints only the tiles it enters and leaves, and clicks and
-// help texts are hit-tested by the same rectangles the picture was painted from.
+// help texts are hit-tested by the same rectangles the picture was painted from. The hovered
+// tile is the one under the pointer also when the view moves under a still pointer (the page
+// scrolls) or its tiles change.
 class TreemapView : public QWidget {
     Q_OBJECT
 public:
@@ -70,10 +73,16 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void relayout(bool animate);
     void setHovered(std::optional<std::string> key);
+    // Takes the hovered tile from where the pointer is now. Mouse events come only when the
+    // pointer moves, but the view moves too, with its page (watchAncestors).
+    void followPointer();
+    void watchAncestors();
     void paintPicture();
     void startBuild();
     // Whether the picture shown can stand in for the one being built until that is ready: it
@@ -107,7 +116,11 @@ private:
     std::vector<QRectF> from_; // drawn rectangles when the glide to new sizes started
     std::vector<std::vector<TilePainter::HelpSpot>> spots_;
     std::optional<std::string> hovered_;
-    std::optional<std::string> pressed_; // the key of the tile the left button went down on
+    // Where the pointer is on the screen, from the last mouse move over the view; none once it
+    // has left. It holds while the pointer stays still and the view moves under it.
+    std::optional<QPointF> pointer_;
+    std::vector<QPointer<QWidget>> ancestors_; // watched for moves
+    std::optional<std::string> pressed_;       // the key of the tile the left button went down on
     QPixmap picture_;
     QPixmap sparePicture_; // the picture before, to paint the next one into
     // A cleared picture a worker made, and the size of the one asked for: the first touch of a

@@ -41,6 +41,12 @@ QWidget *listWindow(const QComboBox *combo)
     return view ? view->parentWidget() : nullptr;
 }
 
+bool isListWindow(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->isWindow() && qobject_cast<const QComboBox *>(widget->parentWidget());
+}
+
 const char *const shiftedToProperty = "sorvane.menuShiftedTo";
 
 } // namespace
@@ -170,6 +176,10 @@ void SorvaneStyle::drawControl(ControlElement element, const QStyleOption *optio
     if (element == CE_MenuEmptyArea) // the panel shows through
         return;
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (element == CE_MenuBarItem && item) {
+        drawMenuBarItem(*item, *painter, widget);
+        return;
+    }
     if (element != CE_MenuItem || !item) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
@@ -198,8 +208,7 @@ void SorvaneStyle::drawControl(ControlElement element, const QStyleOption *optio
 QRect SorvaneStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
     // A drop-down's list window: its frame is the room for the panel's shadow.
-    if (element == SE_ShapedFrameContents && widget && widget->isWindow() &&
-        qobject_cast<const QComboBox *>(widget->parentWidget())) {
+    if (element == SE_ShapedFrameContents && isListWindow(widget)) {
         const int room = PopupPanel::room(Kind::menu, widget);
         return option->rect.adjusted(room, room, -room, -room);
     }
@@ -263,6 +272,31 @@ void SorvaneStyle::drawComplexControl(ComplexControl control, const QStyleOption
     painter->restore();
 }
 
+void SorvaneStyle::drawMenuBarItem(const QStyleOptionMenuItem &item, QPainter &painter, const QWidget *widget) const
+{
+    painter.fillRect(item.rect, item.palette.window());
+    const bool enabled = item.state & State_Enabled;
+    // Its menu open: the brand tint the menu's own items have under the pointer. Under the pointer
+    // or chosen from the keyboard with no menu open: the faint tint of a flat tool button.
+    const bool current = enabled && (item.state & State_Selected);
+    const bool open = current && (item.state & State_Sunken);
+    const QRectF tint = QRectF(item.rect).adjusted(0, Tokens::menuBarItemInsetV, 0, -Tokens::menuBarItemInsetV);
+    if (open) {
+        PopupPanel::paintHighlight(painter, tint);
+    } else if (current) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::withOpacity(Palette::primary(item.palette), Tokens::toolButtonHoverOpacity));
+        painter.drawRoundedRect(tint, Tokens::popupItemRadius, Tokens::popupItemRadius);
+        painter.restore();
+    }
+    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+    if (!proxy()->styleHint(SH_UnderlineShortcut, &item, widget))
+        alignment |= Qt::TextHideMnemonic;
+    proxy()->drawItemText(&painter, item.rect, alignment, item.palette, enabled, item.text, QPalette::WindowText);
+}
+
 void SorvaneStyle::drawDropDown(const QStyleOptionComboBox &combo, QPainter &painter, const QWidget *widget) const
 {
     const bool enabled = combo.state & State_Enabled;
@@ -305,10 +339,13 @@ void SorvaneStyle::polish(QWidget *widget)
         if (list && !list->testAttribute(Qt::WA_WState_Created)) {
             const bool translucent = Translucency::available();
             list->setAttribute(Qt::WA_TranslucentBackground, translucent);
-            // Cut to its shape instead, Qt draws no panel on it: its window's own fill is the card's.
+            // Cut to its shape instead, Qt draws no panel on it (it leaves a window with a mask
+            // alone): its window's own fill is the card's, and the border is painted before the
+            // list's items (eventFilter).
             if (!translucent) {
                 list->setBackgroundRole(QPalette::Base);
                 list->setAutoFillBackground(true);
+                list->installEventFilter(this);
             }
             // Its frame (the room around the panel, subElementRect) is measured anew.
             if (auto *frame = qobject_cast<QFrame *>(list))
@@ -333,6 +370,13 @@ void SorvaneStyle::unpolish(QWidget *widget)
 
 bool SorvaneStyle::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && isListWindow(watched)) {
+        auto *list = static_cast<QWidget *>(watched);
+        if (!PopupPanel::translucent(list)) {
+            QPainter painter(list);
+            PopupPanel::paint(painter, list->rect(), list->palette(), Kind::menu, false);
+        }
+    }
     if (event->type() == QEvent::Show) {
         auto *menu = qobject_cast<QMenu *>(watched);
         const int room = PopupPanel::room(Kind::menu, menu);

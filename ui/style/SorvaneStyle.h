@@ -3,6 +3,7 @@
 #include <QProxyStyle>
 
 class QStyleOptionComboBox;
+class QStyleOptionMenuItem;
 
 // The application style: Fusion for the few stock controls, with Sorvane's thin scroll bars
 // for every scroll area, list and popup at once: no arrow buttons, a transparent groove and a
@@ -10,8 +11,9 @@ class QStyleOptionComboBox;
 // (ScrollBarHover). Flat tool buttons show a rounded tint under the pointer instead of
 // Fusion's bevelled panel, and drop-downs the secondary button's field. Menus, drop-down lists
 // and tooltips are rounded cards over a soft shadow (PopupPanel), the item under the pointer on
-// a tint of the brand colour; their windows are made see-through where the desktop composites
-// (Translucency), else cut to their rounded shape. Installed by Style::install.
+// a tint of the brand colour, as is a menu bar's title while its menu is open; their windows
+// are made see-through where the desktop composites (Translucency), else cut to their rounded
+// shape. Installed by Style::install.
 class SorvaneStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -41,10 +43,14 @@ public:
 
 protected:
     // Places a menu so that its panel, not its window's shadow room, starts where it was asked
-    // to open (at the pointer, under a menu bar's title).
+    // to open (at the pointer, under a menu bar's title), and paints the panel of a drop-down's
+    // list that is cut to its shape.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A menu bar's title: its text in the window's text colour, on a rounded tint while its menu
+    // is open or it is current, never Fusion's square highlight.
+    void drawMenuBarItem(const QStyleOptionMenuItem &item, QPainter &painter, const QWidget *widget) const;
     // A drop-down that is not editable: the secondary button's field with up and down chevrons.
     void drawDropDown(const QStyleOptionComboBox &combo, QPainter &painter, const QWidget *widget) const;
 };

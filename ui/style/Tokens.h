@@ -233,6 +233,7 @@ inline constexpr qreal toolButtonHoverOpacity = 0.07;
 inline constexpr qreal toolButtonPressedOpacity = 0.14;
 inline constexpr qreal disabledOpacity = 0.45; // a disabled control, drawn whole
 inline constexpr qreal focusRingWidth = 2;     // accent, along a control's edge
+inline constexpr qreal focusRingOpacity = 0.6; // of the accent colour
 
 // Scroll bars: a strip `scrollBarExtent` wide with no arrows and no groove; the handle is a
 // capsule `scrollHandleWidth` wide that widens to `scrollHandleHoverWidth` while the pointer is
@@ -258,6 +259,7 @@ inline constexpr qreal popupShadowOffset = 2;
 inline constexpr qreal popupItemRadius = 6;
 inline constexpr qreal popupHighlightOpacity = 0.20; // accentStart
 inline constexpr int popupSeparatorInset = 10;
+inline constexpr int menuBarItemInsetV = 2; // a menu bar title's tint, from the bar's top and bottom
 inline constexpr qreal toolTipRadius = 6;
 inline constexpr int toolTipPaddingH = 8;
 inline constexpr int toolTipPaddingV = 4;

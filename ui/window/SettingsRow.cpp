@@ -1,5 +1,6 @@
 #include "ui/window/SettingsRow.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/components/GradientIcon.h"
 #include "ui/components/TextLabel.h"
 #include "ui/style/Palette.h"
@@ -36,6 +37,14 @@ void SettingsRow::setSelected(bool selected)
     update();
 }
 
+void SettingsRow::setFocusShown(bool shown)
+{
+    if (focusShown_ == shown)
+        return;
+    focusShown_ = shown;
+    update();
+}
+
 void SettingsRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -45,4 +54,6 @@ void SettingsRow::paintEvent(QPaintEvent *)
     const QColor fill = selected_ ? Palette::withOpacity(Palette::accent(palette()), Tokens::selectedFillOpacity)
                                   : Palette::withOpacity(Palette::primary(palette()), Tokens::neutralFillOpacity);
     painter.fillPath(path, fill);
+    if (focusShown_)
+        FocusRing::paintInside(painter, QRectF(rect()), Tokens::settingsRowRadius, palette());
 }

@@ -11,10 +11,14 @@ public:
 
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
+    // The focus ring around the row, for a sidebar that has the focus from the keyboard.
+    void setFocusShown(bool shown);
+    bool showsFocus() const { return focusShown_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     bool selected_ = false;
+    bool focusShown_ = false;
 };

@@ -100,8 +100,10 @@ SidebarRow *Sidebar::row(Category category) const
 
 void Sidebar::choose(Category category)
 {
+    fromKeyboard_ = false;
     setFocus(Qt::MouseFocusReason);
     model_.setRoute(category);
+    refreshFocusShown();
 }
 
 void Sidebar::refreshTrailing()
@@ -117,7 +119,30 @@ void Sidebar::refreshHighlight()
     for (auto &[category, row] : rows_)
         row->setHighlighted(highlighted == category);
     settingsRow_->setSelected(Route::settingsRowSelected(model_.route()));
+    refreshFocusShown();
     revealHighlighted();
+}
+
+void Sidebar::refreshFocusShown()
+{
+    const bool shown = hasFocus() && fromKeyboard_;
+    for (auto &[category, row] : rows_)
+        row->setFocusShown(shown && row->isHighlighted());
+    settingsRow_->setFocusShown(shown && settingsRow_->isSelected());
+}
+
+void Sidebar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // By Tab, or handed back (a sheet closing) in a window that has seen Tab.
+    fromKeyboard_ = event->reason() != Qt::MouseFocusReason && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    refreshFocusShown();
+}
+
+void Sidebar::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    refreshFocusShown();
 }
 
 void Sidebar::resizeEvent(QResizeEvent *event)
@@ -158,6 +183,8 @@ void Sidebar::keyPressEvent(QKeyEvent *event)
         at = std::min(at + 1, order.end() - 1);
     else
         at = at == order.begin() ? at : at - 1;
+    fromKeyboard_ = true;
     model_.setRoute(*at);
+    refreshFocusShown();
     event->accept();
 }

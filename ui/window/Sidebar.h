@@ -16,7 +16,9 @@ class QScrollArea;
 // scan category's total or spinner, and pinned at the foot the free-space strip and the
 // Settings row. Choosing a row sets the model's route; the highlight follows the route from
 // wherever it changes, and the list scrolls to keep the highlighted row in view (a short window
-// cannot show them all). Up and Down move through the rows while the sidebar has the focus.
+// cannot show them all). Up and Down move through the rows while the sidebar has the focus; a
+// sidebar driven from the keyboard (the focus came by Tab, or Up or Down was pressed in it) rings
+// its highlighted row, as a list shows its current row. A click on a row takes the ring away.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -36,6 +40,7 @@ private:
     void refreshTrailing();
     void refreshHighlight();
     void revealHighlighted();
+    void refreshFocusShown();
 
     AppModel &model_;
     std::map<Category, SidebarRow *> rows_;
@@ -43,4 +48,5 @@ private:
     SettingsRow *settingsRow_ = nullptr;
     QScrollArea *scroll_ = nullptr;
     DiskStripView *disk_ = nullptr;
+    bool fromKeyboard_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/window/SidebarRow.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/components/GradientIcon.h"
 #include "ui/components/Spinner.h"
 #include "ui/components/TextLabel.h"
@@ -61,13 +62,25 @@ void SidebarRow::setHighlighted(bool highlighted)
     update();
 }
 
+void SidebarRow::setFocusShown(bool shown)
+{
+    if (focusShown_ == shown)
+        return;
+    focusShown_ = shown;
+    update();
+}
+
 void SidebarRow::paintEvent(QPaintEvent *)
 {
-    if (!highlighted_)
+    if (!highlighted_ && !focusShown_)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), Tokens::sidebarRowRadius, Tokens::sidebarRowRadius);
-    painter.fillPath(path, Palette::withOpacity(Palette::accent(palette()), Tokens::selectedFillOpacity));
+    if (highlighted_) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), Tokens::sidebarRowRadius, Tokens::sidebarRowRadius);
+        painter.fillPath(path, Palette::withOpacity(Palette::accent(palette()), Tokens::selectedFillOpacity));
+    }
+    if (focusShown_)
+        FocusRing::paintInside(painter, QRectF(rect()), Tokens::sidebarRowRadius, palette());
 }

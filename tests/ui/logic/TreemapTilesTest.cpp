@@ -191,34 +191,58 @@ TEST(TilePreview, GridRowsAndBarArithmetic)
     EXPECT_DOUBLE_EQ(TilePreviewLogic::systemBarWidth(5, 0, 100), 100);
 }
 
-TEST(TilePreview, RowsWhoseNamesWouldReadAsALetterAtEachEndAreLeftOut)
+TEST(TilePreview, ANameAtItsShortestKeepsThreeCharactersAtEachEnd)
 {
-    // With a 6-point character and a 5-point ellipsis a name needs 41 points; a row gives its name
-    // the width less 25 (symbol, gaps) and less its size text.
-    const double minimum = TilePreviewLogic::rowNameMinimumRoom(6, 5);
-    EXPECT_DOUBLE_EQ(minimum, 41);
+    struct Case {
+        const char *what;
+        QString name;
+        QString shortest;
+    };
+    const std::vector<Case> cases{
+        {"a long name", QStringLiteral("node_modules"), QStringLiteral("nod\u2026les")},
+        {"wide letters as narrow ones", QStringLiteral("mmmmmmmmmm"), QStringLiteral("mmm\u2026mmm")},
+        {"six characters: whole", QStringLiteral("target"), QStringLiteral("target")},
+        {"seven characters", QStringLiteral("Desktop"), QStringLiteral("Des\u2026top")},
+        {"short: whole", QStringLiteral("bin"), QStringLiteral("bin")},
+        {"empty", QString(), QString()},
+        {"a letter with its mark stays whole", QStringLiteral("e\u0301tudes-2024"),
+         QStringLiteral("e\u0301tu\u2026024")},
+        {"a pair of code units stays whole", QStringLiteral("\U0001F4C1 photos \U0001F4F7"),
+         QStringLiteral("\U0001F4C1 p\u2026s \U0001F4F7")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TilePreviewLogic::rowNameShortest(c.name), c.shortest) << c.what;
+}
+
+TEST(TilePreview, RowsWhoseNamesWouldNotKeepTheirShortestFormAreLeftOut)
+{
+    // A row gives its name the width less 25 (symbol, gaps) and less its size text; each name
+    // needs the width of its own shortest form.
     EXPECT_DOUBLE_EQ(TilePreviewLogic::rowNameRoom(200, 40), 135);
     struct Case {
         const char *what;
         int fitting;
         double width;
         std::vector<double> sizeWidths;
+        std::vector<double> nameRooms;
         int shown;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases{
-        {"a wide tile shows every row that fits", 4, 200, {40, 40, 35, 30}, 4},
-        {"the height still limits them", 2, 200, {40, 40, 35, 30}, 2},
-        {"fewer entries than fit", 4, 200, {40}, 1},
-        {"exactly the room a name needs", 3, 106, {40, 40, 40}, 3},
-        {"a point short of it: no rows", 3, 105, {40, 40, 40}, 0},
-        {"a narrow tile: no rows at all", 4, 60, {30, 30, 30, 30}, 0},
-        {"a wider size text ends the rows there", 4, 110, {38, 46, 30, 30}, 1},
-        {"rows after a left-out one stay out", 4, 110, {30, 50, 30, 30}, 1},
-        {"no room to speak of", 4, 0, {20, 20, 20, 20}, 0},
-        {"a width that is not a number", 4, nan, {20, 20, 20, 20}, 0},
-        {"nothing fits in the height", 0, 200, {40, 40}, 0},
+        {"a wide tile shows every row that fits", 4, 200, {40, 40, 35, 30}, {41, 41, 41, 41}, 4},
+        {"the height still limits them", 2, 200, {40, 40, 35, 30}, {41, 41, 41, 41}, 2},
+        {"fewer entries than fit", 4, 200, {40}, {41}, 1},
+        {"exactly the room a name needs", 3, 106, {40, 40, 40}, {41, 41, 41}, 3},
+        {"a point short of it: no rows", 3, 105, {40, 40, 40}, {41, 41, 41}, 0},
+        {"a name of wide letters needs more than one of narrow ones", 3, 106, {40, 40, 40}, {41, 58, 30}, 1},
+        {"a short name needs only its own width", 3, 80, {40, 40, 40}, {12, 14, 41}, 2},
+        {"a narrow tile: no rows at all", 4, 60, {30, 30, 30, 30}, {41, 41, 41, 41}, 0},
+        {"a wider size text ends the rows there", 4, 110, {38, 46, 30, 30}, {41, 41, 41, 41}, 1},
+        {"rows after a left-out one stay out", 4, 110, {30, 50, 30, 30}, {41, 41, 41, 41}, 1},
+        {"no room to speak of", 4, 0, {20, 20, 20, 20}, {41, 41, 41, 41}, 0},
+        {"a width that is not a number", 4, nan, {20, 20, 20, 20}, {41, 41, 41, 41}, 0},
+        {"nothing fits in the height", 0, 200, {40, 40}, {41, 41}, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TilePreviewLogic::readableRowCount(c.fitting, c.width, c.sizeWidths, minimum), c.shown) << c.what;
+        EXPECT_EQ(TilePreviewLogic::readableRowCount(c.fitting, c.width, c.sizeWidths, c.nameRooms), c.shown) << c.what;
 }

@@ -1,8 +1,10 @@
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/PopupOverlay.h"
 #include "ui/components/Card.h"
 #include "ui/components/TextLabel.h"
 #include "ui/pages/settings/LargeFileRow.h"
 #include "ui/style/Tokens.h"
+#include "ui/style/Translucency.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -20,24 +21,29 @@ namespace {
 const QString tipText = QStringLiteral("Review these items in Caches");
 
 // Popups are windows of their own and the gallery renders one widget: this scene opens the real
-// ones (the drop-down's list, a context menu, a tooltip) and paints them where they lie over it.
+// ones (the drop-down's list, a context menu, a tooltip) and the overlay paints them where they
+// lie over it. `cut`: as an X11 desktop without a compositor shows them, cut to their shape.
 class PopupStage : public QWidget {
 public:
     enum class Shown { listAndMenu, toolTip };
 
-    explicit PopupStage(Shown shown)
+    explicit PopupStage(Shown shown, bool cut = false)
+        : cut_(cut)
     {
+        if (cut_)
+            Translucency::setOverride(false);
         // A tooltip that fades in is not there yet when the picture is taken.
         QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
         QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding, Tokens::pagePadding);
         column->setSpacing(10);
-        column->addWidget(new TextLabel(shown == Shown::toolTip
-                                            ? QStringLiteral("A tooltip")
-                                            : QStringLiteral("The drop-down's list and a context menu "
-                                                             "with the pointer on its first item"),
-                                        Type::font(TextStyle::caption), Tones::secondary(), this));
+        QString caption = shown == Shown::toolTip ? QStringLiteral("A tooltip")
+                                                  : QStringLiteral("The drop-down's list and a context menu "
+                                                                   "with the pointer on its first item");
+        if (cut_)
+            caption += QStringLiteral(", cut to their shape as on a desktop without a compositor");
+        column->addWidget(new TextLabel(caption, Type::font(TextStyle::caption), Tones::secondary(), this));
         auto *card = new Card(std::nullopt, this);
         row_ = new LargeFileRow(card);
         row_->setFixedWidth(330);
@@ -65,7 +71,12 @@ public:
         });
     }
 
-    ~PopupStage() override { QToolTip::hideText(); }
+    ~PopupStage() override
+    {
+        QToolTip::hideText();
+        if (cut_)
+            Translucency::setOverride(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -86,57 +97,16 @@ protected:
 
     void showTip() { QToolTip::showText(mapToGlobal(QPoint(60, 150)), tipText, this, QRect(), 600'000); }
 
-public:
-    // Paints the open popups over the scene, as the screen shows them.
-    void paintPopups(QPainter &painter) const
-    {
-        QList<QWidget *> popups;
-        if (auto *combo = row_->findChild<QComboBox *>())
-            popups << combo->view()->parentWidget();
-        popups << menu_;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->inherits("QTipLabel"))
-                popups << top;
-        }
-        for (QWidget *popup : popups) {
-            if (popup && popup->isVisible())
-                popup->render(&painter, popup->mapToGlobal(QPoint()) - mapToGlobal(QPoint()), QRegion(),
-                              QWidget::DrawChildren);
-        }
-    }
-
 private:
+    bool cut_;
     LargeFileRow *row_ = nullptr;
     QMenu *menu_ = nullptr;
 };
 
-// Lies over the stage, last of its children, so the popups come out on top.
-class PopupLayer : public QWidget {
-public:
-    explicit PopupLayer(PopupStage *stage)
-        : QWidget(stage)
-        , stage_(stage)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        stage_->paintPopups(painter);
-    }
-
-private:
-    PopupStage *stage_;
-};
-
-QWidget *stage(PopupStage::Shown shown, QSize size)
+QWidget *stage(PopupStage::Shown shown, bool cut = false)
 {
-    auto *stage = new PopupStage(shown);
-    auto *layer = new PopupLayer(stage);
-    layer->setGeometry(QRect(QPoint(), size));
-    layer->raise();
+    auto *stage = new PopupStage(shown, cut);
+    new PopupOverlay(stage);
     return stage;
 }
 
@@ -144,10 +114,15 @@ QWidget *stage(PopupStage::Shown shown, QSize size)
 
 GALLERY_SCENE(components_popups, 720, 300)
 {
-    return stage(PopupStage::Shown::listAndMenu, QSize(720, 300));
+    return stage(PopupStage::Shown::listAndMenu);
+}
+
+GALLERY_SCENE(components_popups_no_compositor, 720, 300)
+{
+    return stage(PopupStage::Shown::listAndMenu, true);
 }
 
 GALLERY_SCENE(components_tooltip, 480, 220)
 {
-    return stage(PopupStage::Shown::toolTip, QSize(480, 220));
+    return stage(PopupStage::Shown::toolTip);
 }

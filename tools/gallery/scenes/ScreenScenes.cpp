@@ -433,6 +433,8 @@ QWidget *spaceMap(GalleryEnv &env, QSize size, MapState state)
     seenWelcome(true);
     auto *scene = new WindowScene(env, size, {{}, state == MapState::measuring});
     scene->open();
+    // As after a launch: the computer's facts are in, so the system data strip shows.
+    scene->scan();
     AppModel &model = scene->model();
     model.setRoute(Category::spaceMap);
     const auto measured = [&] { return model.map().contains("") && model.mapProgress().empty(); };

@@ -6,13 +6,20 @@
 #include "core/model/Preferences.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Gate.h"
+#include "tools/gallery/PopupOverlay.h"
 #include "tools/gallery/SampleItem.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/MainWindow.h"
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,7 +100,36 @@ public:
 
     MainWindow &window() { return *window_; }
 
+    // Runs `step` once the scene is shown and laid out, as a person acts on a window on screen
+    // (a sheet opened before sizes its panel for a window that is not there yet).
+    void whenShown(std::function<void()> step) { steps_.push_back(std::move(step)); }
+
+    // Once shown, gives the widget named `name` the focus as Tab would, so it draws its ring.
+    void focusFromKeyboard(const QString &name)
+    {
+        whenShown([this, name] {
+            QWidget *target = window_->findChild<QWidget *>(name);
+            if (!target)
+                return;
+            // The window's keyboard mark first: activating the window hands out a first focus.
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            QApplication::setActiveWindow(this);
+            target->setFocus(Qt::TabFocusReason);
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            for (const auto &step : std::exchange(steps_, {}))
+                step();
+        });
+    }
+
 private:
+    std::vector<std::function<void()>> steps_;
     std::unique_ptr<AppModel> model_;
     std::shared_ptr<Gate> gate_;
     MainWindow *window_ = nullptr;
@@ -124,7 +160,42 @@ GALLERY_SCENE(window_scanning, 1180, 760)
 GALLERY_SCENE(window_confirm, 1180, 760)
 {
     auto *scene = new WindowScene(env, Category::caches);
-    scene->window().content()->presentConfirmation();
+    scene->whenShown([scene] { scene->window().content()->presentConfirmation(); });
+    return scene;
+}
+
+// Focus rings, as Tab shows them: the sidebar's on the shown page's row, the category list's
+// around its rows, the select-all button's around its text.
+GALLERY_SCENE(window_focus_sidebar, 1180, 760)
+{
+    auto *scene = new WindowScene(env, Category::caches);
+    scene->focusFromKeyboard(QStringLiteral("sidebar"));
+    return scene;
+}
+
+GALLERY_SCENE(window_focus_list, 1180, 760)
+{
+    auto *scene = new WindowScene(env, Category::caches);
+    scene->focusFromKeyboard(QStringLiteral("category.list"));
+    return scene;
+}
+
+GALLERY_SCENE(window_focus_select_all, 1180, 760)
+{
+    auto *scene = new WindowScene(env, Category::caches);
+    scene->focusFromKeyboard(QStringLiteral("selectionBar.selectAll"));
+    return scene;
+}
+
+// The File menu open from the menu bar.
+GALLERY_SCENE(window_menu_open, 1180, 760)
+{
+    auto *scene = new WindowScene(env, Category::overview);
+    scene->whenShown([scene] {
+        QMenuBar *bar = scene->window().menuBar();
+        bar->setActiveAction(bar->actions().front());
+    });
+    new PopupOverlay(scene);
     return scene;
 }
 

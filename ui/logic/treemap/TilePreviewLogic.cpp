@@ -2,6 +2,7 @@
 
 #include "platform/ByteFormat.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
@@ -87,19 +88,32 @@ double TilePreviewLogic::rowNameRoom(double width, double sizeWidth)
     return width - (rowSymbolSide + rowSymbolGap) - rowSizeGap - sizeWidth;
 }
 
-double TilePreviewLogic::rowNameMinimumRoom(double characterWidth, double ellipsisWidth)
+QString TilePreviewLogic::rowNameShortest(const QString &name)
 {
-    return rowNameMinimumCharacters * characterWidth + ellipsisWidth;
+    // Where each character a reader sees begins.
+    std::vector<qsizetype> starts;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    for (qsizetype at = characters.position(); at >= 0 && at < name.size(); at = characters.toNextBoundary())
+        starts.push_back(at);
+    const auto ends = static_cast<std::size_t>(rowNameEndCharacters);
+    if (starts.size() <= 2 * ends)
+        return name;
+    return name.left(starts[ends]) + QChar(0x2026) + name.mid(starts[starts.size() - ends]);
 }
 
 int TilePreviewLogic::readableRowCount(int fitting, double width, const std::vector<double> &sizeWidths,
-                                       double minimumNameRoom)
+                                       const std::vector<double> &nameRooms)
 {
-    const int limit = std::min(std::max(fitting, 0), static_cast<int>(sizeWidths.size()));
+    const int limit =
+        std::min({std::max(fitting, 0), static_cast<int>(sizeWidths.size()), static_cast<int>(nameRooms.size())});
     int count = 0;
-    // Not `room < minimum`: a width that is not a number shows nothing.
-    while (count < limit && rowNameRoom(width, sizeWidths[static_cast<std::size_t>(count)]) >= minimumNameRoom)
+    // Not `room < needed`: a width that is not a number shows nothing.
+    while (count < limit) {
+        const auto row = static_cast<std::size_t>(count);
+        if (!(rowNameRoom(width, sizeWidths[row]) >= nameRooms[row]))
+            break;
         ++count;
+    }
     return count;
 }
 

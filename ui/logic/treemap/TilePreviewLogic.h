@@ -47,17 +47,20 @@ inline constexpr double rowSymbolGap = 6;
 inline constexpr double rowSizeGap = 4 + 6;
 // The room a row's name gets in a preview `width` wide beside its size text `sizeWidth` wide.
 double rowNameRoom(double width, double sizeWidth);
-// Names are shortened in the middle; with less room than this many characters (and the
-// ellipsis) they keep a letter at each end ("l…t") and tell nothing.
-inline constexpr int rowNameMinimumCharacters = 6;
-// The room a name needs to be worth showing: `rowNameMinimumCharacters` characters of
-// `characterWidth` (the font's average) and the ellipsis.
-double rowNameMinimumRoom(double characterWidth, double ellipsisWidth);
-// How many of the `fitting` rows (rowCount) to show, given the width of each row's size text in
-// order: the leading rows whose name gets at least `minimumNameRoom`. From the first row whose
-// name would get less, none, so the rows shown stay the largest entries; a tile too narrow for
-// any name shows no rows.
-int readableRowCount(int fitting, double width, const std::vector<double> &sizeWidths, double minimumNameRoom);
+// Names are shortened in the middle; one that keeps fewer than this many characters at each end
+// ("mm…mm", "l…t") tells nothing.
+inline constexpr int rowNameEndCharacters = 3;
+// The least of a name worth showing: the whole name when it has no more than both ends' worth of
+// characters, else its first and last `rowNameEndCharacters` with an ellipsis between. Characters
+// are what a reader sees as one (a letter with its marks, a pair of code units), never split.
+// Its width in the font shown is the room the name needs: wide letters need more than narrow.
+QString rowNameShortest(const QString &name);
+// How many of the `fitting` rows (rowCount) to show, given each row's size text width and the
+// room its name needs (the width of rowNameShortest), in order: the leading rows whose name gets
+// that room. From the first row whose name would get less, none, so the rows shown stay the
+// largest entries; a tile too narrow for any name shows no rows.
+int readableRowCount(int fitting, double width, const std::vector<double> &sizeWidths,
+                     const std::vector<double> &nameRooms);
 // A row's bar: max(4, width × min(size / folder size, 1)); the folder's size counts at least 1.
 double rowBarWidth(const MapNode &entry, const MapNode &folder, double width);
 

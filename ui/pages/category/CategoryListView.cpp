@@ -1,5 +1,7 @@
 #include "ui/pages/category/CategoryListView.h"
 
+#include "ui/components/SurfaceFocusRing.h"
+
 #include <QContextMenuEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -24,7 +26,9 @@ CategoryListView::CategoryListView(QWidget *parent)
     setUniformItemSizes(false);
     setSpacing(0);
     setDragEnabled(false);
+    // A stop for the keys that scroll the rows; the ring around the list shows it has them.
     setFocusPolicy(Qt::StrongFocus);
+    new SurfaceFocusRing(this);
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Window);
 }

@@ -268,8 +268,12 @@ const ItemRowDelegate::RowTexts &ItemRowDelegate::texts(std::size_t row) const
     if (t->content.titleWidth > rects.title.width())
         t->title =
             shaped(QFontMetrics(style_.title).elidedText(title, Qt::ElideRight, rects.title.width()), style_.title);
-    if (t->content.pathWidth > rects.path.width())
+    if (t->content.pathWidth > rects.path.width()) {
         t->path = shaped(QFontMetrics(style_.path).elidedText(path, Qt::ElideMiddle, rects.path.width()), style_.path);
+        // Shortened in the middle, the location ends before its box does: the last use follows
+        // the text drawn, and a click beside it is a click on the row.
+        t->content.pathWidth = shapedWidth(t->path);
+    }
     const int detailWidth = rects.text.width() - bulletSide - bulletGap;
     for (std::size_t line = 0; line < shown.lines; ++line) {
         const QString detail = qstring(item.details[line]);

@@ -1,5 +1,6 @@
 #include "ui/pages/category/QuickPickButton.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
@@ -71,4 +72,8 @@ void QuickPickButton::paintEvent(QPaintEvent *)
     painter.setPen(color);
     painter.setFont(pickFont());
     painter.drawText(QRect(paddingH + side + iconGap, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (showsFocusRing(this)) {
+        painter.setOpacity(1);
+        FocusRing::paintInside(painter, capsule, capsule.height() / 2, palette());
+    }
 }

@@ -1,5 +1,6 @@
 #include "ui/pages/category/SelectAllButton.h"
 
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
@@ -10,6 +11,9 @@
 
 namespace {
 constexpr int gap = 8;
+constexpr int focusReachH = 5;
+constexpr int focusReachV = 3;
+constexpr qreal focusRadius = 6;
 
 QFont titleFont()
 {
@@ -29,6 +33,8 @@ SelectAllButton::SelectAllButton(QColor tint, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
+    // Symbol and title on nothing of their own: the focus ring goes around them.
+    new OutsideFocusRing(this, QMargins(focusReachH, focusReachV, focusReachH, focusReachV), focusRadius);
 }
 
 void SelectAllButton::setState(CheckState state)

@@ -1,9 +1,16 @@
 #include "ui/pages/category/TextButton.h"
 
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/style/Tokens.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+namespace {
+constexpr int focusReachH = 5;
+constexpr int focusReachV = 3;
+constexpr qreal focusRadius = 6;
+} // namespace
 
 TextButton::TextButton(const QColor &color, const QFont &font, QWidget *parent)
     : QAbstractButton(parent)
@@ -13,6 +20,8 @@ TextButton::TextButton(const QColor &color, const QFont &font, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
+    // The button is its text alone: its focus ring goes around it.
+    new OutsideFocusRing(this, QMargins(focusReachH, focusReachV, focusReachH, focusReachV), focusRadius);
 }
 
 void TextButton::setTitle(const QString &title)

@@ -1,6 +1,7 @@
 #include "ui/pages/overview/OverviewView.h"
 
 #include "app/AppModel.h"
+#include "ui/components/FocusInView.h"
 #include "ui/components/ResultCard.h"
 #include "ui/pages/overview/AccessBanner.h"
 #include "ui/pages/overview/BiggestWins.h"
@@ -42,6 +43,9 @@ OverviewView::OverviewView(AppModel &model, std::function<void(Category)> select
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No stop of its own: Tab goes from control to control and brings each into view.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    FocusInView::keep(scroll_);
 
     auto *canvas = new OverviewCanvas;
     canvas->setShadowedCard(hero_);

@@ -1,5 +1,6 @@
 #include "ui/pages/settings/SettingsForm.h"
 
+#include "ui/components/FocusInView.h"
 #include "ui/components/TextLabel.h"
 #include "ui/pages/settings/FormGroup.h"
 
@@ -23,6 +24,9 @@ SettingsForm::SettingsForm(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No stop of its own: Tab goes from control to control and brings each into view.
+    setFocusPolicy(Qt::NoFocus);
+    FocusInView::keep(this);
     viewport()->setAutoFillBackground(false);
     layout_->setContentsMargins(formPaddingH, formPaddingV, formPaddingH, 24);
     layout_->setSpacing(0);

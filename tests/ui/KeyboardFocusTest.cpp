@@ -1,0 +1,350 @@
+// Tab through the real window as a keyboard user would: the welcome, the confirmation and every
+// page of the main window, at the default and the smallest window size. Every stop must be a
+// control that can be seen, lies wholly in view (scrolled there if need be) and shows that it
+// has the focus: the picture around it changes when it gets the focus.
+#include "support/LoopWait.h"
+#include "support/WindowFixture.h"
+#include "ui/sheet/Sheet.h"
+#include "ui/style/Style.h"
+#include "ui/style/SystemColorScheme.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/SettingsRow.h"
+#include "ui/window/SidebarRow.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+constexpr QSize defaultSize(1180, 760);
+constexpr QSize smallestSize(960, 560);
+
+QString describe(const QWidget *widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+}
+
+std::string text(const QRect &r)
+{
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
+// Pixels of two equally large pictures that differ by more than a faint shade.
+int changedPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 30)
+                ++count;
+        }
+    }
+    return count;
+}
+
+class KeyboardFocusTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        SystemColorScheme::setPrefersDarkForTesting(false);
+        Style::install({.followDesktopScheme = false, .translucentPopups = true});
+        found[Category::caches] = {item("gradle", Category::caches, 3'000'000'000),
+                                   item("npm", Category::caches, 2'000'000'000)};
+        CleanupItem old = item("old.iso", Category::largeFiles, 4'000'000'000, Safety::review);
+        old.action = CleanAction::trash({home / "old.iso"});
+        found[Category::largeFiles] = {old};
+        found[Category::projects] = {item("target", Category::projects, 1'000'000'000)};
+    }
+
+    void resizeWindow(QSize size)
+    {
+        window->resize(size);
+        QApplication::processEvents();
+    }
+
+    // Every scroll bar of the window at its start or its end, so that the stops out of view at
+    // the other end have to be brought into it.
+    void scrollEverything(bool toTheEnd)
+    {
+        for (QScrollBar *bar : window->findChildren<QScrollBar *>())
+            bar->setValue(toTheEnd ? bar->maximum() : bar->minimum());
+        QApplication::processEvents();
+    }
+
+    // Presses Tab until the focus comes back to the first stop; the stops in order. Fails when
+    // the round does not close within `limit` presses.
+    std::vector<QWidget *> tabRound(int limit = 80)
+    {
+        std::vector<QWidget *> stops;
+        for (int i = 0; i < limit; ++i) {
+            press(Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            if (!now) {
+                ADD_FAILURE() << "Tab left nothing with the focus";
+                return stops;
+            }
+            if (!stops.empty() && now == stops.front())
+                return stops;
+            stops.push_back(now);
+            expectVisibleStop(now);
+        }
+        ADD_FAILURE() << "Tab never came back to " << describe(stops.front()).toStdString();
+        return stops;
+    }
+
+    // The stop that has the focus now: shown, wholly in view, and drawn differently with the
+    // focus than without it.
+    void expectVisibleStop(QWidget *stop)
+    {
+        const std::string name = describe(stop).toStdString();
+        ASSERT_TRUE(stop->isVisible()) << name;
+        const QRect inWindow(stop->mapTo(window.get(), QPoint()), stop->size());
+        QRect seen = inWindow;
+        for (QWidget *above = stop->parentWidget(); above && above != window.get(); above = above->parentWidget())
+            seen &= QRect(above->mapTo(window.get(), QPoint()), above->size());
+        seen &= window->rect();
+        EXPECT_TRUE(seen == inWindow) << name << " is not wholly in view: " << text(seen) << " of " << text(inWindow);
+        if (sheets().isPresenting()) {
+            EXPECT_TRUE(sheets().current()->isAncestorOf(stop)) << name << " lies outside the sheet";
+        }
+
+        // Its ring may lie just outside it.
+        const QRect around = inWindow.adjusted(-6, -6, 6, 6) & window->rect();
+        const QImage focused = window->grab(around).toImage();
+        stop->clearFocus();
+        QApplication::processEvents();
+        const QImage plain = window->grab(around).toImage();
+        stop->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), stop) << name;
+        EXPECT_GE(changedPixels(focused, plain), 40) << name << " shows no sign of the focus";
+    }
+
+    // A click on the shown widget of this name (a page shown before may still be there, hidden).
+    void clickShown(const char *name)
+    {
+        for (QWidget *candidate : window->findChildren<QWidget *>(QString::fromLatin1(name))) {
+            if (candidate->isVisible()) {
+                clickAt(candidate->mapTo(window.get(), candidate->rect().center()));
+                return;
+            }
+        }
+        ADD_FAILURE() << name << " is not shown";
+    }
+
+    static std::set<std::string> names(const std::vector<QWidget *> &stops)
+    {
+        std::set<std::string> result;
+        for (const QWidget *stop : stops)
+            result.insert(stop->objectName().toStdString());
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardFocusTest, TheWelcomeOpensAtItsHeadingInTheSmallestWindow)
+{
+    Preferences::d().remove(Preferences::Key::welcomeSeen);
+    window = std::make_unique<MainWindow>(*model, *updates);
+    window->resize(smallestSize);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    ASSERT_TRUE(window->welcoming());
+    auto *scroll = inWindow<QAbstractScrollArea>("welcome.scroll");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(sheets().current()->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(KeyboardFocusTest, TheWelcomeTabsThroughItsThreeControlsInViewAtBothSizes)
+{
+    Preferences::d().remove(Preferences::Key::welcomeSeen);
+    openWindow();
+    ASSERT_TRUE(window->welcoming());
+    for (const QSize size : {smallestSize, defaultSize}) {
+        SCOPED_TRACE(size.height());
+        resizeWindow(size);
+        for (const bool toTheEnd : {false, true}) {
+            scrollEverything(toTheEnd);
+            EXPECT_EQ(names(tabRound()), (std::set<std::string>{"welcome.openFullDiskAccess",
+                                                                "welcome.shareAnonymousUsage", "welcome.startScan"}));
+        }
+        // Escape never closes the welcome.
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(sheets().isPresenting());
+    }
+}
+
+TEST_F(KeyboardFocusTest, TheConfirmationTabsThroughItsControlsInViewAtBothSizes)
+{
+    openWindow();
+    scanAndWait();
+    std::set<std::string> everything;
+    for (const CleanupItem &i : model->items())
+        everything.insert(i.id);
+    model->replaceSelection(everything);
+    for (const QSize size : {smallestSize, defaultSize}) {
+        SCOPED_TRACE(size.height());
+        resizeWindow(size);
+        window->content()->presentConfirmation();
+        QApplication::processEvents();
+        ASSERT_TRUE(sheets().isPresenting());
+        for (const bool toTheEnd : {false, true}) {
+            scrollEverything(toTheEnd);
+            const std::set<std::string> reached = names(tabRound());
+            for (const char *control : {"confirm.cancel", "confirm.cleanNow", "confirm.skipTrash",
+                                        "confirm.chip.caches", "confirm.chip.largeFiles", "confirm.chip.projects"})
+                EXPECT_TRUE(reached.contains(control)) << control;
+        }
+        // Escape still closes it.
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(sheets().isPresenting());
+    }
+}
+
+TEST_F(KeyboardFocusTest, EveryPageOfTheWindowTabsThroughVisibleControlsInView)
+{
+    openWindow();
+    scanAndWait();
+    const std::vector<Category> pages{Category::overview, Category::caches, Category::spaceMap, Category::settings};
+    for (const QSize size : {smallestSize, defaultSize}) {
+        resizeWindow(size);
+        for (Category page : pages) {
+            SCOPED_TRACE(std::string(rawValue(page)) + " at " + std::to_string(size.height()));
+            model->setRoute(page);
+            QApplication::processEvents();
+            if (page == Category::spaceMap) {
+                ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty(); }));
+            }
+            for (const bool toTheEnd : {false, true}) {
+                scrollEverything(toTheEnd);
+                EXPECT_TRUE(names(tabRound()).contains("sidebar"));
+            }
+            if (page == Category::settings) {
+                for (const char *tab : {"settings.tab.cleaning", "settings.tab.folders", "settings.tab.permissions",
+                                        "settings.tab.about", "settings.tab.general"}) {
+                    SCOPED_TRACE(tab);
+                    clickShown(tab);
+                    for (const bool toTheEnd : {false, true}) {
+                        scrollEverything(toTheEnd);
+                        tabRound();
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(KeyboardFocusTest, TheFocusedSidebarRingsTheRowOfTheShownPageAndTheRingFollowsDown)
+{
+    openWindow();
+    scanAndWait();
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    auto *sidebar = inWindow("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    // The rows that show the sidebar's focus.
+    const auto ringed = [&] {
+        QStringList rows;
+        for (SidebarRow *row : sidebar->findChildren<SidebarRow *>()) {
+            if (row->showsFocus())
+                rows << row->objectName();
+        }
+        if (auto *settings = inWindow<SettingsRow>("sidebar.settings"); settings && settings->showsFocus())
+            rows << settings->objectName();
+        return rows.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(ringed(), "");
+
+    // Round the window with Tab, from the page back to the sidebar.
+    int presses = 0;
+    while (QApplication::focusWidget() == sidebar && ++presses < 80)
+        press(Qt::Key_Tab);
+    while (QApplication::focusWidget() != sidebar && ++presses < 80)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sidebar);
+    EXPECT_EQ(ringed(), "sidebar.overview");
+    press(Qt::Key_Down);
+    EXPECT_EQ(model->route(), Category::spaceMap);
+    EXPECT_EQ(ringed(), "sidebar.spaceMap");
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(ringed(), "sidebar.overview");
+
+    // The last row is Settings, pinned below the list.
+    model->setRoute(Category::settings);
+    QApplication::processEvents();
+    EXPECT_EQ(ringed(), "sidebar.settings");
+
+    // Tab on to the page: the ring goes with the focus.
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), sidebar);
+    EXPECT_EQ(ringed(), "");
+
+    // A click on a row gives the sidebar the focus but no ring; its keys bring the ring back.
+    click("sidebar.caches");
+    EXPECT_EQ(QApplication::focusWidget(), sidebar);
+    EXPECT_EQ(model->route(), Category::caches);
+    EXPECT_EQ(ringed(), "");
+    press(Qt::Key_Down);
+    EXPECT_EQ(model->route(), Category::projects);
+    EXPECT_EQ(ringed(), "sidebar.projects");
+}
+
+TEST_F(KeyboardFocusTest, ListsThatScrollByKeysRingThemselvesOnlyWhileDrivenFromTheKeyboard)
+{
+    for (int n = 0; n < 30; ++n)
+        found[Category::caches].push_back(item("more" + std::to_string(n), Category::caches, 1'000'000 + n));
+    openWindow();
+    scanAndWait();
+    resizeWindow(smallestSize);
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    QWidget *list = nullptr;
+    for (QWidget *candidate : window->findChildren<QWidget *>("category.list")) {
+        if (candidate->isVisible())
+            list = candidate;
+    }
+    ASSERT_NE(list, nullptr);
+    auto *ring = list->findChild<QWidget *>("category.list.focusRing");
+    ASSERT_NE(ring, nullptr);
+
+    int presses = 0;
+    while (QApplication::focusWidget() != list && presses++ < 80)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry(), list->rect());
+
+    // A click on a row: the list keeps the focus, the ring goes.
+    auto *area = qobject_cast<QAbstractScrollArea *>(list);
+    ASSERT_NE(area, nullptr);
+    const QPoint onRows(area->viewport()->width() / 2, area->viewport()->height() - 40);
+    clickAt(area->viewport()->mapTo(window.get(), onRows));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_FALSE(ring->isVisible());
+
+    // The keys that scroll it bring it back.
+    QScrollBar *bar = area->verticalScrollBar();
+    const int before = bar->value();
+    // (The first key only makes a row current.)
+    press(Qt::Key_PageDown);
+    press(Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), before);
+    EXPECT_TRUE(ring->isVisible());
+
+    // Tab away: gone.
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(ring->isVisible());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class QAbstractScrollArea;
+
+// Keeps the widget that takes the focus inside a scroll area's content in view, with `margin`
+// pixels around it for a focus ring drawn outside it, in a window where the focus is moved from
+// the keyboard. A scroll area follows the focus by itself only while Tab moves between its own
+// children; the focus that comes in from outside it (from a button below the area, the page's
+// other parts) would otherwise land out of sight.
+namespace FocusInView {
+
+inline constexpr int defaultMargin = 8;
+
+void keep(QAbstractScrollArea *area, int margin = defaultMargin);
+
+} // namespace FocusInView

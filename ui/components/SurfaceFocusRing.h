@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+// The keyboard focus ring of a surface that takes the focus as a whole, such as a list whose
+// keys scroll it: a rounded ring along the inside of its edges, over its rows and whatever
+// lies on them. It shows while the surface has the focus and is driven from the keyboard: the
+// focus came by Tab (or back to it in a window that has seen Tab), or a key was pressed in it
+// since. A click in it hides the ring, as a surface that big ringed for a click would only be
+// in the way. It takes no clicks and no focus, and follows the surface's size.
+class SurfaceFocusRing : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceFocusRing(QWidget *surface);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void follow();
+
+    QWidget *surface_;
+    QWidget *viewport_ = nullptr; // a scroll area's, which takes its clicks
+    bool fromKeyboard_ = false;
+};
