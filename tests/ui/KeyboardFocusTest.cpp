@@ -34,6 +34,19 @@ std::string text(const QRect &r)
 }
 
 // Pixels of two equally large pictures that differ by more than a faint shade.
+// Whether `page` shows a control that Tab stops at: a page that was hidden is rebuilt a frame
+// after it is shown.
+bool hasStops(const QWidget *page)
+{
+    if (!page)
+        return false;
+    for (const QWidget *widget : page->findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            return true;
+    }
+    return false;
+}
+
 int changedPixels(const QImage &a, const QImage &b)
 {
     int count = 0;
@@ -227,6 +240,7 @@ TEST_F(KeyboardFocusTest, EveryPageOfTheWindowTabsThroughVisibleControlsInView)
             if (page == Category::spaceMap) {
                 ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty(); }));
             }
+            ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
             for (const bool toTheEnd : {false, true}) {
                 scrollEverything(toTheEnd);
                 EXPECT_TRUE(names(tabRound()).contains("sidebar"));

@@ -139,6 +139,21 @@ void Sidebar::focusInEvent(QFocusEvent *event)
     refreshFocusShown();
 }
 
+bool Sidebar::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Tab that finds no other stop (a page with nothing to focus) leaves the focus here, with no
+    // focus event to tell: it is the keyboard's all the same.
+    if (event->type() == QEvent::KeyPress && hasFocus() && !fromKeyboard_) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            fromKeyboard_ = true;
+            refreshFocusShown();
+        }
+    }
+    return handled;
+}
+
 void Sidebar::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
