@@ -140,6 +140,23 @@ Folder *openRoot(const std::string &root, const Root &what)
     folder->fd = fd;
     return folder;
 }
+
+// Walks the folder `root` with `sink`, adding to `counter` (the folder's total, or, with
+// `perEntry`, nothing: the sink keeps a subtotal per entry). Nothing is walked where the location
+// cannot be.
+template <typename Sink>
+void walkFolder(const std::string &root, const Root &what, Sink &sink, std::atomic<std::int64_t> &counter,
+                bool perEntry = false)
+{
+    Folder *folder = openRoot(root, what);
+    if (!folder)
+        return;
+    const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(root);
+    folder->privateNode = &privateFolders;
+    folder->counter = &counter;
+    folder->counterPerEntry = perEntry;
+    ParallelWalk::Walk<Sink>(sink).run(folder);
+}
 } // namespace
 
 std::filesystem::path Scanner::home()
@@ -154,15 +171,9 @@ std::int64_t Scanner::size(const std::filesystem::path &location)
         const Root what = inspect(root);
         if (what.kind == Root::file)
             return what.allocated;
-        Folder *folder = openRoot(root, what);
-        if (!folder)
-            return 0;
-        const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(root);
         std::atomic<std::int64_t> total{0};
-        folder->privateNode = &privateFolders;
-        folder->counter = &total;
         SizeSink sink;
-        ParallelWalk::Walk<SizeSink>(sink).run(folder);
+        walkFolder(root, what, sink, total);
         return total.load();
     } catch (...) {
         return 0;
@@ -181,15 +192,9 @@ Scanner::MeasuredTree Scanner::measure(const std::filesystem::path &location)
                 tree.linked.push_back({what.device, what.inode, what.allocated});
             return tree;
         }
-        Folder *folder = openRoot(root, what);
-        if (!folder)
-            return tree;
-        const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(root);
         std::atomic<std::int64_t> total{0};
-        folder->privateNode = &privateFolders;
-        folder->counter = &total;
         MeasureSink sink;
-        ParallelWalk::Walk<MeasureSink>(sink).run(folder);
+        walkFolder(root, what, sink, total);
         tree.bytes = total.load();
         sink.linked.combine_each([&tree](std::vector<LinkedFile> &part) {
             tree.linked.insert(tree.linked.end(), part.begin(), part.end());
@@ -234,16 +239,9 @@ Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &locat
             result.total = what.allocated;
             return result;
         }
-        Folder *folder = openRoot(root, what);
-        if (!folder)
-            return result;
-        const ParallelWalk::PrivateNode privateFolders = ParallelWalk::privateFoldersBelow(root);
         std::atomic<std::int64_t> unused{0};
-        folder->privateNode = &privateFolders;
-        folder->counter = &unused;
-        folder->counterPerEntry = true;
         BreakdownSink sink;
-        ParallelWalk::Walk<BreakdownSink>(sink).run(folder);
+        walkFolder(root, what, sink, unused, true);
         result.children.reserve(sink.children.size());
         for (const auto &child : sink.children) {
             const std::int64_t bytes = child.bytes.load();
