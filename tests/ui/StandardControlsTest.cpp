@@ -67,6 +67,19 @@ protected:
         Style::install({.followDesktopScheme = false});
     }
 
+    // Shows the "large from" row on its own and opens its drop-down list.
+    static void openLargeFromList(LargeFileRow &row, QComboBox *&combo, QWidget *&list)
+    {
+        row.resize(400, 40);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        combo = row.findChild<QComboBox *>(QStringLiteral("settings.largeFileMB"));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        list = combo->view()->parentWidget();
+        ASSERT_TRUE(LoopWait::until([list] { return list->isVisible(); }));
+    }
+
     // Asserts that each named widget of the fixture's window is a visible SecondaryButton.
     void expectSecondary(std::initializer_list<const char *> names)
     {
@@ -516,14 +529,9 @@ TEST_F(StandardControlsTest, DropDownListsMenusAndTooltipsAreRoundedCardsInBothA
         // The "large from" drop-down: its list opens on the field as a rounded card, the chosen
         // size on the brand tint.
         LargeFileRow row;
-        row.resize(400, 40);
-        row.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
-        auto *combo = row.findChild<QComboBox *>(QStringLiteral("settings.largeFileMB"));
-        ASSERT_NE(combo, nullptr);
-        combo->showPopup();
-        QWidget *list = combo->view()->parentWidget();
-        ASSERT_TRUE(LoopWait::until([list] { return list->isVisible(); }));
+        QComboBox *combo = nullptr;
+        QWidget *list = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openLargeFromList(row, combo, list));
         EXPECT_TRUE(list->testAttribute(Qt::WA_TranslucentBackground));
         const int room = list->contentsRect().left();
         EXPECT_GT(room, 0);
@@ -590,14 +598,9 @@ TEST_F(StandardControlsTest, WithoutACompositorTheDropDownListIsCutToACardWithTh
         const QColor card = Palette::controlBackground(QApplication::palette());
 
         LargeFileRow row;
-        row.resize(400, 40);
-        row.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
-        auto *combo = row.findChild<QComboBox *>(QStringLiteral("settings.largeFileMB"));
-        ASSERT_NE(combo, nullptr);
-        combo->showPopup();
-        QWidget *list = combo->view()->parentWidget();
-        ASSERT_TRUE(LoopWait::until([list] { return list->isVisible(); }));
+        QComboBox *combo = nullptr;
+        QWidget *list = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openLargeFromList(row, combo, list));
         ASSERT_FALSE(list->testAttribute(Qt::WA_TranslucentBackground));
         ASSERT_FALSE(list->mask().isEmpty());
         const QImage listImage = list->grab().toImage();
