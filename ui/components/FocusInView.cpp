@@ -8,9 +8,15 @@
 
 void FocusInView::keep(QAbstractScrollArea *area, int margin)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area, margin](QWidget *, QWidget *now) {
+    // Held as a plain widget: while the area is being destroyed its children still let go of the
+    // focus, and by then it is a scroll area no more, only a widget (the cast below tells).
+    QWidget *areaWidget = area;
+    QObject::connect(qApp, &QApplication::focusChanged, area, [areaWidget, margin](QWidget *, QWidget *now) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(areaWidget);
+        if (!now || !area)
+            return;
         QWidget *viewport = area->viewport();
-        if (!now || !viewport->isAncestorOf(now))
+        if (!viewport->isAncestorOf(now))
             return;
         // Only in a window driven from the keyboard: the first focus a sheet hands out must not
         // scroll the welcome away from its heading, and a click lands in view already.

@@ -48,7 +48,12 @@ SheetHost::SheetHost(QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepFocusInside(now); });
 }
 
-SheetHost::~SheetHost() = default;
+SheetHost::~SheetHost()
+{
+    // The children that go with the host let go of the focus on their way out: the host, no
+    // longer whole by then, must not hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void SheetHost::present(Sheet *sheet)
 {
