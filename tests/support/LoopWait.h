@@ -24,13 +24,53 @@ inline constexpr int patience = 120'000;
 // How often a condition is looked at while the loop waits.
 inline constexpr int lookEveryMs = 5;
 
-// Runs the event loop until `condition` holds or `limitMs` has passed; true when it holds.
-// Looks at it before the first event and then every few milliseconds.
+// Counts the events the main thread hands out.
+class EventCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++count;
+        return false;
+    }
+};
+
+// Runs the event loop until it has nothing left to do at once: what the last events posted (a
+// widget hidden asks its parent's layout to be redone, which moves the widgets below it, and so
+// on) is all taken, and objects let go of meanwhile go, as QTest's waits have them go. Each round
+// takes what is pending and then lets the loop run up to a timer of no interval; the loop has
+// settled once a round hands out nothing but that timer's own event.
+inline void settle()
+{
+    EventCount handed;
+    QCoreApplication::instance()->installEventFilter(&handed);
+    for (int round = 0; round < 100; ++round) {
+        handed.count = 0;
+        QCoreApplication::processEvents();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (handed.count <= 1)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&handed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs the event loop until `condition` holds or `limitMs` has passed, then until it settles;
+// true when the condition holds. Looks at it before the first event and then every few
+// milliseconds.
 template <typename Condition>
 [[nodiscard]] bool until(Condition condition, int limitMs = patience)
 {
-    if (condition())
+    if (condition()) {
+        // What the test did last may still have work posted (a page redrawn, a widget hidden
+        // whose layout is still to be redone).
+        settle();
         return true;
+    }
     const QDeadlineTimer deadline(limitMs, Qt::PreciseTimer);
     bool held = false;
     {
@@ -46,10 +86,7 @@ template <typename Condition>
         look.start();
         loop.exec();
     }
-    // What the pass that met the condition posted (a layout to redo, a window event) is taken
-    // before the test goes on, and objects let go of meanwhile go, as QTest's waits have it.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     return held || condition();
 }
 
@@ -62,8 +99,7 @@ inline void pause(int ms)
         QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
 }
 
 } // namespace LoopWait

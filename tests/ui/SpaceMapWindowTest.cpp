@@ -287,7 +287,7 @@ TEST_F(SpaceMapWindowTest, TheHoveredTileIsTheOneUnderTheStillPointerAfterTheMap
     };
 
     // The pointer rests on the first tile, a little above its lower edge.
-    const TreemapTiles::Tile &first = treemap->tiles().front();
+    const TreemapTiles::Tile first = treemap->tiles().front();
     const QPoint at =
         treemap->mapTo(window.get(), QPointF(first.inset.center().x(), first.inset.bottom() - 12).toPoint());
     QTest::mouseMove(window->windowHandle(), at);
