@@ -43,6 +43,13 @@ std::error_code HomeWay::notPlain()
     return {1, homeWayErrors()};
 }
 
+std::error_code HomeWay::wayError(std::error_code error)
+{
+    if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
+        return notPlain();
+    return error;
+}
+
 std::optional<PlacedEntry> HomeWay::open(const fs::path &root, const fs::path &location, std::string_view mountInfo,
                                          std::error_code &error, bool wholeTree)
 {
@@ -61,8 +68,7 @@ std::optional<PlacedEntry> HomeWay::open(const fs::path &root, const fs::path &l
     // The folder that holds the entry, opened as a clean opens it: no link, no other file system.
     std::optional<PlacedEntry> entry = PlacedEntry::open(resolvedRoot, resolvedRoot / *relative, error);
     if (!entry) {
-        if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
-            error = notPlain();
+        error = wayError(error);
         return std::nullopt;
     }
     if ((error = checkEntry(entry->folder(), entry->name(), mountInfo, wholeTree)))

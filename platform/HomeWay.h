@@ -22,6 +22,11 @@ namespace HomeWay {
 // whole.
 std::error_code notPlain();
 
+// An error met opening or re-checking the way to a location through descriptors (OpenBeneath,
+// PlacedEntry): a link or another file system on the way (ELOOP, EXDEV) becomes notPlain(), the
+// rule the location was reached by broken; any other error stays as it is.
+std::error_code wayError(std::error_code error);
+
 // Opens the folder that holds `location` from the root down, the way a clean does, and checks
 // the entry there. `location` must lie strictly below `root`, written below `root` as given (the
 // home folder as $HOME gives it, $TMPDIR) or below its resolved form; the way is opened from the

@@ -185,10 +185,8 @@ std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::p
         if (beforeMove && attempt == 1)
             beforeMove();
         // The way to the item must still be the one that was checked.
-        if ((error = entry.stillInPlace())) {
-            // A link or a mount put on the way since breaks the rule it was reached by.
-            if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
-                error = HomeWay::notPlain();
+        // A link or a mount put on the way since breaks the rule it was reached by.
+        if ((error = HomeWay::wayError(entry.stillInPlace()))) {
             ::unlinkat(folders->info(), infoName.c_str(), 0);
             return std::nullopt;
         }

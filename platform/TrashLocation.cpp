@@ -4,7 +4,6 @@
 #include "platform/UserFolders.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -18,18 +17,7 @@ bool reachedWithoutLink(const fs::path &trash)
     for (const fs::path &home : {Home::path(), Home::resolved()}) {
         if (home == home.root_path() || trash == home || !Home::contains(home, trash))
             continue;
-        for (const fs::path &end : {trash / "files", trash / "info"}) {
-            fs::path way = home;
-            for (const fs::path &component : end.lexically_relative(home)) {
-                way /= component;
-                struct stat st {};
-                if (::lstat(way.c_str(), &st) != 0)
-                    break;
-                if (S_ISLNK(st.st_mode))
-                    return false;
-            }
-        }
-        return true;
+        return UserFolders::noLinkOnTheWay(home, trash / "files") && UserFolders::noLinkOnTheWay(home, trash / "info");
     }
     return true;
 }

@@ -18,6 +18,20 @@ fs::path chosen(const char *variable, const char *fallback)
 }
 } // namespace
 
+bool UserFolders::noLinkOnTheWay(const fs::path &from, const fs::path &location)
+{
+    fs::path way = from;
+    for (const fs::path &component : location.lexically_relative(from)) {
+        way /= component;
+        struct stat st {};
+        if (::lstat(way.c_str(), &st) != 0)
+            return true;
+        if (S_ISLNK(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
 std::optional<fs::path> UserFolders::admitted(const char *value, const fs::path &home)
 {
     if (!value || value[0] != '/' || home.empty() || home == home.root_path())
@@ -33,18 +47,9 @@ std::optional<fs::path> UserFolders::admitted(const char *value, const fs::path 
             return std::nullopt;
         if (!Home::contains(form, folder))
             continue;
-        // Down from the home folder one component at a time, never following a link: a link
-        // anywhere on the way could lead outside. A missing component ends the walk (nothing is
-        // there to be found).
-        fs::path way = form;
-        for (const fs::path &component : folder.lexically_relative(form)) {
-            way /= component;
-            struct stat st {};
-            if (::lstat(way.c_str(), &st) != 0)
-                break;
-            if (S_ISLNK(st.st_mode))
-                return std::nullopt;
-        }
+        // A link anywhere on the way down from the home folder could lead outside.
+        if (!noLinkOnTheWay(form, folder))
+            return std::nullopt;
         return folder;
     }
     return std::nullopt;

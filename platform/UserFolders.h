@@ -19,6 +19,11 @@ std::filesystem::path config();
 // $XDG_DATA_HOME, else ~/.local/share.
 std::filesystem::path data();
 
+// True when no entry on the way from `from` down to `location` (a path below it, written as
+// text) is a symbolic link. The way ends at the first entry that is missing: nothing there can
+// lead elsewhere.
+bool noLinkOnTheWay(const std::filesystem::path &from, const std::filesystem::path &location);
+
 // The rule above for one value against `home`: the folder it names, or none.
 std::optional<std::filesystem::path> admitted(const char *value, const std::filesystem::path &home);
 

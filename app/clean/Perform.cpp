@@ -51,12 +51,9 @@ std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner
         return std::nullopt;
     }
     checkpoint(Cleaner::Checkpoint::beforeRemoval);
-    if ((error = entry->stillInPlace())) {
-        // A link or a mount put on the way since breaks the rule it was reached by.
-        if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
-            error = HomeWay::notPlain();
+    // A link or a mount put on the way since breaks the rule it was reached by.
+    if ((error = HomeWay::wayError(entry->stillInPlace())))
         return Cleaner::locationFailure(error, given);
-    }
     error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
     if (error)
         return error;

@@ -1,14 +1,12 @@
 #include "core/scan/SystemJunkSteps.h"
 
-#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "platform/PropertyList.h"
 
-void Scanner::SystemJunk::addDeviceBackups(std::vector<CleanupItem> &items)
+void Scanner::SystemJunk::addDeviceBackups(const ClaimedPlaces &claimed, std::vector<CleanupItem> &items)
 {
     const std::filesystem::path backups = Scanner::home() / "Library/Application Support/MobileSync/Backup";
-    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::systemJunk);
     for (const std::string &name : listing(backups)) {
         const std::filesystem::path backup = backups / name;
         if (claimed.yields(backup, deviceBackupsClaim))

@@ -1,6 +1,5 @@
 #include "core/scan/SystemJunkSteps.h"
 
-#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/HomePlaces.h"
 #include "core/scan/Size.h"
 #include "platform/Home.h"
@@ -44,9 +43,8 @@ std::vector<std::string> Scanner::SystemJunk::systemFolderPaths()
     return paths;
 }
 
-void Scanner::SystemJunk::addSystemFolders(std::vector<CleanupItem> &items)
+void Scanner::SystemJunk::addSystemFolders(const ClaimedPlaces &claimed, std::vector<CleanupItem> &items)
 {
-    const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::systemJunk);
     for (std::size_t index = 0; index < systemFolders.size(); ++index) {
         const SystemFolder &row = systemFolders[index];
         // The row's folder and its Linux counterpart (the freedesktop thumbnails for Quick Look's),

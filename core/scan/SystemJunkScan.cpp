@@ -27,11 +27,12 @@ std::vector<CleanupItem> Scanner::scanSystemJunk(const SystemJunkPlaces &places)
     std::vector<CleanupItem> items;
     try {
         SystemJunk::addApplicationCaches(places.applications, items);
-        SystemJunk::addSystemFolders(items);
-        SystemJunk::addDeviceBackups(items);
-        // A temporary folder or a Trash that is, holds or lies in a place claimed before it (a
-        // developer cache, the Android SDK, a system folder) is that place's item's.
+        // The places up to System Junk's own, read once for its steps: a system folder, a backup,
+        // the temporary folder or the Trash that is, holds or lies in a place claimed before it (a
+        // developer cache, the Android SDK, an earlier system folder) is that place's item's.
         const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::systemJunk);
+        SystemJunk::addSystemFolders(claimed, items);
+        SystemJunk::addDeviceBackups(claimed, items);
         std::optional<std::filesystem::path> temporary = TemporaryFolder::perUser();
         if (temporary && claimed.yields(*temporary, temporaryFolderClaim))
             temporary.reset();

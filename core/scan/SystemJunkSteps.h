@@ -2,6 +2,7 @@
 
 #include "core/model/CleanupItem.h"
 #include "core/model/Date.h"
+#include "core/scan/ClaimedPlaces.h"
 #include "core/scan/SystemJunkScan.h"
 
 #include <filesystem>
@@ -24,10 +25,11 @@ std::vector<std::string> systemFolderPaths();
 // folder of the home (~/Library/Caches) and its Linux counterpart ($XDG_CACHE_HOME): what is left
 // of them once every other claimant's places are left out (ClaimedPlaces).
 void addApplicationCaches(const ApplicationIndex &applications, std::vector<CleanupItem> &items);
-// The five well-known system folders (and their Linux counterparts) over 1,000,000 bytes each.
-void addSystemFolders(std::vector<CleanupItem> &items);
-// One item per local device backup, whatever its size.
-void addDeviceBackups(std::vector<CleanupItem> &items);
+// The five well-known system folders (and their Linux counterparts) over 1,000,000 bytes each,
+// each leaving out what a place `claimed` before it is, holds or lies in.
+void addSystemFolders(const ClaimedPlaces &claimed, std::vector<CleanupItem> &items);
+// One item per local device backup, whatever its size, unless a place `claimed` before holds it.
+void addDeviceBackups(const ClaimedPlaces &claimed, std::vector<CleanupItem> &items);
 // The user's own entries of the per-user temporary folder untouched for more than 3 days.
 void addOldTemporaryFiles(const std::optional<std::filesystem::path> &folder, Date now,
                           std::vector<CleanupItem> &items);

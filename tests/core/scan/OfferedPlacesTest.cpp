@@ -38,7 +38,7 @@ std::vector<CleanupItem> cachesOffered()
 {
     std::vector<CleanupItem> items = Scanner::scanCaches();
     Scanner::SystemJunk::addApplicationCaches(ApplicationIndex(std::vector<fs::path>{}), items);
-    Scanner::SystemJunk::addSystemFolders(items);
+    Scanner::SystemJunk::addSystemFolders(Scanner::ClaimedPlaces::through(Scanner::Claimant::systemJunk), items);
     return items;
 }
 

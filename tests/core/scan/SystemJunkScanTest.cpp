@@ -459,7 +459,7 @@ TEST(SystemJunkScan, UnreadableBackupDescriptionNamesADevice)
     home.writeText("Library/Application Support/MobileSync/Backup/X/Info.plist", "not a property list");
     home.writeFile("Library/Application Support/MobileSync/Backup/X/Manifest.db", blocks(1));
     std::vector<CleanupItem> items;
-    Scanner::SystemJunk::addDeviceBackups(items);
+    Scanner::SystemJunk::addDeviceBackups(Scanner::ClaimedPlaces::through(Scanner::Claimant::systemJunk), items);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].title, "Device backup");
     EXPECT_FALSE(items[0].lastUsed);
