@@ -5,6 +5,7 @@
 #include "app/MainThreadQueue.h"
 #include "app/SpaceMap.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 
 #include <QThread>
 #include <fstream>
@@ -43,12 +44,12 @@ TEST(AppModelMapBigFolder, IsListedAndMeasuredInTheBackgroundAndCachedWhole)
     // Not listed on the spot; asking again meanwhile starts nothing more.
     EXPECT_FALSE(model.map().contains(key));
     model.loadMap(big);
-    ASSERT_TRUE(waitUntil([&] { return model.map().contains(key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return model.map().contains(key); }));
     EXPECT_EQ(model.map().at(key).size(), static_cast<std::size_t>(bigCount + 1));
     EXPECT_EQ(model.mapProgress().at(key), (AppModel::MapProgress{0, bigCount + 1}));
 
     gate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
     EXPECT_EQ(gate.callCount(), static_cast<std::size_t>(bigCount + 1));
     for (const MapNode &node : model.map().at(key))
         ASSERT_EQ(node.size, statTotal(*node.url)) << node.name;
@@ -56,7 +57,7 @@ TEST(AppModelMapBigFolder, IsListedAndMeasuredInTheBackgroundAndCachedWhole)
     ASSERT_TRUE(model.map().contains((big / "sub").native()));
 
     // The cache file gets every entry once the background writer has caught up.
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(LoopWait::until([&] {
         const nlohmann::json cache = readCache();
         return cache.is_object() && cache["sizes"].contains(key) && cache["sizes"][key].size() == bigCount + 1;
     }));
@@ -70,12 +71,12 @@ TEST(AppModelMapBigFolder, IsListedAndMeasuredInTheBackgroundAndCachedWhole)
     GatedWalker secondGate;
     restarted.setSizeWalker(secondGate.walker());
     restarted.loadMap(big);
-    ASSERT_TRUE(waitUntil([&] { return restarted.map().contains(key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return restarted.map().contains(key); }));
     EXPECT_TRUE(restarted.mapUpdating().contains(key));
     for (const MapNode &node : restarted.map().at(key))
         ASSERT_EQ(node.size, statTotal(*node.url)) << node.name;
     secondGate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(restarted, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(restarted, key); }));
 }
 
 TEST(AppModelMapBigFolder, AListingOvertakenByEmptyingTheMapIsDroppedAndMadeAgain)
@@ -93,7 +94,7 @@ TEST(AppModelMapBigFolder, AListingOvertakenByEmptyingTheMapIsDroppedAndMadeAgai
     fs::remove(big / "f0");
     model.setMap({});
     model.loadMap(big);
-    ASSERT_TRUE(waitUntil([&] { return model.map().contains(key) && measuringEnded(model, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return model.map().contains(key) && measuringEnded(model, key); }));
     const std::vector<MapNode> &nodes = model.map().at(key);
     EXPECT_EQ(nodes.size(), static_cast<std::size_t>(bigCount));
     EXPECT_TRUE(std::none_of(nodes.begin(), nodes.end(), [&](const MapNode &n) { return *n.url == big / "f0"; }));
@@ -123,7 +124,7 @@ TEST(AppModelMapBigFolder, CachedSubFoldersPastTheMainThreadsShareAreFilledInLat
     ASSERT_TRUE(model.map().contains(parent.native()));
     EXPECT_FALSE(model.map().contains(first.native()));
     ASSERT_TRUE(
-        waitUntil([&] { return model.map().contains(first.native()) && model.map().contains(second.native()); }));
+        LoopWait::until([&] { return model.map().contains(first.native()) && model.map().contains(second.native()); }));
     EXPECT_TRUE(model.mapUpdating().contains(first.native()));
     const auto &firstNodes = model.map().at(first.native());
     const auto f1 =
@@ -136,7 +137,7 @@ TEST(AppModelMapBigFolder, CachedSubFoldersPastTheMainThreadsShareAreFilledInLat
     EXPECT_FALSE(model.mapProgress().contains(first.native()));
 
     gate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, parent.native()); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, parent.native()); }));
     EXPECT_TRUE(model.mapUpdating().empty());
     for (const MapNode &node : model.map().at(first.native()))
         ASSERT_EQ(node.size, statTotal(*node.url)) << node.name;
@@ -160,7 +161,7 @@ TEST(MainThreadQueue, RunsWhatEveryThreadHandsBackInTheOrderItArrived)
     }
     for (std::thread &thread : threads)
         thread.join();
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(LoopWait::until([&] {
         return std::all_of(seen.begin(), seen.end(), [](const std::vector<int> &s) { return s.size() == perThread; });
     }));
     for (const std::vector<int> &order : seen) {

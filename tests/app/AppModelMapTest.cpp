@@ -3,6 +3,7 @@
 #include "app/SpaceMap.h"
 #include "platform/Home.h"
 #include "support/FixtureHome.h"
+#include "support/LoopWait.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryMount.h"
 
@@ -123,7 +124,7 @@ TEST(AppModelMap, TopLevelListsMeasuresAndAddsTheSystemNodeAtTheEnd)
     ASSERT_TRUE(model.map().contains(""));
     EXPECT_EQ(systemNodes(model.map().at("")), 0);
     EXPECT_TRUE(model.mapUpdating().empty());
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, ""); }));
 
     const std::vector<MapNode> &top = model.map().at("");
     ASSERT_EQ(systemNodes(top), 1);
@@ -162,7 +163,7 @@ TEST(AppModelMap, MeasuredSizesBeyondTheUsedSpaceGiveASystemNodeOfZero)
     model.setSystemRoot(fixture.system);
     model.setSizeWalker([](const fs::path &) { return Scanner::SizeBreakdown{std::int64_t{1} << 60, {}}; });
     model.loadMap(std::nullopt);
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, ""); }));
     EXPECT_EQ(model.map().at("").back().size, std::optional<std::int64_t>(0));
 }
 
@@ -184,7 +185,7 @@ TEST(AppModelMap, CachedTopLevelShowsAtOnceAndKeepsOneSystemNode)
     EXPECT_TRUE(model.mapUpdating().contains(""));
 
     gate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, ""); }));
     EXPECT_EQ(systemNodes(model.map().at("")), 1);
     EXPECT_EQ(sizeOf(model, "", fixture.home.path()), homeSize);
     EXPECT_FALSE(model.mapUpdating().contains(""));
@@ -197,7 +198,7 @@ TEST(AppModelMap, FolderOpenedAfterItsParentShowsSizesWithoutAnotherWalk)
     AppModel model;
     model.setSizeWalker(fixtureWalker(fixture.home.root(), 0, &calls));
     model.loadMap(fixture.home.path());
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.home.path().native()); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, fixture.home.path().native()); }));
     const int afterParent = calls;
 
     const std::string key = fixture.projects.native();
@@ -241,7 +242,7 @@ TEST(AppModelMap, CachedSizesShowFirstAndAreReplacedBySizesThatMatchTheFileSyste
     EXPECT_EQ(model.mapProgress().at(key), (AppModel::MapProgress{0, 3}));
 
     gate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
     EXPECT_EQ(gate.callCount(), 3u);
     EXPECT_TRUE(model.mapUpdating().empty());
     EXPECT_EQ(sizeOf(model, key, app), statTotal(app));
@@ -269,7 +270,7 @@ TEST(AppModelMap, CachedSizesShowFirstAndAreReplacedBySizesThatMatchTheFileSyste
         EXPECT_EQ(sizeOf(restarted, key, id), bytes) << id;
     EXPECT_TRUE(restarted.mapUpdating().contains(key));
     secondGate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(restarted, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(restarted, key); }));
 }
 
 TEST(AppModelMap, ACorruptOrMistypedCacheFileStartsEmptyAndStaysUntilTheNextSave)
@@ -285,7 +286,7 @@ TEST(AppModelMap, ACorruptOrMistypedCacheFileStartsEmptyAndStaysUntilTheNextSave
         EXPECT_TRUE(model.mapUpdating().empty());
         for (const MapNode &node : model.map().at(fixture.projects.native()))
             EXPECT_FALSE(node.size) << node.name;
-        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.projects.native()); }));
+        ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, fixture.projects.native()); }));
         model.flushMapCache();
         EXPECT_TRUE(readCache()["sizes"].contains(fixture.projects.native()));
     }
@@ -310,12 +311,12 @@ TEST(AppModelMap, ResultsArrivingInAnyOrderEndInTheSameState)
         for (int index : order) {
             gate.release(gate.ticketOf(targets[index]));
             ++expectedDone;
-            ASSERT_TRUE(waitUntil([&] {
+            ASSERT_TRUE(LoopWait::until([&] {
                 return measuringEnded(model, fixture.projects.native()) ||
                        model.mapProgress().at(fixture.projects.native()).done == expectedDone;
             }));
         }
-        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.projects.native()); }));
+        ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, fixture.projects.native()); }));
         // Keys depend on the fixture's temporary folder; compare with it written as a marker.
         AppModel::MapListings normalised;
         const std::string root = fixture.home.root().native();
@@ -362,7 +363,7 @@ TEST(AppModelMap, TwoOverlappingMeasuringsOfOneFolderKeepTheirOwnProgress)
     ASSERT_TRUE(gate.waitForCalls(3));
     gate.release(0);
     gate.release(1);
-    ASSERT_TRUE(waitUntil([&] { return model.mapProgress().at(key).done == 2; }));
+    ASSERT_TRUE(LoopWait::until([&] { return model.mapProgress().at(key).done == 2; }));
 
     // The Space Map empties its listings (a move to the Trash) and opens the folder again.
     model.setMap({});
@@ -373,16 +374,16 @@ TEST(AppModelMap, TwoOverlappingMeasuringsOfOneFolderKeepTheirOwnProgress)
     // The first measuring ends while the second runs: it neither counts into the second's
     // progress nor ends its updating state.
     gate.release(2);
-    ASSERT_TRUE(waitUntil([&] { return sizeOf(model, key, gate.call(2)) == statTotal(gate.call(2)); }));
+    ASSERT_TRUE(LoopWait::until([&] { return sizeOf(model, key, gate.call(2)) == statTotal(gate.call(2)); }));
     EXPECT_EQ(model.mapProgress().at(key), (AppModel::MapProgress{0, 3}));
     EXPECT_TRUE(model.mapUpdating().contains(key));
 
     gate.release(3);
     gate.release(4);
-    ASSERT_TRUE(waitUntil([&] { return model.mapProgress().at(key).done == 2; }));
+    ASSERT_TRUE(LoopWait::until([&] { return model.mapProgress().at(key).done == 2; }));
     EXPECT_TRUE(model.mapUpdating().contains(key));
     gate.release(5);
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
     EXPECT_TRUE(model.mapUpdating().empty());
     for (const AppModel::MapProgress &step : seen)
         EXPECT_LE(step.done, step.total);
@@ -406,7 +407,7 @@ TEST(AppModelMap, ASubFolderFromTheCacheThatVanishesLeavesTheUpdatingState)
 
     fs::remove_all(app);
     gate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
     EXPECT_TRUE(model.mapUpdating().empty());
     EXPECT_EQ(sizeOf(model, key, app), 0);
     // Opening it now does not wait for anything: it is simply listed.
@@ -442,7 +443,7 @@ TEST(AppModelMap, BlockedAndPrivateEntriesAreNeitherMeasuredNorCountedAndBundles
     });
     model.loadMap(library);
     gate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
 
     std::vector<AppModel::MapProgress> expected;
     for (int done = 0; done <= 7; ++done)
@@ -477,7 +478,7 @@ TEST(AppModelMap, AFileLinkedFromTwoSubFoldersCountsInEachButOnceInTheFolderThat
     model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
     const std::string home = fixture.home.path().native();
     model.loadMap(fixture.home.path());
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, home); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, home); }));
     EXPECT_EQ(sizeOf(model, home, code), bytes);
     // The look-ahead of Code, from the same walk, gives each sub-folder its own total...
     EXPECT_EQ(sizeOf(model, code.native(), code / "store"), bytes);
@@ -487,7 +488,7 @@ TEST(AppModelMap, AFileLinkedFromTwoSubFoldersCountsInEachButOnceInTheFolderThat
     AppModel level;
     level.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
     level.loadMap(code);
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(level, code.native()); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(level, code.native()); }));
     EXPECT_EQ(sizeOf(level, code.native(), code / "store"), bytes);
     EXPECT_EQ(sizeOf(level, code.native(), code / "project"), bytes);
 }
@@ -511,16 +512,16 @@ TEST(AppModelMap, AMountPointInsideAFolderAddsNothingThereAndIsMeasuredWhenOpene
         model.setSizeWalker(gate.walker());
         // The folder's own level shows the mount point with nothing, without walking it.
         model.loadMap(fixture.projects);
-        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+        ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
         EXPECT_EQ(sizeOf(model, key, disk), 0);
         EXPECT_EQ(gate.ticketOf(disk), SIZE_MAX);
         // Its parent's walk counts nothing of it either.
         model.loadMap(fixture.home.path());
-        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, fixture.home.path().native()); }));
+        ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, fixture.home.path().native()); }));
         EXPECT_EQ(sizeOf(model, fixture.home.path().native(), fixture.projects), projectsOnItsDisk);
         // Opened, it is measured on its own file system.
         model.loadMap(disk);
-        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, disk.native()); }));
+        ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, disk.native()); }));
         EXPECT_EQ(sizeOf(model, disk.native(), disk / "backup"), image);
         model.flushMapCache();
     }
@@ -533,11 +534,11 @@ TEST(AppModelMap, AMountPointInsideAFolderAddsNothingThereAndIsMeasuredWhenOpene
     model.setSizeWalker(gate.walker());
     model.loadMap(fixture.projects);
     EXPECT_EQ(sizeOf(model, disk.native(), disk / "backup"), image);
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, key); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
     EXPECT_TRUE(model.mapUpdating().contains(disk.native()));
     EXPECT_FALSE(model.mapUpdating().contains(key));
     model.loadMap(disk);
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, disk.native()); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, disk.native()); }));
     EXPECT_NE(gate.ticketOf(disk / "backup"), SIZE_MAX);
     EXPECT_FALSE(model.mapUpdating().contains(disk.native()));
 }
@@ -564,7 +565,7 @@ TEST(AppModelMap, AnEarlierMeasuringThatEndsLastStillSettlesTheSystemNodeAndTheC
     ASSERT_TRUE(gate.waitForCalls(2 * targets));
     for (std::size_t ticket = targets; ticket < 2 * targets; ++ticket)
         gate.release(ticket);
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, ""); }));
 
     fixture.home.writeFile("Later/more.bin", 64 * 4096);
     for (std::size_t ticket = 0; ticket < targets; ++ticket)
@@ -582,7 +583,7 @@ TEST(AppModelMap, AnEarlierMeasuringThatEndsLastStillSettlesTheSystemNodeAndTheC
                cache["sizes"][""][home.native()] == sizeOf(model, "", home).value_or(-1) &&
                sizeOf(model, "", home).value_or(0) >= statTotal(home / "Later");
     };
-    EXPECT_TRUE(waitUntil(settled, 5000));
+    EXPECT_TRUE(LoopWait::until(settled));
     EXPECT_TRUE(model.mapUpdating().empty());
 }
 
@@ -605,14 +606,14 @@ TEST(AppModelMap, AMoveToTheTrashEmptiesEveryListingOnceItIsOverWhetherItWorkedO
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         model.loadMap(fixture.home.path());
-        ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, homeKey); }));
+        ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, homeKey); }));
         ASSERT_TRUE(model.map().contains(fixture.projects.native()));
         QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
 
         // Nobody but the model waits for the move: the listings go when it is over.
         model.moveMapEntryToTrash(c.location);
         EXPECT_TRUE(model.map().contains(homeKey));
-        ASSERT_TRUE(waitUntil([&] { return model.map().empty(); }));
+        ASSERT_TRUE(LoopWait::until([&] { return model.map().empty(); }));
         EXPECT_EQ(dropped.count(), 1);
         EXPECT_FALSE(fs::exists(c.location));
     }
@@ -625,7 +626,7 @@ TEST(AppModelMap, AMoveToTheTrashEmptiesEveryListingOnceItIsOverWhetherItWorkedO
 TEST(AppModelMap, AMoveToTheTrashThatFailsSaysWhy)
 {
     MapFixture fixture;
-    unsetenv("XDG_DATA_HOME");
+    const ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     AppModel model;
     model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
     model.setCategoryScanner([](Category) { return std::vector<CleanupItem>{}; });
@@ -665,7 +666,7 @@ TEST(AppModelMap, AMoveToTheTrashThatFailsSaysWhy)
         c.change();
         QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
         model.moveMapEntryToTrash(c.location);
-        ASSERT_TRUE(waitUntil([&] { return dropped.count() > 0; }));
+        ASSERT_TRUE(LoopWait::until([&] { return dropped.count() > 0; }));
         EXPECT_EQ(model.mapTrashFailure(), c.failure);
         EXPECT_EQ(fs::exists(c.location), c.failure.has_value());
     }
@@ -674,7 +675,7 @@ TEST(AppModelMap, AMoveToTheTrashThatFailsSaysWhy)
     ScopedEnvironment noTrash("XDG_DATA_HOME", fixture.home.path().native());
     QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
     model.moveMapEntryToTrash(fixture.projects / "notes.txt");
-    ASSERT_TRUE(waitUntil([&] { return dropped.count() > 0; }));
+    ASSERT_TRUE(LoopWait::until([&] { return dropped.count() > 0; }));
     ASSERT_TRUE(model.mapTrashFailure());
     model.scan();
     EXPECT_FALSE(model.mapTrashFailure());
@@ -697,7 +698,7 @@ TEST(AppModelMap, AHomeReachedThroughALinkIsMeasuredAsTheHome)
     ASSERT_GT(homeSize, 0);
 
     model.loadMap(std::nullopt);
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, ""); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, ""); }));
     EXPECT_EQ(sizeOf(model, "", linkedHome), homeSize);
     const std::vector<MapNode> &top = model.map().at("");
     std::int64_t measured = 0;
@@ -720,10 +721,10 @@ TEST(AppModelMap, AWalkThatBeganBeforeTheListingsWereEmptiedListsNothingWhenItEn
     ASSERT_TRUE(model.map().contains(homeKey));
     // The walk of Projects lists it for the look-ahead; the listings are emptied meanwhile (what
     // a move to the Trash does when it is over), so that listing may show what is gone.
-    ASSERT_TRUE(waitUntil([&] { return gate.ticketOf(fixture.projects) != SIZE_MAX; }));
+    ASSERT_TRUE(LoopWait::until([&] { return gate.ticketOf(fixture.projects) != SIZE_MAX; }));
     model.setMap({});
     gate.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return measuringEnded(model, homeKey); }));
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, homeKey); }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(model.map().contains(fixture.projects.native()));
     EXPECT_FALSE(model.map().contains(homeKey));

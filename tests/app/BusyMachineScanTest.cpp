@@ -1,5 +1,8 @@
 #include "app/AppModel.h"
+#include "app/ScanCategory.h"
 #include "core/model/Preferences.h"
+#include "core/scan/Size.h"
+#include "platform/ThreadPriority.h"
 #include "support/LoopWait.h"
 #include "support/MainRoadHomeTestBase.h"
 
@@ -7,9 +10,15 @@
 #include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sched.h>
+#include <set>
 #include <string>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +62,12 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// How the calling thread is scheduled: its policy and its nice value.
+std::pair<int, int> scheduling()
+{
+    return {::sched_getscheduler(0), ::getpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)))};
+}
+
 class BusyMachineScanTest : public MainRoadHomeTestBase {};
 
 } // namespace
@@ -61,8 +76,8 @@ class BusyMachineScanTest : public MainRoadHomeTestBase {};
 // programs at normal priority: work that runs only when no one else wants a core crawls on a
 // machine that is building something. The real scans and the Space Map's measuring of the home
 // run here, over twenty thousand small notes besides the home's finds, while every core is kept
-// busy; they must end. (How much of a busy core the background threads get is measured on its
-// own, against a thread of normal priority: ThreadPriorityTest.)
+// busy; they must end, and they run on threads lowered as ThreadPriority lowers them (how much of
+// a busy core such a thread gets beside one of normal priority is measured in ThreadPriorityTest).
 TEST_F(BusyMachineScanTest, AScanAndTheSpaceMapFinishWhileEveryCoreIsBusy)
 {
     for (int folder = 0; folder < 200; ++folder) {
@@ -71,9 +86,29 @@ TEST_F(BusyMachineScanTest, AScanAndTheSpaceMapFinishWhileEveryCoreIsBusy)
         for (int file = 0; file < 100; ++file)
             std::ofstream(notes / ("note-" + std::to_string(file) + ".txt")) << "note";
     }
+    std::pair<int, int> lowered;
+    std::thread([&lowered] {
+        ThreadPriority::lowerCurrentThread();
+        lowered = scheduling();
+    }).join();
+    std::mutex seenMutex;
+    std::set<std::pair<int, int>> seen;
+    const auto note = [&] {
+        std::lock_guard lock(seenMutex);
+        seen.insert(scheduling());
+    };
+
     AppModel model;
     model.setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
     model.setSystemRoot(home.path().parent_path() / "no-system");
+    model.setCategoryScanner([&](Category category) {
+        note();
+        return scanCategory(category);
+    });
+    model.setSizeWalker([&](const std::filesystem::path &location) {
+        note();
+        return Scanner::sizeBreakdown(location);
+    });
     // Declared after the model, so the busy threads stop before the model waits for its work.
     BusyCores busy;
 
@@ -81,4 +116,6 @@ TEST_F(BusyMachineScanTest, AScanAndTheSpaceMapFinishWhileEveryCoreIsBusy)
     const bool finished = LoopWait::until([&] { return model.hasScanned() && model.mapProgress().empty(); });
     EXPECT_TRUE(finished) << "the scan and the Space Map's top level did not finish";
     EXPECT_EQ(model.items().size(), 4u);
+    std::lock_guard lock(seenMutex);
+    EXPECT_EQ(seen, (std::set<std::pair<int, int>>{lowered}));
 }

@@ -5,7 +5,6 @@
 #include "core/scan/Size.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <condition_variable>
 #include <cstdint>
@@ -19,20 +18,6 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <vector>
-
-// Runs the event loop until `done` holds or a generous time has passed; returns whether it held.
-inline bool waitUntil(const std::function<bool()> &done, int milliseconds = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // The Space Map's size cache as written on the disk (discarded JSON when it is not there).
 inline nlohmann::json readCache()

@@ -1,31 +1,42 @@
 #include "platform/ThreadPriority.h"
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <optional>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
 
-// The processor time `thread` has had so far, in milliseconds.
-double cpuMilliseconds(std::thread &thread)
+// The processor-time clock of `thread`; none when the system gives none.
+std::optional<clockid_t> cpuClock(std::thread &thread)
 {
     clockid_t clock;
+    if (::pthread_getcpuclockid(thread.native_handle(), &clock) != 0)
+        return std::nullopt;
+    return clock;
+}
+
+// The processor time a thread's clock has counted so far, in milliseconds.
+double cpuMilliseconds(clockid_t clock)
+{
     timespec spent{};
-    if (::pthread_getcpuclockid(thread.native_handle(), &clock) != 0 || ::clock_gettime(clock, &spent) != 0)
-        return 0;
+    ::clock_gettime(clock, &spent);
     return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
 }
 
-// Keeps the calling thread on `core` alone.
-void pinTo(int core)
+// Keeps the calling thread on `core` alone; false when it cannot.
+bool pinTo(int core)
 {
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(core, &one);
-    ::sched_setaffinity(0, sizeof one, &one);
+    return ::sched_setaffinity(0, sizeof one, &one) == 0;
 }
 
 } // namespace
@@ -37,6 +48,10 @@ void pinTo(int core)
 // when no one else wants the core gets a few thousandths of what the other gets.)
 TEST(ThreadPriority, ALoweredThreadKeepsItsShareOfACoreBesideANormalOneAndGetsLess)
 {
+    // Run under `nice`, the "normal" thread is lowered already and the weights compare otherwise.
+    errno = 0;
+    if (::getpriority(PRIO_PROCESS, 0) != 0 || errno != 0)
+        GTEST_SKIP() << "the tests run at another nice value than 0";
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
@@ -47,8 +62,10 @@ TEST(ThreadPriority, ALoweredThreadKeepsItsShareOfACoreBesideANormalOneAndGetsLe
 
     std::atomic<bool> stop{false};
     std::atomic<int> ready{0};
+    std::atomic<bool> pinned{true};
     auto spin = [&](bool lowered) {
-        pinTo(core);
+        if (!pinTo(core))
+            pinned = false;
         if (lowered)
             ThreadPriority::lowerCurrentThread();
         ready.fetch_add(1);
@@ -57,20 +74,37 @@ TEST(ThreadPriority, ALoweredThreadKeepsItsShareOfACoreBesideANormalOneAndGetsLe
     };
     std::thread normal(spin, false);
     std::thread background(spin, true);
+    // Whatever is asserted below, the spinning threads stop first.
+    struct Stopper {
+        std::atomic<bool> &stop;
+        std::thread &a;
+        std::thread &b;
+        ~Stopper()
+        {
+            stop = true;
+            a.join();
+            b.join();
+        }
+    } stopper{stop, normal, background};
     while (ready.load() < 2)
         std::this_thread::yield();
+    ASSERT_TRUE(pinned.load()) << "the threads could not be kept on one core";
+    const std::optional<clockid_t> normalClock = cpuClock(normal);
+    const std::optional<clockid_t> backgroundClock = cpuClock(background);
+    ASSERT_TRUE(normalClock && backgroundClock);
 
     // Long enough for the scheduler's fairness to show many times over, however loaded the
-    // machine is: the normal thread's processor time counts, not the clock's.
-    const double start = cpuMilliseconds(normal);
-    const double backgroundStart = cpuMilliseconds(background);
-    while (cpuMilliseconds(normal) - start < 400)
+    // machine is: the normal thread's processor time counts, not the clock's. A thread that got
+    // none of it for two minutes says the machine is broken, not slow.
+    const double start = cpuMilliseconds(*normalClock);
+    const double backgroundStart = cpuMilliseconds(*backgroundClock);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (cpuMilliseconds(*normalClock) - start < 400) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the normal thread got no processor time";
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const double normalShare = cpuMilliseconds(normal) - start;
-    const double backgroundShare = cpuMilliseconds(background) - backgroundStart;
-    stop = true;
-    normal.join();
-    background.join();
+    }
+    const double normalShare = cpuMilliseconds(*normalClock) - start;
+    const double backgroundShare = cpuMilliseconds(*backgroundClock) - backgroundStart;
 
     // The weights of nice 2 and nice 0 give about 0.64; a thread only run when the core is
     // free would get about 0.003.

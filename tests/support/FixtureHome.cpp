@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -71,6 +72,19 @@ fs::path FixtureHome::symlink(const fs::path &relative, const fs::path &target) 
     fs::create_directories(location.parent_path());
     fs::create_symlink(target, location);
     return location;
+}
+
+fs::path FixtureHome::privateFolderBeside(const std::string &name) const
+{
+    const fs::path folder = root_ / name;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    return folder;
+}
+
+void pauseBetweenCreations()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
 }
 
 void writeFileAt(const fs::path &location, std::int64_t bytes, char fill)

@@ -26,6 +26,9 @@ public:
     std::filesystem::path writeFile(const std::filesystem::path &relative, std::int64_t bytes, char fill = 'x') const;
     std::filesystem::path writeText(const std::filesystem::path &relative, const std::string &text) const;
     std::filesystem::path symlink(const std::filesystem::path &relative, const std::filesystem::path &target) const;
+    // A folder `name` beside the home (in root()), private to the user (mode 0700): a per-user
+    // temporary folder for TMPDIR to name.
+    std::filesystem::path privateFolderBeside(const std::string &name) const;
 
 private:
     std::filesystem::path root_;
@@ -41,6 +44,10 @@ void setTimes(const std::filesystem::path &location, std::chrono::system_clock::
               std::chrono::system_clock::time_point modified);
 // Both times set to `days` days before now.
 void ageBy(const std::filesystem::path &location, int days);
+
+// Waits a little between creating two files whose birth times must tell them apart (they have
+// nanoseconds, but are kept clearly apart).
+void pauseBetweenCreations();
 
 // Allocated bytes of one entry as the file system reports them (st_blocks * 512, no follow).
 std::int64_t allocatedBytes(const std::filesystem::path &location);

@@ -22,3 +22,10 @@ inline std::vector<std::string> sortedIds(const std::vector<CleanupItem> &items)
     std::sort(result.begin(), result.end());
     return result;
 }
+
+// The item of `items` with the id `id`; none when there is none.
+inline const CleanupItem *itemWithId(const std::vector<CleanupItem> &items, const std::string &id)
+{
+    const auto found = std::find_if(items.begin(), items.end(), [&](const CleanupItem &i) { return i.id == id; });
+    return found == items.end() ? nullptr : &*found;
+}

@@ -16,8 +16,7 @@ MainRoadHome::MainRoadHome()
 {
     fs::create_directories(configFolder());
     fs::create_directories(cacheFolder());
-    fs::create_directories(home_.root() / "tmp");
-    fs::permissions(home_.root() / "tmp", fs::perms::owner_all, fs::perm_options::replace);
+    home_.privateFolderBeside("tmp");
 
     // A developer cache the rule table knows, over the 1,000,000-byte floor.
     home_.writeFile(".npm/_cacache/content-v2/sha512/1f/blob", 1'500'000, 'n');

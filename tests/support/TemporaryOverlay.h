@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TemporaryMount.h"
+
 #include <filesystem>
 #include <string>
 #include <sys/mount.h>
@@ -18,8 +20,7 @@ public:
         : scratch_(scratch)
         , where_(where)
     {
-        scratchMounted_ = ::mount("sorvane-test", scratch.c_str(), "tmpfs", 0, "size=16m") == 0;
-        if (!scratchMounted_)
+        if (!scratch_.mounted())
             return;
         std::error_code error;
         std::filesystem::create_directory(scratch / "upper", error);
@@ -32,8 +33,6 @@ public:
     {
         if (mounted_)
             ::umount2(where_.c_str(), MNT_DETACH);
-        if (scratchMounted_)
-            ::umount2(scratch_.c_str(), MNT_DETACH);
     }
     TemporaryOverlay(const TemporaryOverlay &) = delete;
     TemporaryOverlay &operator=(const TemporaryOverlay &) = delete;
@@ -41,8 +40,8 @@ public:
     bool mounted() const { return mounted_; }
 
 private:
-    std::filesystem::path scratch_;
+    // The layers' tmpfs, made first and undone last.
+    TemporaryMount scratch_;
     std::filesystem::path where_;
-    bool scratchMounted_ = false;
     bool mounted_ = false;
 };

@@ -302,10 +302,10 @@ TEST_F(ConfirmSheetTest, APanelThatFitsEverythingShowsNoScrollBarAfterItWasShort
         SCOPED_TRACE(length);
         sheet.resize(sheet.sheetWidth(), 200);
         sheet.show();
-        QApplication::processEvents();
+        LoopWait::settle();
         ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
         sheet.resize(sheet.sizeHint());
-        QApplication::processEvents();
+        LoopWait::settle();
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
         EXPECT_EQ(column->width(), full);
         return;

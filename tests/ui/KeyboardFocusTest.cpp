@@ -5,6 +5,7 @@
 #include "support/LoopWait.h"
 #include "support/WindowFixture.h"
 #include "ui/sheet/Sheet.h"
+#include "ui/spacemap/SpaceMapView.h"
 #include "ui/style/Style.h"
 #include "ui/style/SystemColorScheme.h"
 #include "ui/window/ContentView.h"
@@ -33,7 +34,6 @@ std::string text(const QRect &r)
            std::to_string(r.y());
 }
 
-// Pixels of two equally large pictures that differ by more than a faint shade.
 // Whether `page` shows a control that Tab stops at: a page that was hidden is rebuilt a frame
 // after it is shown.
 bool hasStops(const QWidget *page)
@@ -47,6 +47,7 @@ bool hasStops(const QWidget *page)
     return false;
 }
 
+// Pixels of two equally large pictures that differ by more than a faint shade.
 int changedPixels(const QImage &a, const QImage &b)
 {
     int count = 0;
@@ -238,7 +239,11 @@ TEST_F(KeyboardFocusTest, EveryPageOfTheWindowTabsThroughVisibleControlsInView)
             model->setRoute(page);
             QApplication::processEvents();
             if (page == Category::spaceMap) {
-                ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty(); }));
+                // Measured and redrawn: a redraw due later would move the stops between the looks.
+                ASSERT_TRUE(LoopWait::until([&] {
+                    auto *map = qobject_cast<SpaceMapView *>(window->content()->page());
+                    return model->mapProgress().empty() && map && map->caughtUp();
+                }));
             }
             ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
             for (const bool toTheEnd : {false, true}) {

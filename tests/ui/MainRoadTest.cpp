@@ -44,9 +44,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Long enough for a loaded machine running the sanitizers; the fixture home is small.
-constexpr int patience = 120'000;
-
 std::string readText(const fs::path &file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -104,8 +101,8 @@ protected:
         window.reset();
         QApplication::processEvents();
         if (model) {
-            (void)LoopWait::until([this] { return model->scanning().empty() && !model->isCleaning(); }, patience);
-            (void)LoopWait::until([this] { return model->mapProgress().empty(); }, patience);
+            (void)LoopWait::until([this] { return model->scanning().empty() && !model->isCleaning(); });
+            (void)LoopWait::until([this] { return model->mapProgress().empty(); });
         }
         updates.reset();
         model.reset();
@@ -132,7 +129,7 @@ protected:
             }
             return found != nullptr;
         };
-        (void)LoopWait::until(look, patience);
+        (void)LoopWait::until(look);
         return look() ? found : nullptr;
     }
 
@@ -224,15 +221,13 @@ protected:
             clickAt(list->viewport()->mapTo(window.get(), list->rowRect(row).center()));
         };
         int row = -1;
-        (void)LoopWait::until(
-            [&] {
-                row = rowOf(name);
-                auto *map = page<SpaceMapView>();
-                if (row < 0 && map && !map->showSmall() && rowOf("toggle") >= 0)
-                    clickAtRow(rowOf("toggle"));
-                return row >= 0;
-            },
-            patience);
+        (void)LoopWait::until([&] {
+            row = rowOf(name);
+            auto *map = page<SpaceMapView>();
+            if (row < 0 && map && !map->showSmall() && rowOf("toggle") >= 0)
+                clickAtRow(rowOf("toggle"));
+            return row >= 0;
+        });
         ASSERT_GE(row, 0) << "no row " << name;
         clickAtRow(row);
     }
@@ -286,8 +281,8 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
 
     // Start Scan closes it and scans with the real scanners.
     ASSERT_NO_FATAL_FAILURE(click("welcome.startScan", welcome));
-    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }, patience));
-    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); }, patience)) << "the scan never ended";
+    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }));
+    ASSERT_TRUE(LoopWait::until([&] { return model->hasScanned(); })) << "the scan never ended";
     EXPECT_FALSE(window->welcoming());
 
     // The sidebar shows each category's total as it came in, and the Overview the biggest finds.
@@ -342,7 +337,7 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
     ASSERT_TRUE(qobject_cast<ConfirmSheet *>(sheets().current())) << "Return did not open the confirmation";
     ASSERT_NE(waitFor("confirm.cleanNow", sheets().current()), nullptr);
     press(Qt::Key_Escape);
-    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }));
     EXPECT_FALSE(model->isCleaning());
     EXPECT_TRUE(treeDifferences(untouched, snapshotTree(home.path())).empty()) << "Escape removed something";
 
@@ -389,8 +384,8 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
 
     // "Free it now" deletes this clean's Trash entries, and only those.
     ASSERT_NO_FATAL_FAILURE(click("resultCard.freeNow", sheets().current()));
-    ASSERT_TRUE(LoopWait::until([&] { return !fs::exists(trashedCopy); }, patience)) << "the copy stayed in the Trash";
-    ASSERT_TRUE(LoopWait::until([&] { return model->lastResult() && model->lastResult()->trashed.empty(); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return !fs::exists(trashedCopy); })) << "the copy stayed in the Trash";
+    ASSERT_TRUE(LoopWait::until([&] { return model->lastResult() && model->lastResult()->trashed.empty(); }));
     EXPECT_FALSE(fs::exists(infos.front()));
     EXPECT_TRUE(fs::exists(home.trashedEarlier())) << "the entry trashed before went too";
     EXPECT_TRUE(fs::exists(home.trashedEarlierInfo()));
@@ -403,7 +398,7 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
 
     // "View Overview" closes the sheet onto the Overview, which shows the result card.
     ASSERT_NO_FATAL_FAILURE(click("done.viewOverview", sheets().current()));
-    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }));
     ASSERT_TRUE(page<OverviewView>());
     EXPECT_NE(waitFor("overview.resultCard"), nullptr);
 
@@ -413,7 +408,7 @@ TEST_F(MainRoadTest, FirstLaunchScanReviewCleanFreeTheTrashBrowseChangeASettingA
     ASSERT_TRUE(map);
     auto *title = qobject_cast<QLabel *>(waitFor("spaceMap.title"));
     ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(LoopWait::until([&] { return model->map().contains(""); }, patience));
+    ASSERT_TRUE(LoopWait::until([&] { return model->map().contains(""); }));
     std::string homeRow;
     for (const MapNode &node : model->map().at("")) {
         if (node.url && *node.url == home.path())

@@ -91,11 +91,12 @@ TEST(SourceRules, TestsWaitInsideTheEventLoop)
     const auto sources = sourcesIn(QStringLiteral("tests"));
     if (sources.empty())
         GTEST_SKIP() << "the source tree cannot be read here";
-    // QTest's waits sleep outside the loop after each pass, which background walks take for a
-    // long turn of the window and give way to: tests wait through LoopWait instead, asleep in
-    // the loop's dispatcher as the program is. (Waiting for a window to be shown is short.)
-    // (Written in two parts, so that this line is not a match itself.)
-    const QRegularExpression sleeping(QStringLiteral("QTest::qWait") + QStringLiteral(R"((For)?\s*\()"));
+    // QTest's waits, and loops of timed passes, sleep outside the loop between passes, which
+    // background walks take for a long turn of the window and give way to: tests wait through
+    // LoopWait instead, asleep in the loop's dispatcher as the program is. (Waiting for a window
+    // to be shown is short.) Written in parts, so that these lines are no match themselves.
+    const QRegularExpression sleeping(QStringLiteral("QTest::qWait") + QStringLiteral(R"((For)?\s*\(|)") +
+                                      QStringLiteral("processEvents") + QStringLiteral(R"(\(QEventLoop::AllEvents,)"));
     for (const auto &[path, text] : sources) {
         const QRegularExpressionMatch match = sleeping.match(text);
         EXPECT_FALSE(match.hasMatch()) << path.toStdString() << ": " << match.captured(0).toStdString();

@@ -122,13 +122,15 @@ protected:
     // an empty text when none shows.
     QString toolTipAt(const QPointF &point)
     {
+        // A tip shown for an earlier point goes first (after its fade), so that a tip seen now
+        // is this point's own: a tip is shown at once, a hidden one only goes after the fade.
+        QToolTip::hideText();
+        if (!LoopWait::until([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(an earlier tip never went)");
         const QPoint at = point.toPoint();
         QHelpEvent event(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list()->viewport(), &event);
-        // A hidden tip goes after a fade of 300 ms; a shown one stays for ten seconds.
-        if (!LoopWait::until([] { return !QToolTip::isVisible(); }, 3000))
-            return QToolTip::text();
-        return {};
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
     FixtureHome home;

@@ -327,7 +327,7 @@ TEST_F(SpaceMapWindowTest, TheSystemFactsShowTheirLabelsWholeInTheSmallestWindow
     info.swapUsed = 10'740'000'000;
     info.swapTotal = 137'440'000'000;
     strip->setInfo(info);
-    QApplication::processEvents();
+    LoopWait::settle();
     const auto tiles = strip->findChildren<FactTile *>();
     ASSERT_EQ(tiles.size(), 3);
     for (const FactTile *tile : tiles) {

@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(stockButtons(window.get()), QStringList());
     }
 
-    // After "Clean now": whether the done page shows within five seconds.
+    // After "Clean now": whether the done page shows.
     bool waitForTheDonePage()
     {
         return LoopWait::until([this] {

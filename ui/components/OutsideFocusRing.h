@@ -12,7 +12,4 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QWidget *piece_;
 };

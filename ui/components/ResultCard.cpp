@@ -107,8 +107,7 @@ void ResultCard::rebuild()
     }
     int index = 0;
     for (const QString &failure : content.failureLines) {
-        auto *line =
-            new SymbolLabel("exclamationmark.triangle.fill", failure, Type::font(TextStyle::caption), Tones::orange());
+        QWidget *line = failureLabel(failure);
         line->setObjectName(QStringLiteral("resultCard.failure.%1").arg(index++));
         layout->addWidget(line);
     }
@@ -158,4 +157,10 @@ void ResultCard::freeNow()
     freeing_ = true;
     rebuild();
     model_.freeTrashedItems();
+}
+
+SymbolLabel *ResultCard::failureLabel(const QString &text, QWidget *parent)
+{
+    return new SymbolLabel("exclamationmark.triangle.fill", text, Type::font(TextStyle::caption), Tones::orange(),
+                           parent);
 }

@@ -4,6 +4,7 @@
 
 class AppModel;
 class GradientButton;
+class SymbolLabel;
 class QWidget;
 
 // What the last clean achieved and what is left to do about it: a green card built from the
@@ -22,6 +23,9 @@ public:
     // A "Free it now" run started here has not come back yet, or the model is freeing the
     // Trash for someone else.
     bool isFreeing() const;
+
+    // The line of one failure as the card shows it: a warning sign and the text, in orange.
+    static SymbolLabel *failureLabel(const QString &text, QWidget *parent = nullptr);
 
 signals:
     void contentChanged();

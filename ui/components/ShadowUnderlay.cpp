@@ -32,6 +32,11 @@ ShadowUnderlay::ShadowUnderlay(QWidget *piece, QMargins reach, Paint paint)
     setFocusPolicy(Qt::NoFocus);
     // Until the piece has a parent the underlay waits inside it, hidden.
     hide();
+    // Moved up into an ancestor, it is no child of the piece: it goes with the piece all the same.
+    connect(piece, &QObject::destroyed, this, [this] {
+        hide();
+        deleteLater();
+    });
     watchAncestors();
     place();
 }

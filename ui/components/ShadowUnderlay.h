@@ -30,6 +30,8 @@ public:
     QMargins reach() const { return reach_; }
 
 protected:
+    // The piece; none once it is gone.
+    QWidget *piece() const { return piece_; }
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

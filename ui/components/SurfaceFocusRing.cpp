@@ -1,6 +1,7 @@
 #include "ui/components/SurfaceFocusRing.h"
 
 #include "ui/components/FocusRing.h"
+#include "ui/logic/components/KeyboardFocus.h"
 
 #include <QAbstractScrollArea>
 #include <QFocusEvent>
@@ -30,8 +31,8 @@ bool SurfaceFocusRing::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (watched == surface_) {
-            fromKeyboard_ = static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason &&
-                            surface_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+            fromKeyboard_ = KeyboardFocus::afterFocusIn(fromKeyboard_, static_cast<QFocusEvent *>(event)->reason(),
+                                                        surface_->window()->testAttribute(Qt::WA_KeyboardFocusChange));
             follow();
         }
         break;

@@ -2,6 +2,9 @@
 
 #include "ui/style/Tokens.h"
 
+#include <QAbstractScrollArea>
+#include <QLayout>
+
 Sheet::Sheet(QWidget *parent)
     : QWidget(parent)
 {
@@ -15,4 +18,15 @@ int Sheet::sheetWidth() const
 void Sheet::escapePressed()
 {
     emit dismissRequested();
+}
+
+int Sheet::heightAt(const QWidget *widget, int width)
+{
+    const QLayout *layout = widget->layout();
+    return layout && layout->hasHeightForWidth() ? layout->heightForWidth(width) : widget->sizeHint().height();
+}
+
+void Sheet::fitScrollBar(QAbstractScrollArea *area, int contentHeight, int room)
+{
+    area->setVerticalScrollBarPolicy(contentHeight <= room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAbstractScrollArea;
 
 // The content of a modal sheet shown over one window by its SheetHost. The host draws the
 // dimmed backdrop and the panel behind the sheet; the sheet lays out its own content inside
@@ -24,4 +25,13 @@ public:
 
 signals:
     void dismissRequested();
+
+protected:
+    // The height `widget` wants at a width of `width`: its layout's for that width where the
+    // layout's height depends on it (wrapped text), else its size hint's.
+    static int heightAt(const QWidget *widget, int width);
+    // Shows the scroll bar of `area` only when content `contentHeight` tall does not fit into
+    // `room`. The area judges by the width it has with its bar up, where wrapped text takes more
+    // lines, so a bar once shown would stay in a panel sized to show everything without it.
+    static void fitScrollBar(QAbstractScrollArea *area, int contentHeight, int room);
 };

@@ -121,18 +121,9 @@ QAbstractButton *ConfirmSheet::defaultButton() const
     return nullptr;
 }
 
-int ConfirmSheet::contentHeight(int width) const
-{
-    QLayout *column = column_->layout();
-    return column->hasHeightForWidth() ? column->heightForWidth(width) : column_->sizeHint().height();
-}
-
 int ConfirmSheet::footerHeight(int width) const
 {
-    if (footerArea_->isHidden())
-        return 0;
-    QLayout *footer = footerArea_->layout();
-    return footer->hasHeightForWidth() ? footer->heightForWidth(width) : footer->sizeHint().height();
+    return footerArea_->isHidden() ? 0 : heightAt(footerArea_, width);
 }
 
 QSize ConfirmSheet::sizeHint() const
@@ -140,23 +131,22 @@ QSize ConfirmSheet::sizeHint() const
     // The height the content wants at the sheet's width; the host may give less, and then the
     // content scrolls.
     const int width = sheetWidth() - scrollInsetTrailing;
-    return {sheetWidth(), scrollInsetTop + contentHeight(width) + footerHeight(width)};
+    return {sheetWidth(), scrollInsetTop + heightAt(column_, width) + footerHeight(width)};
 }
 
-void ConfirmSheet::fitScrollBar()
+void ConfirmSheet::fitScrollBarToContent()
 {
     // The scroll area decides by the width it has now: once its bar is up, the text wraps into
     // more lines in the narrower column and the bar stays, in a panel sized to show everything
     // without it. Decide by the whole width instead: no bar while everything fits.
     const int width = this->width() - scrollInsetTrailing;
-    const bool fits = contentHeight(width) <= height() - scrollInsetTop - footerHeight(width);
-    scroll_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    Sheet::fitScrollBar(scroll_, heightAt(column_, width), height() - scrollInsetTop - footerHeight(width));
 }
 
 void ConfirmSheet::resizeEvent(QResizeEvent *event)
 {
     Sheet::resizeEvent(event);
-    fitScrollBar();
+    fitScrollBarToContent();
 }
 
 bool ConfirmSheet::eventFilter(QObject *watched, QEvent *event)
@@ -164,7 +154,7 @@ bool ConfirmSheet::eventFilter(QObject *watched, QEvent *event)
     if (watched == column_ && event->type() == QEvent::LayoutRequest) {
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
         // The content changed at the same panel size, perhaps: whether it fits may have too.
-        fitScrollBar();
+        fitScrollBarToContent();
     }
     return Sheet::eventFilter(watched, event);
 }

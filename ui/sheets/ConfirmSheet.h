@@ -52,10 +52,9 @@ private:
     void enterDone();
     void showPage(QWidget *page, QWidget *footer);
     void fadeFrom(const QPixmap &snapshot);
-    // The height the content and the footer want at a width of `width`.
-    int contentHeight(int width) const;
+    // The height the footer wants at a width of `width`; none while it is hidden.
     int footerHeight(int width) const;
-    void fitScrollBar();
+    void fitScrollBarToContent();
 
     AppModel &model_;
     Phase phase_ = Phase::confirm;

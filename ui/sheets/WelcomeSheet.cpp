@@ -205,12 +205,8 @@ WelcomeSheet::WelcomeSheet(AppModel &model, QWidget *parent)
 QSize WelcomeSheet::sizeHint() const
 {
     // All of the welcome at the sheet's width; the host may give less, and then it scrolls.
-    QLayout *stack = content_->layout();
     const int width = sheetWidth() - 2 * scrollInsetSide;
-    const int height = scrollInsetTop +
-                       (stack->hasHeightForWidth() ? stack->heightForWidth(width) : stack->sizeHint().height()) +
-                       startRow_->sizeHint().height();
-    return {sheetWidth(), height};
+    return {sheetWidth(), scrollInsetTop + heightAt(content_, width) + startRow_->sizeHint().height()};
 }
 
 void WelcomeSheet::resizeEvent(QResizeEvent *event)
@@ -218,9 +214,8 @@ void WelcomeSheet::resizeEvent(QResizeEvent *event)
     Sheet::resizeEvent(event);
     // The scroll area judges by the content's minimum size, which for wrapped text is taller
     // than the text needs at this width: no scroll bar while everything fits.
-    const bool fits = content_->layout()->heightForWidth(width() - 2 * scrollInsetSide) <=
-                      height() - scrollInsetTop - startRow_->sizeHint().height();
-    scroll_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    fitScrollBar(scroll_, heightAt(content_, width() - 2 * scrollInsetSide),
+                 height() - scrollInsetTop - startRow_->sizeHint().height());
 }
 
 QAbstractButton *WelcomeSheet::defaultButton() const

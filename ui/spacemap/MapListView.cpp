@@ -3,6 +3,7 @@
 #include "app/MapNode.h"
 #include "ui/components/FocusInView.h"
 #include "ui/components/SurfaceFocusRing.h"
+#include "ui/logic/layout/ScrollIntoView.h"
 #include "ui/logic/spacemap/LevelEntries.h"
 #include "ui/logic/spacemap/LevelSnapshot.h"
 #include "ui/spacemap/MapListModel.h"
@@ -212,10 +213,10 @@ void MapListView::scrollTo(const QModelIndex &index, ScrollHint hint)
     if (!cell.isValid())
         return;
     QScrollBar *bar = verticalScrollBar();
-    if (hint == PositionAtTop || cell.top() < 0)
+    if (hint == PositionAtTop)
         bar->setValue(bar->value() + cell.top());
-    else if (cell.bottom() > viewport()->height())
-        bar->setValue(bar->value() + cell.bottom() - viewport()->height());
+    else
+        bar->setValue(ScrollIntoView::value(bar->value(), cell.top(), cell.bottom() + 1, viewport()->height()));
 }
 
 QModelIndex MapListView::moveCursor(CursorAction, Qt::KeyboardModifiers)

@@ -1,10 +1,10 @@
 #include "ui/spacemap/TrashFailureCard.h"
 
 #include "app/AppModel.h"
+#include "ui/components/ResultCard.h"
 #include "ui/components/SymbolLabel.h"
-#include "ui/logic/spacemap/TrashAlert.h"
+#include "ui/logic/confirm/ResultCardContent.h"
 #include "ui/style/Tokens.h"
-#include "ui/style/TypeScale.h"
 
 #include <QVBoxLayout>
 
@@ -26,8 +26,7 @@ void TrashFailureCard::rebuild()
         hide();
         return;
     }
-    line_ = new SymbolLabel("exclamationmark.triangle.fill", TrashAlert::failureLine(failure->name, failure->message),
-                            Type::font(TextStyle::caption), Tones::orange(), this);
+    line_ = ResultCard::failureLabel(ResultCardContent::failureLine(failure->name, failure->message), this);
     line_->setObjectName(QStringLiteral("spaceMap.trashFailure.line"));
     contentLayout()->addWidget(line_);
     if (parentWidget())

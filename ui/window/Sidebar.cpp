@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "ui/components/TextLabel.h"
+#include "ui/logic/components/KeyboardFocus.h"
 #include "ui/logic/sidebar/SidebarSections.h"
 #include "ui/logic/sidebar/SidebarTrailing.h"
 #include "ui/logic/window/Route.h"
@@ -135,7 +136,8 @@ void Sidebar::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     // By Tab, or handed back (a sheet closing) in a window that has seen Tab.
-    fromKeyboard_ = event->reason() != Qt::MouseFocusReason && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    fromKeyboard_ = KeyboardFocus::afterFocusIn(fromKeyboard_, event->reason(),
+                                                window()->testAttribute(Qt::WA_KeyboardFocusChange));
     refreshFocusShown();
 }
 

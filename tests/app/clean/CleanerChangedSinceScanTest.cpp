@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 using Pair = std::pair<std::string, std::string>;
 
-namespace {
-
-std::string changed(const fs::path &location)
-{
-    return location.native() + " changed since the scan and was left alone.";
-}
-
-} // namespace
-
 TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesNothing)
 {
     struct Case {
@@ -33,19 +24,15 @@ TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesN
         // Makes the change in the home `h` (outside it: `outside`); gives the mount it made, if any.
         std::function<std::unique_ptr<TemporaryMount>(const FixtureHome &h, const fs::path &outside)> change;
     };
-    const auto swap = [](const fs::path &folder, const fs::path &target) {
-        fs::rename(folder, folder.native() + "-old");
-        fs::create_directory_symlink(target, folder);
-    };
     const Case cases[] = {
         {"the folder replaced by a link inside the home",
          [&](const FixtureHome &h, const fs::path &) {
-             swap(h / ".cache/pip", h / "Documents/pip");
+             swapForLink(h / ".cache/pip", h / "Documents/pip");
              return nullptr;
          }},
         {"the folder replaced by a link outside the home",
          [&](const FixtureHome &h, const fs::path &outside) {
-             swap(h / ".cache/pip", outside / "pip");
+             swapForLink(h / ".cache/pip", outside / "pip");
              return nullptr;
          }},
         {"a folder on the way replaced by a link",
@@ -57,7 +44,7 @@ TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesN
          }},
         {"a folder on the way replaced by a link outside the home",
          [&](const FixtureHome &h, const fs::path &outside) {
-             swap(h / ".cache", outside);
+             swapForLink(h / ".cache", outside);
              return nullptr;
          }},
         {"a tmpfs mounted over the folder",
@@ -110,14 +97,14 @@ TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesN
             if (way.spaceMap) {
                 std::error_code error;
                 EXPECT_FALSE(Trash::moveToTrash(location, error));
-                EXPECT_EQ(Cleaner::locationFailure(error, location).description(), changed(location));
+                EXPECT_EQ(Cleaner::locationFailure(error, location).description(), changedSinceScan(location));
             } else {
                 const CleanAction action =
                     way.toTrash ? CleanAction::trash({location}) : CleanAction::remove({location});
                 const CleanResult result = run({item("pip", action)});
                 EXPECT_TRUE(result.cleaned.empty());
                 EXPECT_TRUE(result.trashed.empty());
-                EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title pip", changed(location)}}));
+                EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title pip", changedSinceScan(location)}}));
             }
             EXPECT_EQ(treeDifferences(before, snapshotTree(h.root())), std::vector<std::string>{});
         }
@@ -128,9 +115,7 @@ TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesN
 // unrelated leftovers, so one that changed does not keep the others.
 TEST_F(CleanerTest, TemporaryEntriesThatChangedSinceTheScanStayAndTheOthersStillGo)
 {
-    const fs::path temp = home.root() / "private-tmp";
-    fs::create_directory(temp);
-    fs::permissions(temp, fs::perms::owner_all, fs::perm_options::replace);
+    const fs::path temp = home.privateFolderBeside("private-tmp");
     writeFileAt(temp / "a.part", 10);
     writeFileAt(temp / "b-folder/part", 10);
     writeFileAt(temp / "c.part", 10);
@@ -149,7 +134,7 @@ TEST_F(CleanerTest, TemporaryEntriesThatChangedSinceTheScanStayAndTheOthersStill
     const CleanResult result = run(
         {item("temp", CleanAction::remove({temp / "a.part", temp / "b-folder", temp / "c.part", temp / "d-folder"}))});
 
-    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title temp", changed(temp / "a.part")}}));
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title temp", changedSinceScan(temp / "a.part")}}));
     EXPECT_TRUE(result.cleaned.empty());
     EXPECT_TRUE(fs::is_symlink(temp / "a.part"));
     EXPECT_TRUE(fs::exists(thesis));

@@ -6,11 +6,26 @@
 #include "support/ScopedEnvironment.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// What a failed item says of a location that became a link or a mount since the scan.
+inline std::string changedSinceScan(const std::filesystem::path &location)
+{
+    return location.native() + " changed since the scan and was left alone.";
+}
+
+// Moves `folder` aside and puts a link to `target` in its place, as another program could at
+// any moment.
+inline void swapForLink(const std::filesystem::path &folder, const std::filesystem::path &target)
+{
+    std::filesystem::rename(folder, folder.native() + ".moved");
+    std::filesystem::create_directory_symlink(target, folder);
+}
 
 // Stands in for the administrator's password prompt: records each command and answers as told.
 class RecordingAdminRunner : public AdminRunner {

@@ -83,10 +83,8 @@ TEST_F(CleanerTest, AGoneLocationIsSkippedAndALinkIsNeverTaken)
         run({item("gone", CleanAction::remove({home / "never-there", home / "never/there"})),
              item("link", CleanAction::remove({link})), item("dangling", CleanAction::trash({dangling}))});
     EXPECT_EQ(result.cleaned, (std::vector<std::string>{"gone"}));
-    EXPECT_EQ(
-        result.failures,
-        (std::vector<Pair>{{"Title link", link.native() + " changed since the scan and was left alone."},
-                           {"Title dangling", dangling.native() + " changed since the scan and was left alone."}}));
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title link", changedSinceScan(link)},
+                                                  {"Title dangling", changedSinceScan(dangling)}}));
     EXPECT_TRUE(fs::exists(real / "keep.txt"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_symlink(dangling));
@@ -109,9 +107,7 @@ TEST_F(CleanerTest, LocationsInsideExcludedFoldersAreNeverRemoved)
 
 TEST_F(CleanerTest, OnlyTheUsersOwnEntriesOfAPrivateTemporaryFolderAreAdmittedOutsideHome)
 {
-    const fs::path temp = home.root() / "private-tmp";
-    fs::create_directory(temp);
-    fs::permissions(temp, fs::perms::owner_all, fs::perm_options::replace);
+    const fs::path temp = home.privateFolderBeside("private-tmp");
     writeFileAt(temp / "old-download.part", 10);
     writeFileAt(temp / "nested/deeper.part", 10);
     const fs::path shared = home.root() / "shared-tmp";

@@ -1,9 +1,9 @@
 #include "CleanerFixture.h"
 
 #include "platform/TrashLocation.h"
+#include "support/TemporaryMount.h"
 
 #include <cerrno>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -16,14 +16,6 @@ std::size_t entriesIn(const fs::path &folder)
 {
     std::error_code ignored;
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder, ignored), fs::directory_iterator()));
-}
-
-// Moves `folder` aside and puts a link to `target` in its place, as another program could at
-// any moment.
-void swapForLink(const fs::path &folder, const fs::path &target)
-{
-    fs::rename(folder, folder.native() + ".moved");
-    fs::create_directory_symlink(target, folder);
 }
 
 } // namespace
@@ -71,9 +63,7 @@ TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNoth
 
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(result.cleaned.empty());
-        EXPECT_EQ(
-            result.failures,
-            (std::vector<Pair>{{"Title victim", location.native() + " changed since the scan and was left alone."}}));
+        EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title victim", changedSinceScan(location)}}));
         EXPECT_TRUE(result.trashed.empty());
         EXPECT_TRUE(fs::exists(outside / "tool/victim/precious"));
         EXPECT_TRUE(fs::exists(outside / "victim/precious"));
@@ -88,9 +78,7 @@ TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNoth
 
 TEST_F(CleanerTest, ThePrivateTemporaryFolderSwappedForALinkMakesItsEntryFail)
 {
-    const fs::path temp = home.root() / "private-tmp";
-    fs::create_directory(temp);
-    fs::permissions(temp, fs::perms::owner_all, fs::perm_options::replace);
+    const fs::path temp = home.privateFolderBeside("private-tmp");
     writeFileAt(temp / "old.part", 10);
     const fs::path outside = home.root() / "elsewhere";
     writeFileAt(outside / "old.part", 10);
@@ -111,13 +99,15 @@ TEST_F(CleanerTest, TheWayToAnItemNeverCrossesAMountPoint)
     const fs::path shown = home.root() / "elsewhere";
     writeFileAt(shown / "cache/blob", 10);
     const fs::path mountPoint = home.mkdir("Library/Caches/mounted");
-    if (::mount(shown.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
-        GTEST_SKIP() << "bind mounts are not allowed here";
-    const CleanResult result = run({item("inside", CleanAction::remove({mountPoint / "cache"})),
-                                    item("trash", CleanAction::trash({mountPoint / "cache/blob"}))});
-    ::umount2(mountPoint.c_str(), MNT_DETACH);
-    const std::string changed = " changed since the scan and was left alone.";
-    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title inside", (mountPoint / "cache").native() + changed},
-                                                  {"Title trash", (mountPoint / "cache/blob").native() + changed}}));
+    CleanResult result;
+    {
+        const TemporaryMount bound(shown, mountPoint);
+        if (!bound.mounted())
+            GTEST_SKIP() << "bind mounts are not allowed here";
+        result = run({item("inside", CleanAction::remove({mountPoint / "cache"})),
+                      item("trash", CleanAction::trash({mountPoint / "cache/blob"}))});
+    }
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title inside", changedSinceScan(mountPoint / "cache")},
+                                                  {"Title trash", changedSinceScan(mountPoint / "cache/blob")}}));
     EXPECT_TRUE(fs::exists(shown / "cache/blob"));
 }

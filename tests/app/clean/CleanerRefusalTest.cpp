@@ -1,9 +1,9 @@
 #include "CleanerFixture.h"
 
 #include "platform/TrashLocation.h"
+#include "support/TemporaryMount.h"
 
 #include <cerrno>
-#include <sys/mount.h>
 
 namespace fs = std::filesystem;
 
@@ -15,13 +15,16 @@ TEST_F(CleanerTest, ALocationThatIsAMountPointIsRefusedBeforeAnythingInsideIsTou
     writeFileAt(shown / "a", 10);
     writeFileAt(shown / "sub/b", 10);
     const fs::path mountPoint = home.mkdir("Library/Caches/mounted");
-    if (::mount(shown.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
-        GTEST_SKIP() << "bind mounts are not allowed here";
-    const CleanResult result =
-        run({item("delete", CleanAction::remove({mountPoint})), item("trash", CleanAction::trash({mountPoint}))});
-    ::umount2(mountPoint.c_str(), MNT_DETACH);
+    CleanResult result;
+    {
+        const TemporaryMount bound(shown, mountPoint);
+        if (!bound.mounted())
+            GTEST_SKIP() << "bind mounts are not allowed here";
+        result =
+            run({item("delete", CleanAction::remove({mountPoint})), item("trash", CleanAction::trash({mountPoint}))});
+    }
 
-    const std::string changed = mountPoint.native() + " changed since the scan and was left alone.";
+    const std::string changed = changedSinceScan(mountPoint);
     EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title delete", changed}, {"Title trash", changed}}));
     EXPECT_TRUE(fs::exists(shown / "a"));
     EXPECT_TRUE(fs::exists(shown / "sub/b"));
@@ -97,11 +100,9 @@ TEST_F(CleanerTest, ALocationHoldingAnExcludedFolderFailsNamingItAndKeepsEveryth
     const std::string projectKeep = (home / "Projects/app/keep").native();
     const std::string tail = " is excluded from cleaning, so the folder that holds it was left alone.";
     // A link is never taken (no scan offers one), whatever it leads to.
-    EXPECT_EQ(result.failures,
-              (std::vector<Pair>{{"Title cache", cacheKeep + tail},
-                                 {"Title projects", projectKeep + tail},
-                                 {"Title via-link",
-                                  (home / "linked-cache").native() + " changed since the scan and was left alone."}}));
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title cache", cacheKeep + tail},
+                                                  {"Title projects", projectKeep + tail},
+                                                  {"Title via-link", changedSinceScan(home / "linked-cache")}}));
     EXPECT_EQ(result.cleaned, (std::vector<std::string>{"inside", "prefix"}));
     EXPECT_TRUE(fs::is_symlink(home / "linked-cache"));
     EXPECT_TRUE(fs::exists(home / ".cache/keep/model.bin"));

@@ -66,12 +66,6 @@ void overwriteByte(const fs::path &file, off_t offset, char byte)
     ::close(fd);
 }
 
-void pauseBetweenCreations()
-{
-    // Birth times have nanoseconds, but keep creations clearly apart.
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-}
-
 } // namespace
 
 TEST(DuplicateScan, SizeFloorIsOneMillionBytes)

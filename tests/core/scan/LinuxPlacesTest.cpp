@@ -31,21 +31,6 @@ Scanner::SystemJunkPlaces nothingInstalled()
     return {ApplicationIndex(std::vector<fs::path>{}), {}};
 }
 
-const CleanupItem *withId(const std::vector<CleanupItem> &items, const std::string &id)
-{
-    const auto found = std::find_if(items.begin(), items.end(), [&](const CleanupItem &i) { return i.id == id; });
-    return found == items.end() ? nullptr : &*found;
-}
-
-// The application caches and the developer caches: every place offered as a cache.
-std::vector<CleanupItem> cachesOffered()
-{
-    std::vector<CleanupItem> items = Scanner::scanCaches();
-    Scanner::SystemJunk::addApplicationCaches(ApplicationIndex(std::vector<fs::path>{}), items);
-    Scanner::SystemJunk::addSystemFolders(Scanner::ClaimedPlaces::through(Scanner::Claimant::systemJunk), items);
-    return items;
-}
-
 } // namespace
 
 TEST_F(LinuxPlacesTest, ADeveloperHomeIsFoundOnceEachInItsCategory)
@@ -128,14 +113,14 @@ TEST_F(LinuxPlacesTest, ADeveloperHomeIsFoundOnceEachInItsCategory)
          allocatedBytes(thumbnails)},
     };
     for (const Expected &e : expected) {
-        const CleanupItem *item = withId(e.found, e.id);
+        const CleanupItem *item = itemWithId(e.found, e.id);
         ASSERT_TRUE(item) << e.id;
         EXPECT_EQ(item->title, e.title);
         EXPECT_EQ(item->path, e.path) << e.id;
         EXPECT_EQ(item->action, CleanAction::remove(e.locations)) << e.id;
         EXPECT_EQ(item->size, e.size) << e.id;
     }
-    EXPECT_EQ(withId(junk, "appcache:other")->explanation, "3 smaller app caches. Rebuilt as needed.");
+    EXPECT_EQ(itemWithId(junk, "appcache:other")->explanation, "3 smaller app caches. Rebuilt as needed.");
 
     // No place is offered by two items, and none lies inside another item's place.
     std::vector<fs::path> offered;

@@ -33,21 +33,6 @@ namespace offering {
 
 class OfferedPlacesTest : public PlacesTest {};
 
-// The developer caches, the application caches and the system folders (thumbnails).
-std::vector<CleanupItem> cachesOffered()
-{
-    std::vector<CleanupItem> items = Scanner::scanCaches();
-    Scanner::SystemJunk::addApplicationCaches(ApplicationIndex(std::vector<fs::path>{}), items);
-    Scanner::SystemJunk::addSystemFolders(Scanner::ClaimedPlaces::through(Scanner::Claimant::systemJunk), items);
-    return items;
-}
-
-const CleanupItem *itemWithId(const std::vector<CleanupItem> &items, const std::string &id)
-{
-    const auto found = std::find_if(items.begin(), items.end(), [&](const CleanupItem &i) { return i.id == id; });
-    return found == items.end() ? nullptr : &*found;
-}
-
 // Every location the application-cache items offer, sorted.
 std::vector<fs::path> appCacheLocations(const std::vector<CleanupItem> &items)
 {
@@ -346,7 +331,7 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
             home.writeFile(file, 25'000'000, fill++);
         for (const char *file : c.copies) {
             home.writeFile(file, 1'500'000, '=');
-            std::this_thread::sleep_for(std::chrono::milliseconds(15)); // creation times clearly apart
+            pauseBetweenCreations();
         }
         std::vector<fs::path> kept;
         for (const char *file : c.kept)

@@ -7,6 +7,7 @@
 #include "core/scan/Size.h"
 #include "core/scan/SystemJunkScan.h"
 #include "support/FixtureHome.h"
+#include "support/ItemIds.h"
 #include "support/PlacesTest.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,8 @@ TEST_F(SeveralLocationsTest, AFileLinkedIntoTwoLocationsOfAnItemCountsOnce)
         FixtureHome home;
         c.make(home);
         const std::vector<CleanupItem> items = everyFind();
-        const auto item = std::find_if(items.begin(), items.end(), [&c](const CleanupItem &i) { return i.id == c.id; });
-        ASSERT_NE(item, items.end()) << c.name;
+        const CleanupItem *item = itemWithId(items, c.id);
+        ASSERT_NE(item, nullptr) << c.name;
         EXPECT_EQ(item->size, Scanner::size(home / c.holder)) << c.name;
     }
 }

@@ -31,15 +31,6 @@ ApplicationIndex noApplications()
     return ApplicationIndex(std::vector<fs::path>{});
 }
 
-// A private per-user temporary folder beside the fixture home.
-fs::path privateTemporaryFolder(const FixtureHome &home)
-{
-    const fs::path folder = home.root() / "tmp-private";
-    fs::create_directories(folder);
-    chmod(folder.c_str(), 0700);
-    return folder;
-}
-
 fs::path executable(const fs::path &location)
 {
     writeFileAt(location, 10);
@@ -88,7 +79,7 @@ TEST(SystemJunkScan, FindsEveryKindInItsFixedOrder)
     home.mkdir("Library/Application Support/MobileSync/Backup/00008030-B");
 
     // Old temporary files in a private temporary folder.
-    const fs::path tmp = privateTemporaryFolder(home);
+    const fs::path tmp = home.privateFolderBeside("tmp-private");
     writeFileAt(tmp / "old-big", blocks(1'221));
     writeFileAt(tmp / "old-empty", 0);
     writeFileAt(tmp / "fresh-big", blocks(3'000));
@@ -210,7 +201,7 @@ TEST(SystemJunkScan, SmallCachePoolUnderItsThresholdIsNotOffered)
 TEST(SystemJunkScan, TemporaryFilesNeedAPrivateFolderTheUserOwns)
 {
     FixtureHome home;
-    const fs::path tmp = privateTemporaryFolder(home);
+    const fs::path tmp = home.privateFolderBeside("tmp-private");
     writeFileAt(tmp / "old", blocks(1'300));
     ageBy(tmp / "old", 10);
     {
@@ -236,7 +227,7 @@ TEST(SystemJunkScan, TemporaryFilesNeedAPrivateFolderTheUserOwns)
 TEST(SystemJunkScan, TemporaryEntryAgeAndOwnership)
 {
     FixtureHome home;
-    const fs::path tmp = privateTemporaryFolder(home);
+    const fs::path tmp = home.privateFolderBeside("tmp-private");
     const Date now = std::chrono::system_clock::now();
     writeFileAt(tmp / "exactly-three-days", blocks(1'300));
     setTimes(tmp / "exactly-three-days", now - std::chrono::seconds(259'200), now - std::chrono::seconds(259'200));
@@ -410,7 +401,7 @@ TEST(SystemJunkScan, TrashEntriesAreOfferedOnlyWhereACleanTakesThemWhole)
 TEST(SystemJunkScan, OldTemporaryEntriesAreOfferedOnlyWhereACleanTakesThemWhole)
 {
     FixtureHome home;
-    const fs::path tmp = privateTemporaryFolder(home);
+    const fs::path tmp = home.privateFolderBeside("tmp-private");
     writeFileAt(tmp / "old-big", blocks(1'300));
     writeFileAt(tmp / "old-folder/part", blocks(10));
     fs::create_symlink(tmp / "old-big", tmp / "old-link");
@@ -428,8 +419,11 @@ TEST(SystemJunkScan, OldTemporaryEntriesAreOfferedOnlyWhereACleanTakesThemWhole)
     std::vector<CleanupItem> items;
     Scanner::SystemJunk::addOldTemporaryFiles(tmp, std::chrono::system_clock::now(), items);
     ASSERT_EQ(items.size(), 1u);
+    const bool mounted = ramdisk.mounted() && bound.mounted() && inner.mounted();
+    if (!mounted && (ramdisk.mounted() || bound.mounted() || inner.mounted()))
+        GTEST_SKIP() << "only some of the mounts could be made";
     std::vector<fs::path> expected{tmp / "old-big", tmp / "old-folder"};
-    if (!ramdisk.mounted())
+    if (!mounted)
         expected = {tmp / "bound", tmp / "holder", tmp / "old-big", tmp / "old-folder", tmp / "ramdisk"};
     EXPECT_EQ(items[0].action, CleanAction::remove(expected));
 }

@@ -29,6 +29,7 @@ public:
 
     explicit PopupStage(Shown shown, bool cut = false)
         : cut_(cut)
+        , translucentBefore_(Translucency::available())
     {
         if (cut_)
             Translucency::setOverride(false);
@@ -75,7 +76,7 @@ public:
     {
         QToolTip::hideText();
         if (cut_)
-            Translucency::setOverride(true);
+            Translucency::setOverride(translucentBefore_);
     }
 
 protected:
@@ -99,6 +100,7 @@ protected:
 
 private:
     bool cut_;
+    bool translucentBefore_;
     LargeFileRow *row_ = nullptr;
     QMenu *menu_ = nullptr;
 };

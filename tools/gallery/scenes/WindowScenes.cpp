@@ -164,27 +164,33 @@ GALLERY_SCENE(window_confirm, 1180, 760)
     return scene;
 }
 
+namespace {
+
+// The developer caches page with the focus brought by the keyboard to the widget named `name`.
+WindowScene *keyboardFocused(GalleryEnv &env, const QString &name)
+{
+    auto *scene = new WindowScene(env, Category::caches);
+    scene->focusFromKeyboard(name);
+    return scene;
+}
+
+} // namespace
+
 // Focus rings, as Tab shows them: the sidebar's on the shown page's row, the category list's
 // around its rows, the select-all button's around its text.
 GALLERY_SCENE(window_focus_sidebar, 1180, 760)
 {
-    auto *scene = new WindowScene(env, Category::caches);
-    scene->focusFromKeyboard(QStringLiteral("sidebar"));
-    return scene;
+    return keyboardFocused(env, QStringLiteral("sidebar"));
 }
 
 GALLERY_SCENE(window_focus_list, 1180, 760)
 {
-    auto *scene = new WindowScene(env, Category::caches);
-    scene->focusFromKeyboard(QStringLiteral("category.list"));
-    return scene;
+    return keyboardFocused(env, QStringLiteral("category.list"));
 }
 
 GALLERY_SCENE(window_focus_select_all, 1180, 760)
 {
-    auto *scene = new WindowScene(env, Category::caches);
-    scene->focusFromKeyboard(QStringLiteral("selectionBar.selectAll"));
-    return scene;
+    return keyboardFocused(env, QStringLiteral("selectionBar.selectAll"));
 }
 
 // The File menu open from the menu bar.

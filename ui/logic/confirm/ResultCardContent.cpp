@@ -36,7 +36,11 @@ ResultCardContent ResultCardContent::of(const CleanResult &result, bool showHead
         content.apfsNote = QStringLiteral("The system can take a minute to report freed space, and files shared "
                                           "between apps (APFS clones) only free space once every copy is gone.");
     for (const auto &[title, message] : result.failures)
-        content.failureLines.push_back(QString::fromStdString(title) + QStringLiteral(": ") +
-                                       QString::fromStdString(message));
+        content.failureLines.push_back(failureLine(title, message));
     return content;
+}
+
+QString ResultCardContent::failureLine(const std::string &title, const std::string &message)
+{
+    return QString::fromStdString(title) + QStringLiteral(": ") + QString::fromStdString(message);
 }

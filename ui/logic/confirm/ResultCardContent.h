@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The rows of the result card for one clean result; a row is absent when its condition fails.
@@ -23,6 +24,8 @@ struct ResultCardContent {
     bool isEmpty() const { return !headline && !trashLine && !icloudLine && !apfsNote && failureLines.empty(); }
 
     static ResultCardContent of(const CleanResult &result, bool showHeadline);
+    // One failure's line: "<title>: <message>" (also a Space Map entry that could not be moved).
+    static QString failureLine(const std::string &title, const std::string &message);
 
     // The gain the disk reports, never below 0.
     static std::int64_t measuredFreed(const CleanResult &result);

@@ -12,8 +12,3 @@ QString TrashAlert::message(const MapNode &node)
     const QString size = node.size ? QString::fromStdString(formatBytes(*node.size)) : QString();
     return size + QStringLiteral(" · You can restore it from the Trash, or empty the Trash to free the space.");
 }
-
-QString TrashAlert::failureLine(const std::string &name, const std::string &message)
-{
-    return QString::fromStdString(name) + QStringLiteral(": ") + QString::fromStdString(message);
-}
