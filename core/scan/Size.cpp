@@ -57,11 +57,26 @@ struct SizeSink {
     std::int64_t entry(const Folder &, std::string_view, const struct statx &st,
                        const std::atomic<std::int64_t> *counter)
     {
-        const std::int64_t bytes = allocated(st);
         // The one counter of the walk stands for its tree.
-        return isLinkedElsewhere(st, bytes) && !firstSight(st, counter) ? 0 : bytes;
+        bool firstOfLinked = false;
+        return count(st, counter, firstOfLinked);
     }
     std::atomic<std::int64_t> *counterForEntry(std::string_view) { return nullptr; }
+
+    // What the entry `st` adds to the tree `tree` stands for: its blocks, or nothing for a file
+    // of several links that the tree counted already. `firstOfLinked` tells a file of several
+    // links that it counts now for the first time.
+    std::int64_t count(const struct statx &st, const void *tree, bool &firstOfLinked)
+    {
+        firstOfLinked = false;
+        const std::int64_t bytes = allocated(st);
+        if (!isLinkedElsewhere(st, bytes))
+            return bytes;
+        if (!firstSight(st, tree))
+            return 0;
+        firstOfLinked = true;
+        return bytes;
+    }
 
     // A name of a file that may have been counted under another name already.
     static bool isLinkedElsewhere(const struct statx &st, std::int64_t bytes)
@@ -97,15 +112,12 @@ struct BreakdownSink : SizeSink {
     std::int64_t entry(const Folder &, std::string_view, const struct statx &st,
                        const std::atomic<std::int64_t> *counter)
     {
-        const std::int64_t bytes = allocated(st);
-        if (!isLinkedElsewhere(st, bytes))
-            return bytes;
-        if (!firstSight(st, counter))
-            return 0;
+        bool firstOfLinked = false;
+        const std::int64_t bytes = count(st, counter, firstOfLinked);
         // New to this entry's subtotal; the whole folder (tag nullptr, no counter's address) may
         // have it from another entry. Every entry that holds the file asks once, so exactly one
         // of them is the first, whatever order the threads take.
-        if (!firstSight(st, nullptr))
+        if (firstOfLinked && !firstSight(st, nullptr))
             repeated.fetch_add(bytes, std::memory_order_relaxed);
         return bytes;
     }
@@ -118,12 +130,10 @@ struct MeasureSink : SizeSink {
     std::int64_t entry(const Folder &, std::string_view, const struct statx &st,
                        const std::atomic<std::int64_t> *counter)
     {
-        const std::int64_t bytes = allocated(st);
-        if (!isLinkedElsewhere(st, bytes))
-            return bytes;
-        if (!firstSight(st, counter))
-            return 0;
-        linked.local().push_back({makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, bytes});
+        bool firstOfLinked = false;
+        const std::int64_t bytes = count(st, counter, firstOfLinked);
+        if (firstOfLinked)
+            linked.local().push_back({makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, bytes});
         return bytes;
     }
 };
