@@ -166,7 +166,7 @@ void AppModel::moveMapEntryToTrash(const fs::path &location)
             std::error_code error;
             if (Trash::moveToTrash(location, error) || error == std::errc::no_such_file_or_directory)
                 return std::nullopt;
-            return Cleaner::locationFailure(error, location).description();
+            return Cleaner::unscannedLocationFailure(error, location).description();
         },
         [this, name = location.filename().native()](std::optional<std::string> message) {
             setMapTrashFailure(message ? std::optional<MapTrashFailure>(MapTrashFailure{name, std::move(*message)})

@@ -13,12 +13,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+enum WayErrors { notPlainError = 1, mountPointError, holdsMountError };
+
 class HomeWayErrors : public std::error_category {
 public:
     const char *name() const noexcept override { return "home way"; }
-    std::string message(int) const override
+    std::string message(int value) const override
     {
-        return "The location is reached through a symbolic link, is one, or lies on another file system.";
+        switch (value) {
+        case mountPointError:
+            return "The location is a mount point.";
+        case holdsMountError:
+            return "Something is mounted inside the location.";
+        default:
+            return "The location is reached through a symbolic link, is one, or lies on another file system.";
+        }
     }
 };
 
@@ -40,12 +49,28 @@ std::optional<fs::path> below(const fs::path &root, const fs::path &location)
 
 std::error_code HomeWay::notPlain()
 {
-    return {1, homeWayErrors()};
+    return {notPlainError, homeWayErrors()};
+}
+
+std::error_code HomeWay::mountPoint()
+{
+    return {mountPointError, homeWayErrors()};
+}
+
+std::error_code HomeWay::holdsMount()
+{
+    return {holdsMountError, homeWayErrors()};
+}
+
+bool HomeWay::breaksRule(const std::error_code &error)
+{
+    return error && error.category() == homeWayErrors();
 }
 
 std::error_code HomeWay::wayError(std::error_code error)
 {
-    if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link)
+    if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link ||
+        error == std::errc::device_or_resource_busy)
         return notPlain();
     return error;
 }
@@ -82,13 +107,15 @@ std::error_code HomeWay::checkEntry(int folder, const std::string &name, std::st
     if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &entry) != 0)
         return lastSystemError();
     // A link is removed as a link: what it leads to is never what the clean takes.
-    if (S_ISLNK(entry.stx_mode) || MountPoint::isMountPoint(folder, name, mountInfo))
+    if (S_ISLNK(entry.stx_mode))
         return notPlain();
+    if (MountPoint::isMountPoint(folder, name, mountInfo))
+        return mountPoint();
     if (wholeTree && S_ISDIR(entry.stx_mode)) {
         // The way has no links, so the kernel's path of the folder is how the mount table names it.
         const std::string parent = MountPoint::pathOf(folder);
         if (!parent.empty() && MountPoint::listedBelow(mountInfo, parent == "/" ? "/" + name : parent + "/" + name))
-            return notPlain();
+            return holdsMount();
     }
     return {};
 }

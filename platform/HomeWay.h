@@ -17,28 +17,40 @@
 // or a mount put in place since fails, and nothing is touched.
 namespace HomeWay {
 
-// The error for a location that breaks the rule: a link or a mount point on the way or at the
-// location itself, a folder on another file system, or something mounted below a folder taken
-// whole.
+// The error for a location that breaks the rule: a link or a mount point on the way, a link at
+// the location itself, or a folder on another file system.
 std::error_code notPlain();
 
+// The rule broken by the location itself: it is a mount point, or a folder taken whole with
+// something mounted below it. The cleaner reads them as notPlain() (see breaksRule); they say
+// which it is for a move that no scan offered.
+std::error_code mountPoint();
+std::error_code holdsMount();
+
+// True for notPlain(), mountPoint() and holdsMount(): the location breaks the rule.
+bool breaksRule(const std::error_code &error);
+
 // An error met opening or re-checking the way to a location through descriptors (OpenBeneath,
-// PlacedEntry): a link or another file system on the way (ELOOP, EXDEV) becomes notPlain(), the
-// rule the location was reached by broken; any other error stays as it is.
+// PlacedEntry), or met removing or moving the location: a link or another file system on the way
+// (ELOOP, EXDEV), a mount met inside a tree being removed (EXDEV) or in the location's place
+// (EBUSY) becomes notPlain(), the rule the location was reached by broken; any other error stays
+// as it is.
 std::error_code wayError(std::error_code error);
 
 // Opens the folder that holds `location` from the root down, the way a clean does, and checks
 // the entry there. `location` must lie strictly below `root`, written below `root` as given (the
 // home folder as $HOME gives it, $TMPDIR) or below its resolved form; the way is opened from the
 // resolved root. With `wholeTree`, nothing may be mounted below the entry. Gives the entry, or
-// none with `error`: notPlain() where the rule is broken (a location not below the root
-// included), ENOENT or ENOTDIR where nothing is there, else the system's error.
+// none with `error`: notPlain(), mountPoint() or holdsMount() where the rule is broken (a
+// location not below the root included), ENOENT or ENOTDIR where nothing is there, else the
+// system's error.
 std::optional<PlacedEntry> open(const std::filesystem::path &root, const std::filesystem::path &location,
                                 std::string_view mountInfo, std::error_code &error, bool wholeTree = true);
 
 // The rule for the entry `name` of a folder that is already open (reached by the rule): not a
 // link, not a mount point, a folder on the open folder's file system, and with `wholeTree`
-// nothing mounted below it. ENOENT when nothing is there, notPlain() when the rule is broken.
+// nothing mounted below it. ENOENT when nothing is there, notPlain(), mountPoint() or
+// holdsMount() when the rule is broken.
 std::error_code checkEntry(int folder, const std::string &name, std::string_view mountInfo, bool wholeTree = true);
 
 // True when `open` would give the entry.

@@ -2,6 +2,7 @@
 
 #include "platform/MountPoint.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -9,12 +10,26 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+std::atomic<bool> openat2Wanted{true};
+
+// A link opened with O_DIRECTORY | O_NOFOLLOW reads as "not a folder" (ENOTDIR); say what it is,
+// ELOOP, as openat2 does, so that a folder swapped for a link is never taken for nothing there.
+std::error_code openError(int folder, const char *name)
+{
+    std::error_code error = lastSystemError();
+    struct stat st {};
+    if (error.value() == ENOTDIR && ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+        error = {ELOOP, std::generic_category()};
+    return error;
+}
 
 int openWithRules(int root, const char *relative)
 {
@@ -24,26 +39,34 @@ int openWithRules(int root, const char *relative)
     return static_cast<int>(::syscall(SYS_openat2, root, relative, &how, sizeof how));
 }
 
-// The same rules one component at a time, for kernels or sandboxes that lack openat2.
+// The same rules one component at a time, for kernels or sandboxes that lack openat2. A ".."
+// goes back to the folder opened before, never above the root.
 int openStepwise(int root, const fs::path &relative)
 {
     struct stat rootStatus {};
     if (::fstat(root, &rootStatus) != 0)
         return -1;
-    FileDescriptor current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
-    if (!current.valid())
+    std::vector<FileDescriptor> way;
+    way.emplace_back(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    if (!way.back().valid())
         return -1;
     for (const fs::path &component : relative) {
         const std::string &name = component.native();
         if (name.empty() || name == ".")
             continue;
+        if (name == ".." && way.size() > 1) {
+            way.pop_back();
+            continue;
+        }
         if (name == ".." || name == "/") {
             errno = EXDEV;
             return -1;
         }
-        FileDescriptor next(::openat(current.get(), name.c_str(), folderFlags | O_NOFOLLOW));
-        if (!next.valid())
+        FileDescriptor next(::openat(way.back().get(), name.c_str(), folderFlags | O_NOFOLLOW));
+        if (!next.valid()) {
+            errno = openError(way.back().get(), name.c_str()).value();
             return -1;
+        }
         struct stat st {};
         if (::fstat(next.get(), &st) != 0)
             return -1;
@@ -51,10 +74,9 @@ int openStepwise(int root, const fs::path &relative)
             errno = EXDEV;
             return -1;
         }
-        current = std::move(next);
+        way.push_back(std::move(next));
     }
-    const int fd = ::fcntl(current.get(), F_DUPFD_CLOEXEC, 0);
-    return fd;
+    return ::fcntl(way.back().get(), F_DUPFD_CLOEXEC, 0);
 }
 
 } // namespace
@@ -63,13 +85,8 @@ FileDescriptor OpenBeneath::root(const fs::path &resolvedRoot, std::error_code &
 {
     error.clear();
     FileDescriptor fd(::open(resolvedRoot.c_str(), folderFlags | O_NOFOLLOW));
-    if (!fd.valid()) {
-        error = lastSystemError();
-        // A link there reads as "not a folder"; say what it is, as the way below does.
-        struct stat st {};
-        if (error.value() == ENOTDIR && ::lstat(resolvedRoot.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            error = {ELOOP, std::generic_category()};
-    }
+    if (!fd.valid())
+        error = openError(AT_FDCWD, resolvedRoot.c_str());
     return fd;
 }
 
@@ -77,10 +94,16 @@ FileDescriptor OpenBeneath::folder(int root, const fs::path &relative, std::erro
 {
     error.clear();
     const std::string text = relative.empty() ? std::string(".") : relative.native();
-    int fd = openWithRules(root, text.c_str());
-    if (fd < 0 && (errno == ENOSYS || errno == EPERM))
+    const bool viaOpenat2 = openat2Wanted;
+    int fd = viaOpenat2 ? openWithRules(root, text.c_str()) : -1;
+    if (!viaOpenat2 || (fd < 0 && (errno == ENOSYS || errno == EPERM)))
         fd = openStepwise(root, relative);
     if (fd < 0)
         error = lastSystemError();
     return FileDescriptor(fd);
+}
+
+bool OpenBeneath::useOpenat2(bool use)
+{
+    return openat2Wanted.exchange(use);
 }

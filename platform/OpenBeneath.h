@@ -20,4 +20,9 @@ FileDescriptor root(const std::filesystem::path &resolvedRoot, std::error_code &
 // (ELOOP) or a mount point on the way (EXDEV) fails.
 FileDescriptor folder(int root, const std::filesystem::path &relative, std::error_code &error);
 
+// Whether `folder` asks the kernel's openat2 first (the default) or goes down one component at a
+// time from the start, as it does where openat2 is refused (ENOSYS, or EPERM under some container
+// profiles). Tests turn it off to take that way where openat2 works. Gives the previous setting.
+bool useOpenat2(bool use);
+
 } // namespace OpenBeneath

@@ -18,9 +18,9 @@ namespace Trash {
 // (inside `TrashLocation::filesFolder()`), or none with `error` set. The item is never copied: a
 // location on another file system fails with the system's EXDEV error, a mount point with EBUSY.
 // A location inside the home folder is reached as a clean reaches it (HomeWay): one that is a
-// link or a mount point, is reached through a link or on another file system, or holds a mount,
-// fails with `HomeWay::notPlain()`. A Trash reached through a link fails with
-// `TrashFolders::throughLink()`, one on another file system with `TrashFolders::misplaced()`,
+// link, or is reached through a link or on another file system, fails with `HomeWay::notPlain()`,
+// a mount point with `HomeWay::mountPoint()` and a folder holding one with `HomeWay::holdsMount()`. A Trash reached
+// through a link fails with `TrashFolders::throughLink()`, one on another file system with `TrashFolders::misplaced()`,
 // and where there is no Trash (see TrashLocation) the move fails with
 // `TrashFolders::unavailable()`; nothing moves.
 std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &location, std::error_code &error);

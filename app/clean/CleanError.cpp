@@ -26,6 +26,12 @@ std::string Cleaner::CleanError::description() const
         return "There is no Trash: " + payload_ + " is reached through a symbolic link, so nothing was moved.";
     case Kind::changed:
         return payload_ + " changed since the scan and was left alone.";
+    case Kind::mountPoint:
+        return payload_ + " is a mount point and was left alone.";
+    case Kind::holdsMount:
+        return payload_ + " holds a mount point and was left alone.";
+    case Kind::failedAt:
+        return payload_ + ": " + detail_;
     }
     return {};
 }

@@ -18,6 +18,9 @@ public:
         noTrash,           // $XDG_DATA_HOME names no folder of the home, so there is no Trash
         trashThroughLink,  // the Trash is reached through a link, so there is no Trash
         changed,           // the location is no longer what the scan offered (a link or a mount now)
+        mountPoint,        // a location moved without a scan (the Space Map) that is a mount point
+        holdsMount,        // a location moved without a scan that has something mounted inside it
+        failedAt,          // one location of several failed with the system's error (`detail`)
     };
 
     static CleanError protectedPath(std::string path) { return {Kind::protected_, std::move(path)}; }
@@ -30,23 +33,33 @@ public:
     static CleanError noTrash() { return {Kind::noTrash, {}}; }
     static CleanError trashThroughLink(std::string trash) { return {Kind::trashThroughLink, std::move(trash)}; }
     static CleanError changed(std::string path) { return {Kind::changed, std::move(path)}; }
+    static CleanError mountPoint(std::string path) { return {Kind::mountPoint, std::move(path)}; }
+    static CleanError holdsMount(std::string path) { return {Kind::holdsMount, std::move(path)}; }
+    static CleanError failedAt(std::string path, std::string systemMessage)
+    {
+        return {Kind::failedAt, std::move(path), std::move(systemMessage)};
+    }
 
     Kind kind() const { return kind_; }
     // The path or command the error names; empty for `adminCancelled` and `noTrash`.
     const std::string &payload() const { return payload_; }
+    // The system's description of the error, for `failedAt`; empty otherwise.
+    const std::string &detail() const { return detail_; }
     std::string description() const;
 
     bool operator==(const CleanError &) const = default;
 
 private:
-    CleanError(Kind kind, std::string payload)
+    CleanError(Kind kind, std::string payload, std::string detail = {})
         : kind_(kind)
         , payload_(std::move(payload))
+        , detail_(std::move(detail))
     {
     }
 
     Kind kind_;
     std::string payload_;
+    std::string detail_;
 };
 
 } // namespace Cleaner

@@ -12,7 +12,17 @@ Cleaner::CleanFailure Cleaner::locationFailure(const std::error_code &error, con
         return CleanError::noTrash();
     if (error == TrashFolders::throughLink())
         return CleanError::trashThroughLink(TrashLocation::named().value_or("").native());
-    if (error == HomeWay::notPlain())
+    if (HomeWay::breaksRule(error))
         return CleanError::changed(location.native());
     return error ? error : std::make_error_code(std::errc::io_error);
+}
+
+Cleaner::CleanFailure Cleaner::unscannedLocationFailure(const std::error_code &error,
+                                                        const std::filesystem::path &location)
+{
+    if (error == HomeWay::mountPoint())
+        return CleanError::mountPoint(location.native());
+    if (error == HomeWay::holdsMount())
+        return CleanError::holdsMount(location.native());
+    return locationFailure(error, location);
 }

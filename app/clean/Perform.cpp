@@ -45,19 +45,28 @@ std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner
     if (toTrash) {
         const auto trashed =
             Trash::moveToTrash(*entry, given, error, [&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); });
-        if (!trashed)
-            return Cleaner::locationFailure(error, given);
-        into.trashed.push_back(*trashed);
-        return std::nullopt;
+        if (trashed)
+            into.trashed.push_back(*trashed);
+    } else {
+        checkpoint(Cleaner::Checkpoint::beforeRemoval);
+        error = entry->stillInPlace();
+        if (!error)
+            error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
     }
-    checkpoint(Cleaner::Checkpoint::beforeRemoval);
-    // A link or a mount put on the way since breaks the rule it was reached by.
-    if ((error = HomeWay::wayError(entry->stillInPlace())))
-        return Cleaner::locationFailure(error, given);
-    error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
+    // A link or a mount put on the way since the check, or a mount met in the location's place
+    // or inside it while it was taken, breaks the rule it was reached by.
     if (error)
-        return error;
+        return Cleaner::locationFailure(HomeWay::wayError(error), given);
     return std::nullopt;
+}
+
+// A failure of one location among several that the action goes on past: the system's error
+// alone would not say which of them failed.
+Cleaner::CleanFailure named(Cleaner::CleanFailure failure, const fs::path &location)
+{
+    if (const std::error_code *error = failure.systemError())
+        return Cleaner::CleanError::failedAt(Cleaner::standardised(location).native(), error->message());
+    return failure;
 }
 
 // Each location through the guard, then removed for good or moved to the Trash as given. The
@@ -89,7 +98,7 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
         if (verdict.place != Place::temporary)
             return failure;
         if (!first)
-            first = std::move(failure);
+            first = named(std::move(*failure), location);
     }
     return first;
 }

@@ -681,6 +681,43 @@ TEST(AppModelMap, AMoveToTheTrashThatFailsSaysWhy)
     EXPECT_FALSE(model.mapTrashFailure());
 }
 
+// The Space Map's move follows no scan: a mount point, or a folder with something mounted inside,
+// is said to be what it is, and neither it nor what the mount shows moves.
+TEST(AppModelMap, AMoveToTheTrashOfAMountPointOrOfAFolderHoldingOneSaysSo)
+{
+    MapFixture fixture;
+    const ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    AppModel model;
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
+    const fs::path disk = fixture.home.mkdir("Disk");
+    const fs::path holder = fixture.home.mkdir("Holder/inner");
+    const TemporaryMount diskMount(disk);
+    if (!diskMount.mounted())
+        GTEST_SKIP() << "mounting is refused here";
+    const TemporaryMount innerMount(holder);
+    ASSERT_TRUE(innerMount.mounted());
+    writeFileAt(disk / "on-the-disk", 10);
+    writeFileAt(holder / "in-the-mount", 10);
+
+    using Failure = AppModel::MapTrashFailure;
+    const std::pair<fs::path, Failure> cases[] = {
+        {disk, Failure{"Disk", disk.native() + " is a mount point and was left alone."}},
+        {holder.parent_path(), Failure{"Holder", holder.parent_path().native() + " holds a mount point and was left "
+                                                                                 "alone."}},
+    };
+    for (const auto &[location, failure] : cases) {
+        SCOPED_TRACE(location.native());
+        QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
+        model.moveMapEntryToTrash(location);
+        ASSERT_TRUE(LoopWait::until([&] { return dropped.count() > 0; }));
+        EXPECT_EQ(model.mapTrashFailure(), failure);
+    }
+    EXPECT_TRUE(fs::exists(disk / "on-the-disk"));
+    EXPECT_TRUE(fs::exists(holder / "in-the-mount"));
+    EXPECT_FALSE(fs::exists(fixture.home / ".local/share/Trash/files/Disk"));
+    EXPECT_FALSE(fs::exists(fixture.home / ".local/share/Trash/files/Holder"));
+}
+
 // A home reached through a link (HOME=/link/to/home) is the home: "Your Home" is measured where
 // the link leads, not as the link (which measures 0, leaving its bytes to the system's share),
 // and its own listing from the same walk keeps the path it is shown by.

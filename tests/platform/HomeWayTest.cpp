@@ -3,6 +3,7 @@
 #include "support/FixtureHome.h"
 #include "support/TemporaryMount.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -66,6 +67,40 @@ TEST(HomeWay, TakesNothingOnAnotherFileSystem)
     EXPECT_TRUE(HomeWay::reaches(home / "cache", mountInfo));
     EXPECT_TRUE(HomeWay::reaches(home / "cache/holder", mountInfo));
     EXPECT_FALSE(HomeWay::reaches(home / "cache/tmp", mountInfo));
+
+    // Each says how it breaks the rule: a mount point, a folder holding one, a way through one.
+    const std::pair<const char *, std::error_code> errors[] = {
+        {"cache/tmp", HomeWay::mountPoint()},    {"cache/bound", HomeWay::mountPoint()},
+        {"cache/holder", HomeWay::holdsMount()}, {"cache", HomeWay::holdsMount()},
+        {"cache/tmp/sub", HomeWay::notPlain()},
+    };
+    for (const auto &[relative, expected] : errors) {
+        std::error_code error;
+        EXPECT_FALSE(HomeWay::open(home.path(), home / relative, mountInfo, error));
+        EXPECT_EQ(error, expected) << relative << ": " << error.message();
+        EXPECT_TRUE(HomeWay::breaksRule(error)) << relative;
+    }
+}
+
+// What a clean meets on the way to a location or while it takes it: a link or another file system
+// on the way, a mount inside the tree it removes (EXDEV) or in the location's place (EBUSY) breaks
+// the rule the location was offered by; any other error is the system's own.
+TEST(HomeWay, ErrorsOfTheWayAndOfTheRemovalThatBreakTheRule)
+{
+    const std::pair<std::error_code, std::error_code> cases[] = {
+        {{ELOOP, std::generic_category()}, HomeWay::notPlain()},
+        {{EXDEV, std::generic_category()}, HomeWay::notPlain()},
+        {{EBUSY, std::generic_category()}, HomeWay::notPlain()},
+        {{EACCES, std::generic_category()}, {EACCES, std::generic_category()}},
+        {{ENOENT, std::generic_category()}, {ENOENT, std::generic_category()}},
+        {{ENOTDIR, std::generic_category()}, {ENOTDIR, std::generic_category()}},
+        {HomeWay::mountPoint(), HomeWay::mountPoint()},
+        {{}, {}},
+    };
+    for (const auto &[met, expected] : cases)
+        EXPECT_EQ(HomeWay::wayError(met), expected) << met.message();
+    EXPECT_FALSE(HomeWay::breaksRule({}));
+    EXPECT_FALSE(HomeWay::breaksRule({EBUSY, std::generic_category()}));
 }
 
 // The private temporary folder is a root of its own: its entries are taken by the same rule,

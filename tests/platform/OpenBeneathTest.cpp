@@ -2,6 +2,7 @@
 #include "platform/MountPoint.h"
 #include "platform/PlacedEntry.h"
 #include "support/FixtureHome.h"
+#include "support/OpenWay.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,7 +11,15 @@
 
 namespace fs = std::filesystem;
 
-TEST(OpenBeneath, OpensOnlyRealFoldersBelowTheRootOnItsFileSystem)
+// The way down, with openat2 and step by step as where it is refused: both give the same answers.
+class OpenBeneathWay : public ::testing::TestWithParam<bool> {
+protected:
+    OpenWay way{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, OpenBeneathWay, ::testing::Bool(), OpenWay::name);
+
+TEST_P(OpenBeneathWay, OpensOnlyRealFoldersBelowTheRootOnItsFileSystem)
 {
     FixtureHome home;
     home.mkdir("a/b/c");
@@ -36,7 +45,7 @@ TEST(OpenBeneath, OpensOnlyRealFoldersBelowTheRootOnItsFileSystem)
     EXPECT_EQ(error.value(), ELOOP);
 }
 
-TEST(OpenBeneath, NeverCrossesAMountPoint)
+TEST_P(OpenBeneathWay, NeverCrossesAMountPoint)
 {
     FixtureHome home;
     const fs::path shown = home.root() / "elsewhere";
@@ -70,7 +79,7 @@ TEST(MountPoint, FindsEscapedMountPointsInTheMountTable)
     EXPECT_FALSE(MountPoint::listedIn(table, "/mnt1"));
 }
 
-TEST(PlacedEntry, KnowsWhenTheWayToItsFolderChanged)
+TEST_P(OpenBeneathWay, APlacedEntryKnowsWhenTheWayToItsFolderChanged)
 {
     FixtureHome home;
     home.writeFile("a/b/file", 10);

@@ -282,3 +282,26 @@ TEST(CleanerAdminWay, OnlyAWayThatNobodyButTheAdministratorCanChange)
                     fs::perm_options::replace);
     EXPECT_FALSE(safe("Applications/Direct.app"));
 }
+
+// The private temporary folder's entries are tried one by one past a failure, so the failure
+// given for the item names the entry that could not go; the others still go.
+TEST_F(CleanerTest, ATemporaryEntryThatCannotBeRemovedIsNamedInTheFailure)
+{
+    const fs::path temp = home.privateFolderBeside("private-tmp");
+    writeFileAt(temp / "a.part", 10);
+    writeFileAt(temp / "stuck/part", 10);
+    writeFileAt(temp / "c.part", 10);
+    ScopedEnvironment useTemp("TMPDIR", temp.native());
+    environment.remove = [&](const PlacedEntry &entry) {
+        return entry.name() == "stuck" ? std::error_code(EACCES, std::generic_category())
+                                       : SafeRemove::removeAt(entry.folder(), entry.name());
+    };
+    const CleanResult result =
+        run({item("temp", CleanAction::remove({temp / "a.part", temp / "stuck", temp / "c.part"}))});
+
+    EXPECT_TRUE(result.cleaned.empty());
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title temp", (temp / "stuck").native() + ": Permission denied"}}));
+    EXPECT_FALSE(fs::exists(temp / "a.part"));
+    EXPECT_TRUE(fs::exists(temp / "stuck/part"));
+    EXPECT_FALSE(fs::exists(temp / "c.part"));
+}

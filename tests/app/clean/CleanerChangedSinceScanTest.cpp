@@ -17,13 +17,21 @@ namespace fs = std::filesystem;
 
 using Pair = std::pair<std::string, std::string>;
 
-TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesNothing)
+class CleanerChangedSinceScan : public CleanerWayTest {};
+INSTANTIATE_TEST_SUITE_P(Both, CleanerChangedSinceScan, ::testing::Bool(), OpenWay::name);
+
+TEST_P(CleanerChangedSinceScan, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesNothing)
 {
     struct Case {
         const char *what;
         // Makes the change in the home `h` (outside it: `outside`); gives the mount it made, if any.
         std::function<std::unique_ptr<TemporaryMount>(const FixtureHome &h, const fs::path &outside)> change;
+        // What the Space Map's move, which no scan offered, says after the location: a mount is
+        // named as such; a link reads as a change since the folder was listed.
+        const char *spaceMapSays = " changed since the scan and was left alone.";
     };
+    const char *isMountPoint = " is a mount point and was left alone.";
+    const char *holdsMountPoint = " holds a mount point and was left alone.";
     const Case cases[] = {
         {"the folder replaced by a link inside the home",
          [&](const FixtureHome &h, const fs::path &) {
@@ -53,18 +61,21 @@ TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesN
              if (mount->mounted())
                  writeFileAt(h / ".cache/pip/in-the-mount", 10);
              return mount;
-         }},
+         },
+         isMountPoint},
         {"a folder of the user's bound over the folder",
          [&](const FixtureHome &h, const fs::path &) {
              return std::make_unique<TemporaryMount>(h / "Documents/pip", h / ".cache/pip");
-         }},
+         },
+         isMountPoint},
         {"a tmpfs mounted inside the folder",
          [&](const FixtureHome &h, const fs::path &) {
              auto mount = std::make_unique<TemporaryMount>(h / ".cache/pip/wheels");
              if (mount->mounted())
                  writeFileAt(h / ".cache/pip/wheels/in-the-mount", 10);
              return mount;
-         }},
+         },
+         holdsMountPoint},
     };
     struct Way {
         const char *what;
@@ -97,7 +108,8 @@ TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesN
             if (way.spaceMap) {
                 std::error_code error;
                 EXPECT_FALSE(Trash::moveToTrash(location, error));
-                EXPECT_EQ(Cleaner::locationFailure(error, location).description(), changedSinceScan(location));
+                EXPECT_EQ(Cleaner::unscannedLocationFailure(error, location).description(),
+                          location.native() + c.spaceMapSays);
             } else {
                 const CleanAction action =
                     way.toTrash ? CleanAction::trash({location}) : CleanAction::remove({location});
@@ -113,7 +125,7 @@ TEST_F(CleanerTest, ALinkOrAMountThatAppearedAfterTheScanFailsTheItemAndTouchesN
 
 // The private temporary folder is taken by the same rule, from $TMPDIR down; its entries are
 // unrelated leftovers, so one that changed does not keep the others.
-TEST_F(CleanerTest, TemporaryEntriesThatChangedSinceTheScanStayAndTheOthersStillGo)
+TEST_P(CleanerChangedSinceScan, TemporaryEntriesThatChangedSinceTheScanStayAndTheOthersStillGo)
 {
     const fs::path temp = home.privateFolderBeside("private-tmp");
     writeFileAt(temp / "a.part", 10);

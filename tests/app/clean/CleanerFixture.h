@@ -3,6 +3,7 @@
 #include "app/clean/Cleaner.h"
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
+#include "support/OpenWay.h"
 #include "support/ScopedEnvironment.h"
 
 #include <cstdlib>
@@ -80,4 +81,12 @@ protected:
     Cleaner::Environment environment;
     std::vector<std::pair<int, std::string>> reports;
     std::vector<std::chrono::nanoseconds> waits;
+};
+
+// The cleaner's tests of the way to a location, run with openat2 and step by step as where the
+// kernel or a sandbox refuses it (see OpenWay): a link or a mount put on the way must fail the
+// item the same on both.
+class CleanerWayTest : public CleanerTest, public ::testing::WithParamInterface<bool> {
+protected:
+    OpenWay way{GetParam()};
 };

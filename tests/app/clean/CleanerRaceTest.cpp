@@ -4,6 +4,7 @@
 #include "support/TemporaryMount.h"
 
 #include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -20,11 +21,14 @@ std::size_t entriesIn(const fs::path &folder)
 
 } // namespace
 
+class CleanerRace : public CleanerWayTest {};
+INSTANTIATE_TEST_SUITE_P(Both, CleanerRace, ::testing::Bool(), OpenWay::name);
+
 // The item is reached and acted on through descriptors only. A folder on the way swapped for a
 // link at the last moment (after the way was opened and checked, after the move to the Trash
 // started) makes the item fail as changed since the scan and leaves the place the link leads to
 // exactly as it was.
-TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNothingOutside)
+TEST_P(CleanerRace, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNothingOutside)
 {
     struct Case {
         const char *name;
@@ -76,7 +80,7 @@ TEST_F(CleanerTest, AFolderOnTheWaySwappedForALinkMakesTheItemFailAndTouchesNoth
     }
 }
 
-TEST_F(CleanerTest, ThePrivateTemporaryFolderSwappedForALinkMakesItsEntryFail)
+TEST_P(CleanerRace, ThePrivateTemporaryFolderSwappedForALinkMakesItsEntryFail)
 {
     const fs::path temp = home.privateFolderBeside("private-tmp");
     writeFileAt(temp / "old.part", 10);
@@ -92,7 +96,7 @@ TEST_F(CleanerTest, ThePrivateTemporaryFolderSwappedForALinkMakesItsEntryFail)
     EXPECT_TRUE(fs::exists(temp.native() + ".moved/old.part"));
 }
 
-TEST_F(CleanerTest, TheWayToAnItemNeverCrossesAMountPoint)
+TEST_P(CleanerRace, TheWayToAnItemNeverCrossesAMountPoint)
 {
     // A folder of another place mounted inside the home folder: the path reads as the home's,
     // but the way to the item would leave the home's file system.
@@ -110,4 +114,47 @@ TEST_F(CleanerTest, TheWayToAnItemNeverCrossesAMountPoint)
     EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title inside", changedSinceScan(mountPoint / "cache")},
                                                   {"Title trash", changedSinceScan(mountPoint / "cache/blob")}}));
     EXPECT_TRUE(fs::exists(shown / "cache/blob"));
+}
+
+// A file system mounted over the location or inside it at the last moment, after the way to it
+// was checked: what the mount shows is kept, and the item fails as changed since the scan, not
+// with the system's words for the mount it met ("Device or resource busy", "Invalid cross-device
+// link").
+TEST_P(CleanerRace, AMountPutInPlaceAtTheLastMomentMakesTheItemFailAsChanged)
+{
+    struct Case {
+        const char *name;
+        bool toTrash;
+        const char *mounted; // where the tmpfs goes, relative to the location ("" = over it)
+    };
+    const Case cases[] = {
+        {"delete, mounted over the location", false, ""},
+        {"delete, mounted inside the location", false, "inner"},
+        {"trash, mounted over the location", true, ""},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path location = home / ("case" + std::to_string(++n)) / "Caches/tool";
+        writeFileAt(location / "inner/data", 10);
+        const fs::path where = *c.mounted ? location / c.mounted : location;
+
+        std::unique_ptr<TemporaryMount> mount;
+        environment.checkpoint = [&](Cleaner::Checkpoint, const fs::path &) {
+            mount = std::make_unique<TemporaryMount>(where);
+            if (mount->mounted())
+                writeFileAt(where / "in-the-mount", 10);
+        };
+        const CleanAction action = c.toTrash ? CleanAction::trash({location}) : CleanAction::remove({location});
+        const CleanResult result = run({item("tool", action)});
+        ASSERT_TRUE(mount);
+        if (!mount->mounted())
+            GTEST_SKIP() << "mounting is refused here";
+
+        EXPECT_TRUE(result.cleaned.empty());
+        EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title tool", changedSinceScan(location)}}));
+        EXPECT_TRUE(result.trashed.empty());
+        EXPECT_TRUE(fs::exists(where / "in-the-mount"));
+        EXPECT_EQ(entriesIn(*TrashLocation::filesFolder()), 0u);
+    }
 }
