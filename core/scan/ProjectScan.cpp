@@ -54,11 +54,11 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     // A root that a clean would refuse everything of (outside the home folder, or reached through
     // a mount point) is not walked at all.
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::projects);
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const std::string mountsBefore = MountPoint::currentMountInfo();
     std::vector<std::vector<std::filesystem::path>> skipped(walked.size());
     std::vector<bool> walks(walked.size(), false);
     for (std::size_t i = 0; i < walked.size(); ++i) {
-        walks[i] = walksProjectRoot(projectRootPlace(walked[i].folder, mountInfo)) &&
+        walks[i] = walksProjectRoot(projectRootPlace(walked[i].folder, mountsBefore)) &&
                    !claimed.isClaimed(walked[i].folder, {Claimant::projects});
         skipped[i] = claimed.below(walked[i].folder, {Claimant::projects});
         skipped[i].insert(skipped[i].end(), walked[i].innerRoots.begin(), walked[i].innerRoots.end());
@@ -85,6 +85,8 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return finishedAs[a] < finishedAs[b]; });
 
+    // The finds are checked as the walks left them.
+    const std::string mountInfo = MountPoint::currentMountInfo();
     std::vector<CleanupItem> items;
     for (std::size_t i : order) {
         const std::optional<std::filesystem::path> resolvedRoot = resolvedPath(walked[i].folder);

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 // A chain of folders with long names whose full path is longer than PATH_MAX, made and read
-// through descriptors (a path that long cannot be handed to the system in one piece). The chain
+// through descriptors (the system takes no path that long in one call). The chain
 // is removed with everything in it when the object goes, before the fixture that holds it.
 class DeepTree {
 public:
