@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <string>
@@ -37,6 +38,43 @@ int openWithRules(int root, const char *relative)
     how.flags = folderFlags;
     how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV | RESOLVE_BENEATH;
     return static_cast<int>(::syscall(SYS_openat2, root, relative, &how, sizeof how));
+}
+
+// A path longer than the kernel reads in one call (PATH_MAX, a file deep in a tree) is opened a
+// part at a time under the same rules, each part from the folder the part before it opened: no
+// link and no mount point on any part of the way, and never above where that part starts.
+int openWithRulesInParts(int root, const fs::path &relative)
+{
+    FileDescriptor current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    if (!current.valid())
+        return -1;
+    std::string part;
+    int failure = 0;
+    const auto openPart = [&] {
+        FileDescriptor next(openWithRules(current.get(), part.c_str()));
+        if (!next.valid()) {
+            failure = errno;
+            return false;
+        }
+        current = std::move(next);
+        part.clear();
+        return true;
+    };
+    for (const fs::path &component : relative) {
+        const std::string &name = component.native();
+        if (!part.empty() && part.size() + 1 + name.size() >= PATH_MAX && !openPart())
+            break;
+        if (!part.empty())
+            part += '/';
+        part += name;
+    }
+    if (failure == 0 && !part.empty())
+        openPart();
+    if (failure != 0) {
+        errno = failure;
+        return -1;
+    }
+    return ::fcntl(current.get(), F_DUPFD_CLOEXEC, 0);
 }
 
 // The same rules one component at a time, for kernels or sandboxes that lack openat2. A ".."
@@ -95,7 +133,9 @@ FileDescriptor OpenBeneath::folder(int root, const fs::path &relative, std::erro
     error.clear();
     const std::string text = relative.empty() ? std::string(".") : relative.native();
     const bool viaOpenat2 = openat2Wanted;
-    int fd = viaOpenat2 ? openWithRules(root, text.c_str()) : -1;
+    int fd = -1;
+    if (viaOpenat2)
+        fd = text.size() < PATH_MAX ? openWithRules(root, text.c_str()) : openWithRulesInParts(root, relative);
     if (!viaOpenat2 || (fd < 0 && (errno == ENOSYS || errno == EPERM)))
         fd = openStepwise(root, relative);
     if (fd < 0)

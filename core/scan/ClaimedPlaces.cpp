@@ -5,6 +5,7 @@
 #include "core/scan/HomePlaces.h"
 #include "core/scan/LargeFileScan.h"
 #include "core/scan/ProjectReach.h"
+#include "core/scan/ProjectRootPlace.h"
 #include "core/scan/ProjectScan.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
@@ -12,6 +13,7 @@
 #include "core/scan/WalkRoot.h"
 #include "platform/ApplicationIndex.h"
 #include "platform/Home.h"
+#include "platform/MountPoint.h"
 #include "platform/PathText.h"
 #include "platform/PlaceCounterparts.h"
 #include "platform/TemporaryFolder.h"
@@ -119,8 +121,12 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
     if (last < Claimant::projects)
         return claimed;
 
-    // A project root claims only what its walk offers, so it is kept for projectWalkOffersAround.
+    // A project root claims only what its walk offers, so it is kept for projectWalkOffersAround;
+    // a root that is not walked (a clean would refuse all of it) claims nothing.
+    const std::string mountInfo = MountPoint::currentMountInfo();
     for (const ProjectRoot &root : distinctProjectRoots(defaultProjectRoots())) {
+        if (!walksProjectRoot(projectRootPlace(root.folder, mountInfo)))
+            continue;
         Claim claim{{Claimant::projects}, {}, true};
         addForm(claim.forms, root.folder);
         addForm(claim.forms, inHomeForm(resolvedPath(root.folder).value_or(root.folder)));

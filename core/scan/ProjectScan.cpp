@@ -3,8 +3,8 @@
 #include "core/model/Preferences.h"
 #include "core/scan/ClaimedPlaces.h"
 #include "core/scan/ProjectItem.h"
+#include "core/scan/ProjectRootPlace.h"
 #include "core/scan/ProjectWalk.h"
-#include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
 #include "platform/PathText.h"
@@ -20,21 +20,18 @@
 namespace {
 
 // Where a clean takes a hit of the root `root` (whose links lead to `resolvedRoot`) whole, or none
-// where it cannot. Inside the home folder that is HomeWay's rule, read on the way from where the
-// root leads (a root may be a link the user chose; the walk follows no link below it): a mount
-// point or a folder with something mounted inside fails every clean. The clean follows no link
-// either, so a hit below a linked root is offered where it lies. A root elsewhere is left as it is.
+// where it would refuse it. That is HomeWay's rule, read on the way from where the root leads (a
+// root may be a link the user chose; the walk follows no link below it): a hit outside the home
+// folder, a mount point or a folder with something mounted inside fails every clean. The clean
+// follows no link either, so a hit below a linked root is offered where it lies.
 std::optional<std::filesystem::path> takenWholeAt(const std::filesystem::path &location,
                                                   const std::filesystem::path &root,
                                                   const std::optional<std::filesystem::path> &resolvedRoot,
                                                   std::string_view mountInfo)
 {
-    const std::filesystem::path home = Home::resolved();
-    if (!resolvedRoot || home == home.root_path())
-        return location;
+    if (!resolvedRoot)
+        return std::nullopt;
     const std::filesystem::path resolved = *resolvedRoot / location.lexically_relative(root);
-    if (!Home::contains(home, resolved))
-        return location;
     if (!HomeWay::isPlain(resolved, mountInfo))
         return std::nullopt;
     return resolved == location || HomeWay::isPlain(location, mountInfo) ? location : resolved;
@@ -54,11 +51,15 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     // A walk never enters what an earlier claimant claims (the Trash, npm's `_npx`, a cache
     // folder below a project root), nor offers build output that holds it; a root inside such a
     // place finds nothing of its own. The other roots inside a root are left to their own walks.
+    // A root that a clean would refuse everything of (outside the home folder, or reached through
+    // a mount point) is not walked at all.
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::projects);
+    const std::string mountsBefore = MountPoint::currentMountInfo();
     std::vector<std::vector<std::filesystem::path>> skipped(walked.size());
     std::vector<bool> walks(walked.size(), false);
     for (std::size_t i = 0; i < walked.size(); ++i) {
-        walks[i] = !claimed.isClaimed(walked[i].folder, {Claimant::projects});
+        walks[i] = walksProjectRoot(projectRootPlace(walked[i].folder, mountsBefore)) &&
+                   !claimed.isClaimed(walked[i].folder, {Claimant::projects});
         skipped[i] = claimed.below(walked[i].folder, {Claimant::projects});
         skipped[i].insert(skipped[i].end(), walked[i].innerRoots.begin(), walked[i].innerRoots.end());
     }
@@ -84,6 +85,7 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return finishedAs[a] < finishedAs[b]; });
 
+    // The finds are checked as the walks left them.
     const std::string mountInfo = MountPoint::currentMountInfo();
     std::vector<CleanupItem> items;
     for (std::size_t i : order) {

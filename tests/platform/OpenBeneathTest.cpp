@@ -1,6 +1,7 @@
 #include "platform/OpenBeneath.h"
 #include "platform/MountPoint.h"
 #include "platform/PlacedEntry.h"
+#include "support/DeepTree.h"
 #include "support/FixtureHome.h"
 #include "support/OpenWay.h"
 
@@ -42,6 +43,35 @@ TEST_P(OpenBeneathWay, OpensOnlyRealFoldersBelowTheRootOnItsFileSystem)
     }
     // A link in place of the root itself is refused too.
     EXPECT_FALSE(OpenBeneath::root(home / "up", error).valid());
+    EXPECT_EQ(error.value(), ELOOP);
+}
+
+// A path longer than the kernel reads in one call is opened a part at a time, by the same rules
+// all the way down: a link deep in it is refused as one near the top is.
+TEST_P(OpenBeneathWay, OpensAFolderDeeperThanPathMaxByTheSameRules)
+{
+    FixtureHome home;
+    const DeepTree tree(home.path(), "deep");
+    const fs::path relative = tree.folder().lexically_relative(home.path());
+    ASSERT_GT(relative.native().size(), std::size_t{PATH_MAX});
+    std::error_code error;
+    const FileDescriptor root = OpenBeneath::root(fs::canonical(home.path()), error);
+    const FileDescriptor deepest = OpenBeneath::folder(root.get(), relative, error);
+    ASSERT_TRUE(deepest.valid()) << error.message();
+    tree.writeFile("mark", 1);
+    struct stat mark {};
+    EXPECT_EQ(::fstatat(deepest.get(), "mark", &mark, 0), 0);
+
+    // The deepest folder swapped for a link to a folder beside it.
+    const FileDescriptor parent = OpenBeneath::folder(root.get(), relative.parent_path(), error);
+    ASSERT_TRUE(parent.valid()) << error.message();
+    const std::string name = relative.filename().native();
+    ASSERT_EQ(::mkdirat(parent.get(), "beside", 0755), 0);
+    ASSERT_EQ(::renameat(parent.get(), name.c_str(), parent.get(), "moved"), 0);
+    ASSERT_EQ(::symlinkat("beside", parent.get(), name.c_str()), 0);
+    EXPECT_FALSE(OpenBeneath::folder(root.get(), relative, error).valid());
+    EXPECT_EQ(error.value(), ELOOP);
+    EXPECT_FALSE(OpenBeneath::folder(root.get(), relative / "more", error).valid());
     EXPECT_EQ(error.value(), ELOOP);
 }
 

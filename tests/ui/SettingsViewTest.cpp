@@ -318,6 +318,37 @@ TEST_F(SettingsViewTest, FolderListsAddFromTheHomeFolderKeepDuplicatesAndRemoveE
     EXPECT_EQ(Preferences::stringList(Preferences::Key::projectRoots), Strings{});
 }
 
+// A scan offers only what a clean would take, so a project folder a clean would refuse says so
+// on its row; a folder in the home, and the never-clean list, have no note.
+TEST_F(SettingsViewTest, AProjectFolderThatOffersNothingSaysSo)
+{
+    const std::filesystem::path outside = home.root() / "srv/code";
+    std::filesystem::create_directories(outside);
+    home.mkdir("code");
+    home.symlink("code-out", outside);
+    Preferences::set(Preferences::Key::projectRoots, Strings{(home / "code").native(), outside.native(),
+                                                             (home / "code-out").native(), home.root().native()});
+    Preferences::set(Preferences::Key::excludedPaths, Strings{outside.native()});
+    Preferences::set(Preferences::Key::settingsTab, std::string("Folders"));
+    open();
+    auto note = [&](int row) { return find<TextLabel>(QStringLiteral("settings.projectRoots.note.%1").arg(row)); };
+    ASSERT_TRUE(LoopWait::until([&] { return note(3)->isVisible(); }));
+
+    EXPECT_FALSE(note(0)->isVisible());
+    for (int row : {1, 2}) {
+        EXPECT_TRUE(note(row)->isVisible());
+        EXPECT_EQ(note(row)->fullText(), "Outside your home folder: nothing here is suggested.");
+    }
+    EXPECT_EQ(note(3)->fullText(), "Holds your home folder: only what lies inside it is suggested.");
+    EXPECT_FALSE(find<TextLabel>("settings.excludedPaths.note.0")->isVisible());
+
+    // Removing a row builds the rows again, and the notes follow their folders.
+    click("settings.projectRoots.remove.0");
+    ASSERT_TRUE(LoopWait::until([&] { return note(2)->isVisible(); }));
+    EXPECT_EQ(note(0)->fullText(), "Outside your home folder: nothing here is suggested.");
+    EXPECT_EQ(note(2)->fullText(), "Holds your home folder: only what lies inside it is suggested.");
+}
+
 TEST_F(SettingsViewTest, PermissionsTabChecksAccessEachTimeItAppears)
 {
     home.mkdir("Desktop");

@@ -1,10 +1,13 @@
 #include "core/scan/ProjectScan.h"
 #include "core/model/Preferences.h"
 #include "core/scan/ProjectItem.h"
+#include "core/scan/ProjectRootPlace.h"
 #include "core/scan/ProjectWalk.h"
 #include "core/scan/Size.h"
 #include "platform/HomeWay.h"
+#include "platform/MountPoint.h"
 #include "support/FixtureHome.h"
+#include "support/TemporaryMount.h"
 
 #include <gtest/gtest.h>
 
@@ -319,6 +322,62 @@ TEST_F(ProjectScanTest, ARootThatIsALinkOffersItsFindsWhereTheyLie)
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].action, CleanAction::remove({fs::canonical(home / "real/code/shop/node_modules")}));
     EXPECT_TRUE(HomeWay::isPlain(items[0].action.urls().front()));
+}
+
+// A clean takes only what it reaches from the home folder down, with no link or mount point on
+// the way: a root a clean would refuse everything of offers nothing, and says why.
+TEST_F(ProjectScanTest, ARootACleanWouldRefuseOffersNothing)
+{
+    using Place = Scanner::ProjectRootPlace;
+    const fs::path outside = home.root() / "srv/code";
+    writeFileAt(outside / "shop/package.json", 2);
+    writeFileAt(outside / "shop/node_modules/data.bin", large);
+    home.symlink("code-out", outside);
+    project("code/app", "package.json", "node_modules", large);
+    const fs::path app = home / "code/app/node_modules";
+
+    struct Case {
+        const char *what;
+        fs::path root;
+        Place place;
+        std::vector<fs::path> offered;
+    };
+    const Case cases[] = {
+        {"outside the home", outside, Place::outsideHome, {}},
+        {"a link from the home to outside", home / "code-out", Place::outsideHome, {}},
+        {"a folder below that link", home / "code-out/shop", Place::outsideHome, {}},
+        {"missing, below that link", home / "code-out/none", Place::outsideHome, {}},
+        {"in the home", home / "code", Place::home, {app}},
+        {"missing, in the home", home / "none", Place::home, {}},
+        {"the home itself", home.path(), Place::home, {app}},
+        // Walked, but only its finds inside the home folder are offered.
+        {"holding the home", home.root(), Place::holdsHome, {app}},
+    };
+    const std::string mountInfo = MountPoint::currentMountInfo();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Scanner::projectRootPlace(c.root, mountInfo), c.place);
+        std::vector<fs::path> offered;
+        for (const CleanupItem &item : Scanner::scanProjects({c.root})) {
+            const std::vector<fs::path> urls = item.action.urls();
+            offered.insert(offered.end(), urls.begin(), urls.end());
+        }
+        EXPECT_EQ(offered, c.offered);
+    }
+    // A refused root beside a good one takes nothing from it.
+    EXPECT_EQ(ids(Scanner::scanProjects({outside, home / "code-out", home / "code"})),
+              std::vector<std::string>{"project:" + app.native()});
+
+    // A root that is a mount point, or lies below one, is on another file system.
+    home.mkdir("mounted");
+    const TemporaryMount mount(outside, home / "mounted");
+    if (!mount.mounted())
+        return;
+    for (const fs::path &root : {home / "mounted", home / "mounted/shop"}) {
+        SCOPED_TRACE(root);
+        EXPECT_EQ(Scanner::projectRootPlace(root, MountPoint::currentMountInfo()), Place::otherFileSystem);
+        EXPECT_TRUE(Scanner::scanProjects({root}).empty());
+    }
 }
 
 TEST_F(ProjectScanTest, ARootInsideAnotherReachesWhatTheOuterWalkDoesNot)

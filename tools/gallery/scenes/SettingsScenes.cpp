@@ -71,11 +71,18 @@ GALLERY_SCENE(settings_folders_empty, pageWidth, pageHeight)
 GALLERY_SCENE(settings_folders, pageWidth, pageHeight)
 {
     const std::string home = env.home.native();
+    // The last root lies outside the home folder: its row says that nothing there is suggested.
     Preferences::set(Preferences::Key::projectRoots,
-                     std::vector<std::string>{home + "/Code", home + "/Work/clients/very-long-client-name/mobile/"
-                                                                     "ios-and-android/monorepo/packages/app-shell"});
+                     std::vector<std::string>{home + "/Code",
+                                              home + "/Work/clients/very-long-client-name/mobile/"
+                                                     "ios-and-android/monorepo/packages/app-shell",
+                                              "/srv/shared/projects"});
     Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{home + "/Code/keep", "/srv/shared"});
     QWidget *page = settingsPage(env, "Folders");
+    Gallery::waitUntil([page] {
+        const QWidget *note = page->findChild<QWidget *>(QStringLiteral("settings.projectRoots.note.2"));
+        return note && !note->isHidden();
+    });
     Preferences::set(Preferences::Key::projectRoots, std::vector<std::string>{});
     Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{});
     return page;

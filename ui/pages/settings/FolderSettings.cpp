@@ -1,9 +1,26 @@
 #include "ui/pages/settings/FolderSettings.h"
 
 #include "core/model/Preferences.h"
+#include "core/scan/ProjectRootPlace.h"
+#include "platform/MountPoint.h"
 #include "ui/pages/settings/FolderListEditor.h"
 #include "ui/pages/settings/FormGroup.h"
 #include "ui/pages/settings/SettingsHeader.h"
+
+namespace {
+
+// What a scan makes of each project folder: it offers only what a clean would take, so nothing
+// of a folder outside the home folder (see Scanner::projectRootPlace).
+std::vector<FolderNote> projectFolderNotes(const std::vector<std::string> &folders)
+{
+    const std::string mountInfo = MountPoint::currentMountInfo();
+    std::vector<FolderNote> notes;
+    for (const std::string &folder : folders)
+        notes.push_back(projectFolderNote(Scanner::projectRootPlace(folder, mountInfo)));
+    return notes;
+}
+
+} // namespace
 
 FolderSettings::FolderSettings(QWidget *parent)
     : SettingsForm(parent)
@@ -17,7 +34,7 @@ FolderSettings::FolderSettings(QWidget *parent)
                                   {Preferences::Key::projectRoots, QStringLiteral("settings.projectRoots"),
                                    QStringLiteral("Every folder in your home (default)"), "house",
                                    QStringLiteral("Add Folder\u2026"), "plus"},
-                                  this);
+                                  this, projectFolderNotes);
 
     FormGroup *excluded = addSection(new SettingsHeader(
         QStringLiteral("Never clean"), QStringLiteral("Anything inside these folders is never suggested."),
