@@ -89,6 +89,9 @@ TEST_F(VariableFoldersTest, AVariableNamingTheUsersWorkOffersNothingOfIt)
     work.push_back(home.writeFile("code/proj/README", 3'000'000, fill++));
     for (const fs::path &file : work)
         ageBy(file, 120);
+    // The folders too, so that each would be an old temporary entry of the folder that holds it.
+    for (const char *folder : {"Stuff/Papers", "Work/clients", "code/web", "code/notes", "code/proj/src", "code/proj"})
+        ageBy(home / folder, 120);
     // What the scans rightly offer from the default caches folder meanwhile.
     fillWithOldFolders(home, ".cache", fill++);
 
@@ -127,8 +130,8 @@ TEST_F(VariableFoldersTest, AVariableNamingTheUsersWorkOffersNothingOfIt)
             EXPECT_EQ(Scanner::VariableFolders::cache(), home / ".cache");
             const std::vector<CleanupItem> items = cacheAndJunkItems();
             const CleanupItem *pool = itemWithId(items, "appcache:other");
-            ASSERT_NE(pool, nullptr);
-            EXPECT_EQ(pool->action.urls(), (std::vector<fs::path>{home / ".cache/first", home / ".cache/second"}));
+            EXPECT_TRUE(pool &&
+                        pool->action.urls() == (std::vector<fs::path>{home / ".cache/first", home / ".cache/second"}));
             EXPECT_EQ(offeredAmong(items, work), std::vector<fs::path>{});
         }
         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
