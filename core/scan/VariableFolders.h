@@ -17,7 +17,7 @@ enum class Doubt {
     personalFolder, // a personal folder (UserFolders::personal) or a folder holding one
     projectRoot,    // a folder of the "projectRoots" setting or a folder holding one
     project,        // a project: a version-control folder or a project scan marker at its top
-    insideProject,  // a folder inside a project (below the home folder, the home itself aside)
+    insideProject,  // a folder inside a project (neither the home folder nor "/" counts as one)
     holdsProject,   // a folder with a project among its entries
 };
 

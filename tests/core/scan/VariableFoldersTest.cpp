@@ -143,6 +143,8 @@ TEST_F(VariableFoldersTest, TheOrdinaryCachesAndPrivateTemporaryFoldersAreStillT
 {
     FixtureHome home;
     home.mkdir("Downloads/report");
+    // A home kept under version control for its settings is no project that holds them all.
+    home.writeText(".git/HEAD", "ref: refs/heads/main\n");
     for (const char *folder : {".cache", "tmp", "Downloads/tmp"}) {
         SCOPED_TRACE(folder);
         const fs::path taken = home.mkdir(folder);
