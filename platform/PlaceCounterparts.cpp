@@ -41,17 +41,17 @@ std::optional<std::string_view> restBelow(std::string_view relative, std::string
     return rest.substr(1);
 }
 
-fs::path baseFolder(Base base, const fs::path &home)
+fs::path baseFolder(Base base, const fs::path &home, const PlaceCounterparts::Bases &bases)
 {
     switch (base) {
     case Base::home:
         break;
     case Base::cache:
-        return UserFolders::cache();
+        return bases.cache;
     case Base::config:
-        return UserFolders::config();
+        return bases.config;
     case Base::data:
-        return UserFolders::data();
+        return bases.data;
     }
     return home;
 }
@@ -79,14 +79,25 @@ std::span<const Row> PlaceCounterparts::table()
     return rows;
 }
 
+PlaceCounterparts::Bases PlaceCounterparts::Bases::fromVariables()
+{
+    return Bases{UserFolders::cache(), UserFolders::config(), UserFolders::data()};
+}
+
 std::vector<fs::path> PlaceCounterparts::counterparts(const fs::path &home, std::string_view relative)
+{
+    return counterparts(home, relative, Bases::fromVariables());
+}
+
+std::vector<fs::path> PlaceCounterparts::counterparts(const fs::path &home, std::string_view relative,
+                                                      const Bases &bases)
 {
     std::vector<fs::path> found;
     for (const Row &row : rows) {
         const std::optional<std::string_view> rest = restBelow(relative, row.place);
         if (!rest)
             continue;
-        const fs::path base = baseFolder(row.base, home);
+        const fs::path base = baseFolder(row.base, home, bases);
         addOnce(found, joined(base, row.counterpart, *rest));
         if (row.lowerCaseToo) {
             const std::string lower = asciiLowercase(*rest);
@@ -98,8 +109,13 @@ std::vector<fs::path> PlaceCounterparts::counterparts(const fs::path &home, std:
 
 std::vector<fs::path> PlaceCounterparts::locations(const fs::path &home, std::string_view relative)
 {
+    return locations(home, relative, Bases::fromVariables());
+}
+
+std::vector<fs::path> PlaceCounterparts::locations(const fs::path &home, std::string_view relative, const Bases &bases)
+{
     std::vector<fs::path> found{joined(home, relative, {})};
-    for (fs::path &location : counterparts(home, relative))
+    for (fs::path &location : counterparts(home, relative, bases))
         addOnce(found, std::move(location));
     return found;
 }

@@ -30,11 +30,25 @@ struct Row {
 
 std::span<const Row> table();
 
+// The folders the bases other than the home stand for.
+struct Bases {
+    std::filesystem::path cache;
+    std::filesystem::path config;
+    std::filesystem::path data;
+
+    // As UserFolders gives them from the variables.
+    static Bases fromVariables();
+};
+
 // The Linux places of `relative` (a path below `home`), in table order, each once; empty for a
-// place of no Linux kind.
+// place of no Linux kind. Without `bases`, the bases as the variables give them.
 std::vector<std::filesystem::path> counterparts(const std::filesystem::path &home, std::string_view relative);
+std::vector<std::filesystem::path> counterparts(const std::filesystem::path &home, std::string_view relative,
+                                                const Bases &bases);
 
 // `relative` below `home`, then its counterparts, each path once.
 std::vector<std::filesystem::path> locations(const std::filesystem::path &home, std::string_view relative);
+std::vector<std::filesystem::path> locations(const std::filesystem::path &home, std::string_view relative,
+                                             const Bases &bases);
 
 } // namespace PlaceCounterparts

@@ -116,10 +116,10 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
 {
     // ~/Library/Caches and $XDG_CACHE_HOME, each listed once. Something mounted inside one
     // leaves the folder listed: only the entries that are or hold a mount point are left out.
-    const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}), false);
     // Whatever another item claims (a developer cache, the Trash, the folders the walks search...)
     // is theirs: the caches folders' entries come last.
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::applicationCaches);
+    const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}, claimed.bases()), false);
     const std::string mountInfo = MountPoint::currentMountInfo();
     // One caches folder may lie inside the other ($XDG_CACHE_HOME in ~/Library/Caches): the
     // entry that is or holds it is not a cache of its own.

@@ -47,7 +47,8 @@ std::optional<CleanupItem> ruleItem(const CacheRule &rule, const Scanner::Claime
     // The rule's own paths and their Linux counterparts, each place measured once. A place that
     // is, holds or lies in an earlier rule's (a cache variable pointed inside ~/.gradle/caches)
     // is that rule's.
-    std::vector<fs::path> existing = Scanner::outermostPlaces(Scanner::existingPlaces(Scanner::placesOf(rule.paths)));
+    std::vector<fs::path> existing =
+        Scanner::outermostPlaces(Scanner::existingPlaces(Scanner::placesOf(rule.paths, claimed.bases())));
     const Scanner::ClaimRank rank = rankOf(rule);
     std::erase_if(existing, [&](const fs::path &place) { return claimed.yields(place, rank); });
     if (existing.empty())

@@ -10,13 +10,13 @@
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
 #include "core/scan/SystemJunkSteps.h"
+#include "core/scan/VariableFolders.h"
 #include "core/scan/WalkRoot.h"
 #include "platform/ApplicationIndex.h"
 #include "platform/Home.h"
 #include "platform/MountPoint.h"
 #include "platform/PathText.h"
 #include "platform/PlaceCounterparts.h"
-#include "platform/TemporaryFolder.h"
 #include "platform/TrashLocation.h"
 
 #include <algorithm>
@@ -90,10 +90,11 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
 {
     ClaimedPlaces claimed;
     const fs::path home = Scanner::home();
+    claimed.bases_ = VariableFolders::bases();
 
     const std::vector<CacheRule> &rules = Rules::caches();
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        for (const fs::path &place : placesOf(rules[i].paths))
+        for (const fs::path &place : placesOf(rules[i].paths, claimed.bases_))
             claimed.add({Claimant::developerCaches, static_cast<int>(i)}, place);
     }
     if (last < Claimant::androidSdk)
@@ -109,12 +110,13 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
 
     const std::vector<std::string> rows = SystemJunk::systemFolderPaths();
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (const fs::path &place : placesOf({rows[row]}))
+        for (const fs::path &place : placesOf({rows[row]}, claimed.bases_))
             claimed.add({Claimant::systemJunk, static_cast<int>(row)}, place);
     }
     claimed.add(deviceBackupsClaim, home / "Library/Application Support/MobileSync/Backup");
-    if (const std::optional<fs::path> temporary = TemporaryFolder::perUser())
-        claimed.add(temporaryFolderClaim, *temporary);
+    claimed.temporary_ = VariableFolders::temporary();
+    if (claimed.temporary_)
+        claimed.add(temporaryFolderClaim, *claimed.temporary_);
     if (const std::optional<fs::path> trash = TrashLocation::folder())
         claimed.add(trashClaim, *trash);
     claimed.add(dockerImageClaim, home / "Library/Containers/com.docker.docker/Data/vms/0/data/Docker.raw");

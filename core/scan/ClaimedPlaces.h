@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/scan/ClaimRank.h"
+#include "platform/PlaceCounterparts.h"
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -35,6 +37,12 @@ public:
     // `root` (through a link, if it is one) reaches them: for it to leave them out.
     std::vector<std::filesystem::path> below(const std::filesystem::path &root, ClaimRank rank) const;
 
+    // The bases of the places the rule tables name and (through System Junk) the per-user
+    // temporary folder, as VariableFolders gave them when the places were read: a scan that
+    // holds these places looks for its own where they were claimed, and asks only once.
+    const PlaceCounterparts::Bases &bases() const { return bases_; }
+    const std::optional<std::filesystem::path> &temporary() const { return temporary_; }
+
 private:
     struct Claim {
         ClaimRank rank;
@@ -50,6 +58,8 @@ private:
     // The entries the places name, for another name of one (a case-insensitive file system), with
     // the earliest rank that claims each.
     std::map<std::pair<dev_t, ino_t>, ClaimRank> identities_;
+    PlaceCounterparts::Bases bases_;
+    std::optional<std::filesystem::path> temporary_;
 };
 
 } // namespace Scanner

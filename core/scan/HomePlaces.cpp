@@ -1,6 +1,7 @@
 #include "core/scan/HomePlaces.h"
 
 #include "core/scan/Size.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
@@ -15,10 +16,17 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> Scanner::placesOf(const std::vector<std::string> &relativePaths)
 {
+    // The caches folder only where its variable cannot name the user's own work.
+    return placesOf(relativePaths, VariableFolders::bases());
+}
+
+std::vector<fs::path> Scanner::placesOf(const std::vector<std::string> &relativePaths,
+                                        const PlaceCounterparts::Bases &bases)
+{
     const fs::path home = Scanner::home();
     std::vector<fs::path> places;
     for (const std::string &relative : relativePaths) {
-        for (fs::path &location : PlaceCounterparts::locations(home, relative)) {
+        for (fs::path &location : PlaceCounterparts::locations(home, relative, bases)) {
             if (std::find(places.begin(), places.end(), location) == places.end())
                 places.push_back(std::move(location));
         }

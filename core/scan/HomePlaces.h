@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlaceCounterparts.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +11,10 @@ namespace Scanner {
 
 // For each path below the home folder, in order: the path itself, then its Linux counterparts
 // (PlaceCounterparts); every location once.
+// The bases are VariableFolders::bases(), or the ones given (read once for many calls).
 std::vector<std::filesystem::path> placesOf(const std::vector<std::string> &relativePaths);
+std::vector<std::filesystem::path> placesOf(const std::vector<std::string> &relativePaths,
+                                            const PlaceCounterparts::Bases &bases);
 
 // The `candidates` where something exists that a clean could take whole (HomeWay::isPlain): below
 // the home folder, reached with no symbolic link on the way, the entry itself no link, on the

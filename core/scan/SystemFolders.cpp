@@ -49,7 +49,8 @@ void Scanner::SystemJunk::addSystemFolders(const ClaimedPlaces &claimed, std::ve
         const SystemFolder &row = systemFolders[index];
         // The row's folder and its Linux counterpart (the freedesktop thumbnails for Quick Look's),
         // unless a place claimed before it is, holds or holds it.
-        std::vector<std::filesystem::path> folders = outermostPlaces(existingPlaces(placesOf({row.path})));
+        std::vector<std::filesystem::path> folders =
+            outermostPlaces(existingPlaces(placesOf({row.path}, claimed.bases())));
         std::erase_if(folders, [&](const std::filesystem::path &folder) {
             return claimed.yields(folder, {Claimant::systemJunk, static_cast<int>(index)});
         });

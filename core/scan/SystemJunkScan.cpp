@@ -2,8 +2,6 @@
 
 #include "core/scan/ClaimedPlaces.h"
 #include "core/scan/SystemJunkSteps.h"
-#include "platform/TemporaryFolder.h"
-#include "platform/TrashLocation.h"
 
 #include <chrono>
 
@@ -33,13 +31,12 @@ std::vector<CleanupItem> Scanner::scanSystemJunk(const SystemJunkPlaces &places)
         const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::systemJunk);
         SystemJunk::addSystemFolders(claimed, items);
         SystemJunk::addDeviceBackups(claimed, items);
-        std::optional<std::filesystem::path> temporary = TemporaryFolder::perUser();
+        // Only a temporary folder that cannot be the user's own work: its old entries go for good.
+        std::optional<std::filesystem::path> temporary = claimed.temporary();
         if (temporary && claimed.yields(*temporary, temporaryFolderClaim))
             temporary.reset();
         SystemJunk::addOldTemporaryFiles(temporary, std::chrono::system_clock::now(), items);
-        const std::optional<std::filesystem::path> trash = TrashLocation::folder();
-        if (!trash || !claimed.yields(*trash, trashClaim))
-            SystemJunk::addTrash(items);
+        SystemJunk::addTrash(claimed, items);
         SystemJunk::addDocker(places.dockerExecutables, items);
     } catch (...) {
     }

@@ -33,7 +33,11 @@ void addDeviceBackups(const ClaimedPlaces &claimed, std::vector<CleanupItem> &it
 // The user's own entries of the per-user temporary folder untouched for more than 3 days.
 void addOldTemporaryFiles(const std::optional<std::filesystem::path> &folder, Date now,
                           std::vector<CleanupItem> &items);
-// The entries of the freedesktop Trash with their descriptions.
+// The entries of the freedesktop Trash with their descriptions. Nothing where the Trash is, or
+// lies inside, a place `claimed` before it; an entry that holds such a place (a caches variable
+// pointed into the Trash) is left out with its description, the other entries stay.
+void addTrash(const ClaimedPlaces &claimed, std::vector<CleanupItem> &items);
+// As above, with the places claimed before System Junk's as they are now.
 void addTrash(std::vector<CleanupItem> &items);
 // Docker's disk image with the prune command, when an executable is there.
 void addDocker(const std::vector<std::filesystem::path> &executables, std::vector<CleanupItem> &items);

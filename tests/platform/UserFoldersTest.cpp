@@ -118,3 +118,27 @@ TEST(PlaceCounterparts, EachMacPlaceHasItsLinuxPlaces)
     for (const auto &[relative, expected] : cases)
         EXPECT_EQ(PlaceCounterparts::locations(home.path(), relative), expected) << relative;
 }
+
+// The personal folders come from the desktop's list where it names them, and by their default
+// names in any case; a line of another form names none.
+TEST(UserFolders, PersonalFoldersAreTheListedOnesAndTheDefaults)
+{
+    FixtureHome home;
+    ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+    const std::vector<fs::path> defaults{home / "Desktop",   home / "Downloads", home / "Templates", home / "Public",
+                                         home / "Documents", home / "Music",     home / "Pictures",  home / "Videos"};
+    EXPECT_EQ(UserFolders::personal(), defaults);
+
+    home.writeText(".config/user-dirs.dirs", "# This file is written by the desktop.\n"
+                                             "XDG_DOCUMENTS_DIR=\"$HOME/Work/Papers/\"\n"
+                                             "  XDG_MUSIC_DIR=\"/media/music\"\r\n"
+                                             "XDG_DESKTOP_DIR=\"$HOME/\"\n"     // switched off: the home
+                                             "XDG_PICTURES_DIR=\"Pictures\"\n"  // relative: ignored
+                                             "XDG_VIDEOS_DIR=\"$HOMEVIDEOS\"\n" // no home there
+                                             "XDG_OTHER_DIR=\"$HOME/Other\"\n"  // no personal folder
+                                             "# XDG_TEMPLATES_DIR=\"$HOME/Commented\"\n"
+                                             "XDG_DOWNLOAD_DIR=$HOME/Incoming/../Incoming\n");
+    std::vector<fs::path> expected{home / "Work/Papers", "/media/music", home / "Incoming"};
+    expected.insert(expected.end(), defaults.begin(), defaults.end());
+    EXPECT_EQ(UserFolders::personal(), expected);
+}

@@ -236,11 +236,12 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
          .files = {"Android/Sdk/system-images/android-34/system.img", "Android/Sdk/ndk/26.1.10909125/tool"},
          .kept = {"Android/Sdk/platforms/android.jar"},
          .offered = {"android-images", "ndk:26.1.10909125"}},
+        // A folder of projects is no caches folder: the variable is not taken, nothing in it is
+        // an app cache.
         {.name = "cache in a project root",
          .cache = "Projects",
          .files = {"Projects/site/package.json", "Projects/site/node_modules/lib/index.js",
-                   "Projects/site/node_modules/lib/more.js"},
-         .kept = {"Projects/notes/a.txt"}},
+                   "Projects/site/node_modules/lib/more.js", "Projects/notes/a.txt"}},
         {.name = "cache in a folder of Documents",
          .cache = "Documents/stuff",
          .files = {"Documents/stuff/big.bin", "Documents/stuff/app/blob"}},
@@ -274,12 +275,13 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
          .files = {"Documents/cache/pip/http/wheel", "Documents/cache/thumbnails/large/4f2a.png"},
          .copies = {"Documents/cache/pip/http/copy.whl", "Desktop/copy.whl"},
          .offered = {"cache:pip", "sys:quicklook"}},
-        // pip's files inside a project's build output: the output holds another item's place.
+        // A caches folder inside a project is not taken: what lies there is the project's build
+        // output, not pip's cache.
         {.name = "cache in a project's build output",
          .cache = "Projects/tool/target/cache",
          .files = {"Projects/tool/Cargo.toml", "Projects/tool/target/debug/tool", "Projects/tool/target/debug/deps/x",
                    "Projects/tool/target/cache/pip/http/wheel"},
-         .offered = {"cache:pip"}},
+         .offered = {"project:Projects/tool/target"}},
         // The Trash among the large files and the duplicates: a set must not keep the copy in the
         // Trash and move the live file there.
         {.name = "data in Documents",
@@ -345,9 +347,11 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
         const std::vector<CleanupItem> items = everyScan();
         EXPECT_EQ(appCacheLocations(items), kept) << c.name;
         for (std::string id : c.offered) {
-            // An application's item is named by its bundle's path.
+            // An application's item is named by its bundle's path, a project's by its folder's.
             if (id.starts_with("app:"))
                 id = "app:" + (home / id.substr(4)).native();
+            if (id.starts_with("project:"))
+                id = "project:" + (home / id.substr(8)).native();
             EXPECT_TRUE(itemWithId(items, id)) << c.name << ": " << id << " is not offered";
         }
         expectNoByteTwice(items, c.name);
