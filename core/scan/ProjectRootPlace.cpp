@@ -27,7 +27,7 @@ Scanner::ProjectRootPlace Scanner::projectRootPlace(const fs::path &root, std::s
     // below is left to each find's own check.
     std::error_code error;
     HomeWay::open(home, resolved, mountInfo, error, false);
-    return error == HomeWay::notPlain() ? ProjectRootPlace::otherFileSystem : ProjectRootPlace::home;
+    return HomeWay::breaksRule(error) ? ProjectRootPlace::otherFileSystem : ProjectRootPlace::home;
 }
 
 bool Scanner::walksProjectRoot(ProjectRootPlace place)
