@@ -184,6 +184,13 @@ protected:
         QSignalSpy asked(list(), &MapListView::entryMenuRequested);
         press(key.key(), key.keyboardModifiers());
         EXPECT_TRUE(seen) << "no menu for " << ringedName();
+        // The offscreen platform leaves no window active once a menu run in a loop of its own
+        // has closed; a desktop hands the activation back to the window, and with it the focus.
+        if (!QApplication::focusWidget()) {
+            window->activateWindow();
+            EXPECT_TRUE(LoopWait::until([] { return QApplication::focusWidget() != nullptr; }));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), list());
         return asked.empty() ? QPoint(-1, -1) : list()->viewport()->mapFromGlobal(asked[0][1].toPoint());
     }
 

@@ -389,7 +389,8 @@ void MapListView::refreshRing()
         ringed_ = ringed;
         ringedArea_ = area;
     }
-    surfaceRing_->setHeldBack(canBeCurrent(current_));
+    if (surfaceRing_)
+        surfaceRing_->setHeldBack(canBeCurrent(current_));
 }
 
 void MapListView::openCurrentMenu()

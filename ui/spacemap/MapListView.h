@@ -132,7 +132,7 @@ private:
     // The viewport stays put while its rows move, so this holds until the pointer moves again.
     std::optional<QPoint> pointer_;
     QVariantAnimation *shimmer_;
-    SurfaceFocusRing *surfaceRing_;
+    SurfaceFocusRing *surfaceRing_ = nullptr;
     int current_ = -1;
     bool fromKeyboard_ = false;
     bool firstWanted_ = false; // a new folder's first row becomes current once it is there

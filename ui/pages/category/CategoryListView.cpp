@@ -164,7 +164,8 @@ void CategoryListView::reset()
     ringed_ = -1;
     ringedArea_ = QRect();
     QListView::reset();
-    surfaceRing_->setHeldBack(false);
+    if (surfaceRing_)
+        surfaceRing_->setHeldBack(false);
 }
 
 QModelIndex CategoryListView::moveCursor(CursorAction, Qt::KeyboardModifiers)
@@ -330,7 +331,8 @@ void CategoryListView::refreshRing()
         ringed_ = ringed;
         ringedArea_ = area;
     }
-    surfaceRing_->setHeldBack(canBeCurrent(current_));
+    if (surfaceRing_)
+        surfaceRing_->setHeldBack(canBeCurrent(current_));
     if (current_ != announced_) {
         announced_ = current_;
         emit currentRowChanged(current_);

@@ -94,5 +94,5 @@ private:
     int announced_ = -1; // the current row last told by currentRowChanged()
     int ringed_ = -1;    // as last drawn
     QRect ringedArea_;
-    SurfaceFocusRing *surfaceRing_;
+    SurfaceFocusRing *surfaceRing_ = nullptr;
 };
