@@ -3,6 +3,7 @@
 #include "app/MapNode.h"
 #include "ui/components/FocusInView.h"
 #include "ui/components/FocusRing.h"
+#include "ui/components/ListScroll.h"
 #include "ui/components/SurfaceFocusRing.h"
 #include "ui/logic/components/KeyboardFocus.h"
 #include "ui/logic/layout/ListCursor.h"
@@ -290,17 +291,14 @@ void MapListView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right:
     case Qt::Key_Left: {
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // Return is the list's own (it opens), never the window's Clean; with no row current it
+        // does nothing, and an arrow only makes one current.
+        event->accept();
         if (!canBeCurrent(current_)) {
-            // Return with no row current goes on to the window; an arrow makes one current.
-            if (enter) {
-                event->ignore();
-                return;
-            }
-            event->accept();
-            step(Qt::Key_Down);
+            if (!enter)
+                step(Qt::Key_Down);
             return;
         }
-        event->accept();
         fromKeyboard_ = true;
         refreshRing();
         const MapListModel::Row r = model_.row(current_);
@@ -322,30 +320,9 @@ void MapListView::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (step(key))
-        return;
     // Nothing to make current yet (a folder still being listed): the keys scroll the page.
-    QScrollBar *bar = verticalScrollBar();
-    switch (*how) {
-    case ListCursor::Step::previous:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
-    case ListCursor::Step::next:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        break;
-    case ListCursor::Step::pageUp:
-        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-        break;
-    case ListCursor::Step::pageDown:
-        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        break;
-    case ListCursor::Step::first:
-        bar->triggerAction(QAbstractSlider::SliderToMinimum);
-        break;
-    case ListCursor::Step::last:
-        bar->triggerAction(QAbstractSlider::SliderToMaximum);
-        break;
-    }
+    if (!step(key))
+        ListScroll::byStep(*verticalScrollBar(), *how);
 }
 
 bool MapListView::step(int key)

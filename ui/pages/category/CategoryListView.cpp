@@ -1,6 +1,7 @@
 #include "ui/pages/category/CategoryListView.h"
 
 #include "ui/components/FocusRing.h"
+#include "ui/components/ListScroll.h"
 #include "ui/components/SurfaceFocusRing.h"
 #include "ui/logic/category/ItemRowLayout.h"
 #include "ui/logic/components/KeyboardFocus.h"
@@ -218,32 +219,11 @@ void CategoryListView::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    if (ListCursor::stepForKey(key)) {
+    if (const std::optional<ListCursor::Step> how = ListCursor::stepForKey(key)) {
         event->accept();
-        if (!step(key)) {
-            // Nothing to make current (the scanning or the empty state): the keys scroll.
-            QScrollBar *bar = verticalScrollBar();
-            switch (*ListCursor::stepForKey(key)) {
-            case ListCursor::Step::previous:
-                bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-                break;
-            case ListCursor::Step::next:
-                bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-                break;
-            case ListCursor::Step::pageUp:
-                bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-                break;
-            case ListCursor::Step::pageDown:
-                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-                break;
-            case ListCursor::Step::first:
-                bar->triggerAction(QAbstractSlider::SliderToMinimum);
-                break;
-            case ListCursor::Step::last:
-                bar->triggerAction(QAbstractSlider::SliderToMaximum);
-                break;
-            }
-        }
+        // Nothing to make current (the scanning or the empty state): the keys scroll.
+        if (!step(key))
+            ListScroll::byStep(*verticalScrollBar(), *how);
         return;
     }
     QListView::keyPressEvent(event);
