@@ -26,6 +26,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The page's padding below the last row (the row's own gap already counts).
@@ -251,6 +252,9 @@ void MapListView::restartRows()
     // The rows still shown are the last folder's: the first row is taken once the new ones are in.
     current_ = -1;
     firstWanted_ = fromKeyboard_;
+    // Brought into view only when the list's own key opened the folder: a click on a tile or a
+    // crumb leaves the page at its top.
+    revealFirst_ = std::exchange(openingByKey_, false);
     refreshRing();
 }
 
@@ -262,7 +266,7 @@ void MapListView::followRows()
         if (row >= 0 && firstWanted_) {
             firstWanted_ = false;
             current_ = row;
-            if (hasFocus())
+            if (std::exchange(revealFirst_, false) && hasFocus())
                 scrollTo(model_.index(row));
         } else if (!firstWanted_) {
             current_ = row;
@@ -307,7 +311,9 @@ void MapListView::keyPressEvent(QKeyEvent *event)
             if (enter || (key == Qt::Key_Right) != context_.showSmall)
                 emit toggleClicked();
         } else if (enter) {
+            openingByKey_ = true;
             emit entryClicked(r.position);
+            openingByKey_ = false;
         }
         return;
     }

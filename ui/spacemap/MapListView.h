@@ -136,6 +136,8 @@ private:
     int current_ = -1;
     bool fromKeyboard_ = false;
     bool firstWanted_ = false; // a new folder's first row becomes current once it is there
-    int ringed_ = -1;          // as last drawn
+    bool revealFirst_ = false; // and comes into view then
+    bool openingByKey_ = false;
+    int ringed_ = -1; // as last drawn
     QRect ringedArea_;
 };
