@@ -27,10 +27,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -117,6 +119,42 @@ protected:
         ASSERT_NE(target, nullptr) << name;
         ASSERT_TRUE(target->isVisible()) << name;
         clickAt(target->mapTo(window.get(), target->rect().center()));
+    }
+
+    // Tab (at least once) round the window until the page's list has the focus, as a keyboard user gets there.
+    void tabToList()
+    {
+        int presses = 0;
+        do
+            press(Qt::Key_Tab);
+        while (QApplication::focusWidget() != page->list() && ++presses < 80);
+        ASSERT_EQ(QApplication::focusWidget(), page->list());
+    }
+    // The item of a row of the page's list; empty for none or a row that is no item.
+    std::string itemAt(int row) const
+    {
+        const auto &rows = page->page().rows;
+        if (row < 0 || std::size_t(row) >= rows.size() || rows[std::size_t(row)].kind != PageRowKind::item)
+            return {};
+        return page->page().items[rows[std::size_t(row)].item]->id;
+    }
+    std::string current() const { return itemAt(page->list()->currentRow()); }
+    std::string ringed() const { return itemAt(page->list()->ringedRow()); }
+    // The part of the list's viewport the rows show in: below the pinned bar.
+    QRect rowsArea() const
+    {
+        QRect area = viewport()->rect();
+        if (page->selectionBar()->isVisible())
+            area.setTop(page->selectionBar()->geometry().bottom() + 1);
+        return area;
+    }
+    QRect rowRect(const std::string &id) const
+    {
+        for (std::size_t r = 0; r < page->page().rows.size(); ++r) {
+            if (itemAt(int(r)) == id)
+                return page->list()->visualRect(page->list()->model()->index(int(r), 0));
+        }
+        return {};
     }
 
     CategoryView *page = nullptr;
@@ -653,6 +691,145 @@ TEST_F(CategoryPageTest, ThePageFollowsTheModelsListAsItGrowsAndIsReplaced)
     EXPECT_FALSE(viewport()->grab().isNull());
     EXPECT_EQ(selectionChanges([&] { click(c.explanation.center()); }), 1);
     EXPECT_TRUE(selected("c"));
+}
+
+TEST_F(CategoryPageTest, TheKeysTickExactlyOneItemAndReturnCleansExactlyIt)
+{
+    std::mutex cleanedMutex;
+    std::vector<std::string> cleaned;
+    model->setCleanRunner([&](const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &) {
+        CleanResult result;
+        std::lock_guard lock(cleanedMutex);
+        for (const CleanupItem &i : items) {
+            cleaned.push_back(i.id);
+            result.cleaned.push_back(i.id);
+            result.cleanedItems.push_back({i.title, i.size});
+        }
+        return result;
+    });
+    scan({item("a", Category::caches, 400), item("b", Category::caches, 300),
+          item("c", Category::caches, 200, Safety::review), item("d", Category::caches, 100, Safety::review)});
+    show(Category::caches);
+    ASSERT_TRUE(model->selection().empty());
+
+    // Tab brings the ring to the first item (the header card, the bar and the group's header
+    // are no stops); Down passes over the next group's header.
+    tabToList();
+    EXPECT_EQ(ringed(), "a");
+    press(Qt::Key_Down);
+    EXPECT_EQ(ringed(), "b");
+    press(Qt::Key_Down);
+    EXPECT_EQ(ringed(), "c");
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    EXPECT_EQ(ringed(), "c");
+    EXPECT_TRUE(model->selection().empty());
+    EXPECT_EQ(selectionChanges([&] { press(Qt::Key_Space); }), 1);
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"c"}));
+
+    // Return is the window's: the list lets it through to Clean, which asks first.
+    press(Qt::Key_Return);
+    ASSERT_TRUE(sheets().isPresenting());
+    clickAt(inWindow("confirm.cleanNow")->mapTo(window.get(), inWindow("confirm.cleanNow")->rect().center()));
+    ASSERT_TRUE(LoopWait::until([&] {
+        std::lock_guard lock(cleanedMutex);
+        return !cleaned.empty() && !model->isCleaning();
+    }));
+    std::lock_guard lock(cleanedMutex);
+    EXPECT_EQ(cleaned, (std::vector<std::string>{"c"}));
+}
+
+TEST_F(CategoryPageTest, TheKeysMoveTheRingOverManyRowsKeepItInViewAndOpenTheDetailsAndTheMenu)
+{
+    std::vector<CleanupItem> items;
+    for (int n = 0; n < 60; ++n) {
+        CleanupItem made = item("item" + std::to_string(100 + n), Category::caches, 10'000 - n);
+        if (n == 1)
+            made.details = {"one", "two", "three", "four", "five", "six"};
+        items.push_back(made);
+    }
+    scan(items);
+    show(Category::caches, {960, 560});
+    tabToList();
+    ASSERT_EQ(ringed(), "item100");
+
+    // Right opens the details of the row that has "Show all", Left closes them; neither ticks.
+    press(Qt::Key_Right);
+    EXPECT_FALSE(page->isExpanded("item100"));
+    press(Qt::Key_Down);
+    const int collapsed = rowRect("item101").height();
+    EXPECT_EQ(selectionChanges([&] { press(Qt::Key_Right); }), 0);
+    EXPECT_TRUE(page->isExpanded("item101"));
+    EXPECT_GT(rowRect("item101").height(), collapsed);
+    EXPECT_TRUE(rowsArea().contains(rowRect("item101"))) << "the opened row in view";
+    EXPECT_EQ(selectionChanges([&] { press(Qt::Key_Left); }), 0);
+    EXPECT_FALSE(page->isExpanded("item101"));
+
+    // Each key keeps the current row wholly in view, below the pinned bar.
+    const struct {
+        Qt::Key key;
+        const char *expected; // empty: any row further on
+    } steps[] = {{Qt::Key_End, "item159"}, {Qt::Key_Home, "item100"}, {Qt::Key_PageDown, ""},   {Qt::Key_PageDown, ""},
+                 {Qt::Key_PageUp, ""},     {Qt::Key_End, "item159"},  {Qt::Key_Down, "item159"}};
+    for (const auto &s : steps) {
+        const std::string before = ringed();
+        press(s.key);
+        SCOPED_TRACE(QTest::toString(QKeySequence(s.key)));
+        if (*s.expected)
+            EXPECT_EQ(ringed(), s.expected);
+        else
+            EXPECT_NE(ringed(), before);
+        EXPECT_TRUE(rowsArea().contains(rowRect(ringed()))) << ringed();
+    }
+    // A page down moves as far as the view shows, not a row.
+    press(Qt::Key_Home);
+    press(Qt::Key_PageDown);
+    EXPECT_GT(std::stoi(ringed().substr(4)), 102);
+
+    // The Menu key and Shift+F10: the current row's menu, at the row.
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+        press(Qt::Key_Down);
+        const std::string id = ringed();
+        QSignalSpy asked(page->list(), &CategoryListView::contextMenuRequested);
+        press(key.key(), key.keyboardModifiers());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << id;
+        ASSERT_EQ(asked.size(), 1);
+        // Asked for at the row (the screen may move the menu to fit).
+        const QRect row(viewport()->mapToGlobal(rowRect(id).topLeft()), rowRect(id).size());
+        EXPECT_TRUE(row.contains(asked[0][1].toPoint())) << id;
+        desktop->copied.clear();
+        menu->findChild<QAction *>("item.copyPath")->trigger();
+        menu->close();
+        QApplication::processEvents();
+        ASSERT_EQ(desktop->copied.size(), 1u);
+        EXPECT_EQ(desktop->copied[0].toStdString(), "~/Library/Caches/" + id);
+    }
+}
+
+TEST_F(CategoryPageTest, AClickMakesItsRowCurrentWithoutARingAndTheKeysGoOnFromThere)
+{
+    scan({item("a", Category::caches, 400), item("b", Category::caches, 300), item("c", Category::caches, 200)});
+    show(Category::caches);
+    // The window has seen Tab: a click must still bring no ring.
+    tabToList();
+    EXPECT_EQ(ringed(), "a");
+    click(rowRect("b").center());
+    EXPECT_EQ(QApplication::focusWidget(), page->list());
+    EXPECT_EQ(current(), "b");
+    EXPECT_EQ(ringed(), "");
+    EXPECT_TRUE(selected("b"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(ringed(), "c");
+    // Space ticks the ringed row, and only it.
+    press(Qt::Key_Space);
+    EXPECT_EQ(model->selection(), (std::set<std::string>{"b", "c"}));
+
+    // The current row stays with its item when the page is built anew.
+    found[Category::caches].insert(found[Category::caches].begin(), item("new", Category::caches, 900));
+    scanAndWait();
+    page->flush();
+    EXPECT_EQ(current(), "c");
 }
 
 // The symbols beside the banner's message and in the safety headers are drawn for the ratio

@@ -4,6 +4,7 @@
 // has the focus: the picture around it changes when it gets the focus.
 #include "support/LoopWait.h"
 #include "support/WindowFixture.h"
+#include "ui/pages/category/CategoryListView.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/style/Style.h"
@@ -321,7 +322,7 @@ TEST_F(KeyboardFocusTest, TheFocusedSidebarRingsTheRowOfTheShownPageAndTheRingFo
     EXPECT_EQ(ringed(), "sidebar.projects");
 }
 
-TEST_F(KeyboardFocusTest, ListsThatScrollByKeysRingThemselvesOnlyWhileDrivenFromTheKeyboard)
+TEST_F(KeyboardFocusTest, ListsRingTheirCurrentRowOnlyWhileDrivenFromTheKeyboard)
 {
     for (int n = 0; n < 30; ++n)
         found[Category::caches].push_back(item("more" + std::to_string(n), Category::caches, 1'000'000 + n));
@@ -330,40 +331,44 @@ TEST_F(KeyboardFocusTest, ListsThatScrollByKeysRingThemselvesOnlyWhileDrivenFrom
     resizeWindow(smallestSize);
     model->setRoute(Category::caches);
     QApplication::processEvents();
-    QWidget *list = nullptr;
-    for (QWidget *candidate : window->findChildren<QWidget *>("category.list")) {
+    CategoryListView *list = nullptr;
+    for (auto *candidate : window->findChildren<CategoryListView *>("category.list")) {
         if (candidate->isVisible())
             list = candidate;
     }
     ASSERT_NE(list, nullptr);
-    auto *ring = list->findChild<QWidget *>("category.list.focusRing");
-    ASSERT_NE(ring, nullptr);
+    auto *surfaceRing = list->findChild<QWidget *>("category.list.focusRing");
+    ASSERT_NE(surfaceRing, nullptr);
 
+    // Tab rings a row in view; the ring around the whole list stays away meanwhile.
     int presses = 0;
     while (QApplication::focusWidget() != list && presses++ < 80)
         press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), list);
-    EXPECT_TRUE(ring->isVisible());
-    EXPECT_EQ(ring->geometry(), list->rect());
+    const int first = list->ringedRow();
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(list->model()->index(first, 0))));
+    EXPECT_FALSE(surfaceRing->isVisible());
 
-    // A click on a row: the list keeps the focus, the ring goes.
-    auto *area = qobject_cast<QAbstractScrollArea *>(list);
-    ASSERT_NE(area, nullptr);
-    const QPoint onRows(area->viewport()->width() / 2, area->viewport()->height() - 40);
-    clickAt(area->viewport()->mapTo(window.get(), onRows));
+    // A click on another row: the list keeps the focus, the row is current, no ring.
+    QScrollBar *bar = list->verticalScrollBar();
+    const QPoint onRows(list->viewport()->width() / 2, list->viewport()->height() - 40);
+    const int clicked = list->indexAt(onRows).row();
+    ASSERT_NE(clicked, first);
+    clickAt(list->viewport()->mapTo(window.get(), onRows));
     EXPECT_EQ(QApplication::focusWidget(), list);
-    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(list->currentRow(), clicked);
+    EXPECT_EQ(list->ringedRow(), -1);
+    EXPECT_FALSE(surfaceRing->isVisible());
 
-    // The keys that scroll it bring it back.
-    QScrollBar *bar = area->verticalScrollBar();
+    // The keys bring the ring back, going on from the clicked row and scrolling with it.
     const int before = bar->value();
-    // (The first key only makes a row current.)
     press(Qt::Key_PageDown);
+    EXPECT_GT(list->ringedRow(), clicked);
     press(Qt::Key_PageDown);
     EXPECT_GT(bar->value(), before);
-    EXPECT_TRUE(ring->isVisible());
 
     // Tab away: gone.
     press(Qt::Key_Tab);
-    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(list->ringedRow(), -1);
 }

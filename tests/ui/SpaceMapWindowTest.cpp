@@ -144,6 +144,56 @@ protected:
         return nullptr;
     }
 
+    // Tab (at least once) round the window until the list has the focus, as a keyboard user gets there.
+    void tabToList()
+    {
+        int presses = 0;
+        do
+            press(Qt::Key_Tab);
+        while (QApplication::focusWidget() != list() && ++presses < 80);
+        ASSERT_EQ(QApplication::focusWidget(), list());
+    }
+    // The name of the row drawn with the ring ("toggle" for the smaller items); empty for none.
+    std::string ringedName() const
+    {
+        const int row = list()->ringedRow();
+        return row < 0 ? std::string() : rowNames()[std::size_t(row)];
+    }
+    // Down until the ring is on `name`, opening the smaller items on the way if it waits there.
+    void keyTo(const std::string &name)
+    {
+        for (int presses = 0; ringedName() != name && presses < 40; ++presses) {
+            const std::string before = ringedName();
+            press(before == "toggle" && rowOf(name) < 0 ? Qt::Key_Right : Qt::Key_Down);
+        }
+        ASSERT_EQ(ringedName(), name);
+    }
+    // Presses the key that shows the current row's menu; `use` runs while it is open and closes
+    // it. Returns where the list asked for the menu, in the viewport's coordinates.
+    QPoint withKeyMenu(QKeyCombination key, const std::function<void(QMenu &)> &use)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *menu = page()->findChild<QMenu *>("spaceMap.menu");
+            if (!menu)
+                return;
+            seen = true;
+            use(*menu);
+            menu->close();
+        });
+        QSignalSpy asked(list(), &MapListView::entryMenuRequested);
+        press(key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(seen) << "no menu for " << ringedName();
+        // The offscreen platform leaves no window active once a menu run in a loop of its own
+        // has closed; a desktop hands the activation back to the window, and with it the focus.
+        if (!QApplication::focusWidget()) {
+            window->activateWindow();
+            EXPECT_TRUE(LoopWait::until([] { return QApplication::focusWidget() != nullptr; }));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), list());
+        return asked.empty() ? QPoint(-1, -1) : list()->viewport()->mapFromGlobal(asked[0][1].toPoint());
+    }
+
     std::atomic<bool> hold{false};
 };
 
@@ -515,4 +565,87 @@ TEST_F(SpaceMapWindowTest, AMoveToTheTrashStillEmptiesTheListingsWhenThePageIsLe
     openHome();
     EXPECT_LT(rowOf("Old"), 0);
     EXPECT_GE(rowOf("Projects"), 0);
+}
+
+TEST_F(SpaceMapWindowTest, TheKeysRingARowOpenItsFolderAndShowItsMenuAtTheRow)
+{
+    openSpaceMap();
+    settle();
+    openHome();
+    tabToList();
+    EXPECT_EQ(ringedName(), rowNames().front());
+    keyTo("Old");
+
+    // Return opens the ringed folder; the ring starts again on the new folder's first row.
+    press(Qt::Key_Return);
+    ASSERT_EQ(page()->path(), (std::vector<fs::path>{home.path(), home / "Old"}));
+    settle();
+    EXPECT_EQ(ringedName(), "archive.tar");
+    // A file does not open, and Return on it goes nowhere else either.
+    press(Qt::Key_Return);
+    EXPECT_EQ(page()->path().size(), 2u);
+    EXPECT_FALSE(sheets().isPresenting());
+
+    // The Menu key: the ringed row's menu, asked for at that row.
+    const QPoint at = withKeyMenu(QKeyCombination(Qt::Key_Menu), [&](QMenu &menu) {
+        EXPECT_NE(action(menu, "spaceMap.menu.moveToTrash"), nullptr);
+        action(menu, "spaceMap.menu.copyPath")->trigger();
+    });
+    EXPECT_TRUE(list()->rowRect(rowOf("archive.tar")).contains(at));
+    ASSERT_FALSE(desktop->copied.empty());
+    EXPECT_EQ(desktop->copied.back().toStdString(), (home / "Old" / "archive.tar").native());
+
+    // Back a level by its key: the keys carry on from the first row there; Shift+F10 too.
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Back));
+    settle();
+    ASSERT_EQ(page()->path().size(), 1u);
+    EXPECT_EQ(ringedName(), rowNames().front());
+    keyTo("Documents");
+    const QPoint again = withKeyMenu(QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), [&](QMenu &menu) {
+        EXPECT_EQ(action(menu, "spaceMap.menu.moveToTrash"), nullptr);
+        action(menu, "spaceMap.menu.copyPath")->trigger();
+    });
+    EXPECT_TRUE(list()->rowRect(rowOf("Documents")).contains(again));
+    EXPECT_EQ(desktop->copied.back().toStdString(), (home / "Documents").native());
+}
+
+TEST_F(SpaceMapWindowTest, RightAndLeftOpenAndCloseTheSmallerItemsAndAClickLeavesNoRing)
+{
+    openSpaceMap();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    settle();
+    const int toggle = rowOf("toggle");
+    ASSERT_GE(toggle, 0) << "the home is small beside the whole disk";
+    tabToList();
+
+    // End: the last row, the toggle, brought into view.
+    press(Qt::Key_End);
+    EXPECT_EQ(ringedName(), "toggle");
+    EXPECT_TRUE(list()->viewport()->rect().contains(list()->rowRect(toggle)));
+    press(Qt::Key_Right);
+    EXPECT_TRUE(page()->showSmall());
+    press(Qt::Key_Right);
+    EXPECT_TRUE(page()->showSmall()) << "Right only opens";
+    EXPECT_EQ(ringedName(), "toggle");
+    press(Qt::Key_Left);
+    EXPECT_FALSE(page()->showSmall());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(page()->showSmall()) << "Return presses the toggle as a click does";
+    press(Qt::Key_Down);
+    EXPECT_GT(list()->ringedRow(), toggle);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(page()->showSmall()) << "Left on an entry closes nothing";
+    press(Qt::Key_Home);
+    EXPECT_EQ(list()->ringedRow(), 0);
+    EXPECT_TRUE(list()->viewport()->rect().contains(list()->rowRect(0)));
+
+    // A click makes its row current with no ring; the keys bring the ring back from there.
+    clickAt(rowPoint(toggle));
+    EXPECT_FALSE(page()->showSmall());
+    EXPECT_EQ(QApplication::focusWidget(), list());
+    EXPECT_EQ(list()->currentRow(), toggle);
+    EXPECT_EQ(list()->ringedRow(), -1);
+    press(Qt::Key_Up);
+    EXPECT_EQ(list()->ringedRow(), toggle - 1);
 }

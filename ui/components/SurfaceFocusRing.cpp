@@ -26,6 +26,14 @@ SurfaceFocusRing::SurfaceFocusRing(QWidget *surface)
     }
 }
 
+void SurfaceFocusRing::setHeldBack(bool held)
+{
+    if (held == heldBack_)
+        return;
+    heldBack_ = held;
+    follow();
+}
+
 bool SurfaceFocusRing::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -63,7 +71,7 @@ bool SurfaceFocusRing::eventFilter(QObject *watched, QEvent *event)
 void SurfaceFocusRing::follow()
 {
     setGeometry(surface_->rect());
-    const bool shown = surface_->hasFocus() && fromKeyboard_;
+    const bool shown = surface_->hasFocus() && fromKeyboard_ && !heldBack_;
     setVisible(shown);
     // Over everything the surface holds, the rows' viewport and its scroll bar included.
     if (shown)

@@ -13,6 +13,10 @@ class SurfaceFocusRing : public QWidget {
 public:
     explicit SurfaceFocusRing(QWidget *surface);
 
+    // Whether the surface shows the focus itself for now (a list ringing its current row): the
+    // ring around the whole stays hidden meanwhile.
+    void setHeldBack(bool held);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -23,4 +27,5 @@ private:
     QWidget *surface_;
     QWidget *viewport_ = nullptr; // a scroll area's, which takes its clicks
     bool fromKeyboard_ = false;
+    bool heldBack_ = false;
 };

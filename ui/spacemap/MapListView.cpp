@@ -2,7 +2,11 @@
 
 #include "app/MapNode.h"
 #include "ui/components/FocusInView.h"
+#include "ui/components/FocusRing.h"
+#include "ui/components/ListScroll.h"
 #include "ui/components/SurfaceFocusRing.h"
+#include "ui/logic/components/KeyboardFocus.h"
+#include "ui/logic/layout/ListCursor.h"
 #include "ui/logic/layout/ScrollIntoView.h"
 #include "ui/logic/spacemap/LevelEntries.h"
 #include "ui/logic/spacemap/LevelSnapshot.h"
@@ -20,12 +24,16 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The page's padding below the last row (the row's own gap already counts).
 constexpr int bottomPadding = 24 - 8;
 constexpr int scrollStep = 24;
+// The ring lies around the row's card, a pixel clear of its edge.
+constexpr int ringOutset = 3;
 } // namespace
 
 MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *parent)
@@ -50,9 +58,10 @@ MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *p
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
-    // A stop for the keys that scroll the page (keyPressEvent), shown by a ring around it; the
-    // controls in the top part come into view as Tab reaches them.
-    new SurfaceFocusRing(this);
+    // A stop for the keys that move the current row (keyPressEvent); while there is no row to
+    // make current, a ring around the page shows it has them. The controls in the top part come
+    // into view as Tab reaches them.
+    surfaceRing_ = new SurfaceFocusRing(this);
     FocusInView::keep(this);
 
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -123,6 +132,7 @@ void MapListView::restack()
         viewport()->update(QRect(0, rowsTop, viewport()->width(), std::max(0, viewport()->height() - rowsTop)));
         followPointer();
     }
+    followRows();
 }
 
 int MapListView::verticalOffset() const
@@ -164,6 +174,8 @@ void MapListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
 void MapListView::scrollContentsBy(int dx, int dy)
 {
     viewport()->scroll(dx, dy);
+    // The ring's pixels moved with the rows.
+    ringedArea_.translate(dx, dy);
     if (top_)
         top_->move(0, -verticalScrollBar()->value());
     followPointer();
@@ -221,37 +233,190 @@ void MapListView::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 QModelIndex MapListView::moveCursor(CursorAction, Qt::KeyboardModifiers)
 {
-    // Rows are never current or selected; the keys scroll instead (keyPressEvent).
+    // The item view's own current index is never used: the keys move current_ (keyPressEvent).
     return {};
+}
+
+bool MapListView::canBeCurrent(int row) const
+{
+    return row >= 0 && row < model_.rowCount() && model_.row(row).kind != MapListModel::Kind::empty;
+}
+
+int MapListView::ringedRow() const
+{
+    return hasFocus() && fromKeyboard_ && canBeCurrent(current_) ? current_ : -1;
+}
+
+void MapListView::restartRows()
+{
+    // The rows still shown are the last folder's: the first row is taken once the new ones are in.
+    current_ = -1;
+    firstWanted_ = fromKeyboard_;
+    // Brought into view only when the list's own key opened the folder: a click on a tile or a
+    // crumb leaves the page at its top.
+    revealFirst_ = std::exchange(openingByKey_, false);
+    refreshRing();
+}
+
+void MapListView::followRows()
+{
+    if (firstWanted_ || (current_ >= 0 && !canBeCurrent(current_))) {
+        ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
+        const int row = ListCursor::nearest(rows, firstWanted_ ? 0 : current_);
+        if (row >= 0 && firstWanted_) {
+            firstWanted_ = false;
+            current_ = row;
+            if (std::exchange(revealFirst_, false) && hasFocus())
+                scrollTo(model_.index(row));
+        } else if (!firstWanted_) {
+            current_ = row;
+        }
+    }
+    refreshRing();
 }
 
 void MapListView::keyPressEvent(QKeyEvent *event)
 {
-    QScrollBar *bar = verticalScrollBar();
-    switch (event->key()) {
-    case Qt::Key_Up:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
-    case Qt::Key_Down:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        break;
-    case Qt::Key_PageUp:
-        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-        break;
-    case Qt::Key_PageDown:
-        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        break;
-    case Qt::Key_Home:
-        bar->triggerAction(QAbstractSlider::SliderToMinimum);
-        break;
-    case Qt::Key_End:
-        bar->triggerAction(QAbstractSlider::SliderToMaximum);
-        break;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        openCurrentMenu();
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
+        QAbstractItemView::keyPressEvent(event);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // Return is the list's own (it opens), never the window's Clean; with no row current it
+        // does nothing, and an arrow only makes one current.
+        event->accept();
+        if (!canBeCurrent(current_)) {
+            if (!enter)
+                step(Qt::Key_Down);
+            return;
+        }
+        fromKeyboard_ = true;
+        refreshRing();
+        const MapListModel::Row r = model_.row(current_);
+        if (r.kind == MapListModel::Kind::toggle) {
+            // Return flips the smaller items as a click does; Right opens them and Left closes them.
+            if (enter || (key == Qt::Key_Right) != context_.showSmall)
+                emit toggleClicked();
+        } else if (enter) {
+            openingByKey_ = true;
+            emit entryClicked(r.position);
+            openingByKey_ = false;
+        }
+        return;
+    }
     default:
+        break;
+    }
+    const std::optional<ListCursor::Step> how = ListCursor::stepForKey(key);
+    if (!how) {
         QAbstractItemView::keyPressEvent(event);
         return;
     }
     event->accept();
+    // Nothing to make current yet (a folder still being listed): the keys scroll the page.
+    if (!step(key))
+        ListScroll::byStep(*verticalScrollBar(), *how);
+}
+
+bool MapListView::step(int key)
+{
+    const std::optional<ListCursor::Step> how = ListCursor::stepForKey(key);
+    if (!how)
+        return false;
+    const RowStack stack = stack_;
+    ListCursor::Rows rows{stack.count, [this](int row) { return canBeCurrent(row); },
+                          [stack](int row) { return stack.top(row); }};
+    const auto [first, last] = visibleRows();
+    const int row = ListCursor::next(rows, current_, *how, viewport()->height(), last < first ? 0 : first);
+    if (row < 0)
+        return false;
+    current_ = row;
+    fromKeyboard_ = true;
+    firstWanted_ = false;
+    // Home shows the top of the page too, the header and the treemap above the first row.
+    if (*how == ListCursor::Step::first)
+        verticalScrollBar()->setValue(0);
+    scrollTo(model_.index(row));
+    refreshRing();
+    return true;
+}
+
+QRect MapListView::ringArea(int row) const
+{
+    if (!canBeCurrent(row))
+        return {};
+    const QRectF card = delegate_->geometry(QRectF(rowRect(row))).card;
+    return card.toAlignedRect().adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset);
+}
+
+void MapListView::refreshRing()
+{
+    const int ringed = ringedRow();
+    const QRect area = ringArea(ringed);
+    if (ringed != ringed_ || area != ringedArea_) {
+        viewport()->update(ringedArea_);
+        viewport()->update(area);
+        ringed_ = ringed;
+        ringedArea_ = area;
+    }
+    if (surfaceRing_)
+        surfaceRing_->setHeldBack(canBeCurrent(current_));
+}
+
+void MapListView::openCurrentMenu()
+{
+    if (!canBeCurrent(current_) && !step(Qt::Key_Down))
+        return;
+    fromKeyboard_ = true;
+    scrollTo(model_.index(current_));
+    refreshRing();
+    const MapListModel::Row r = model_.row(current_);
+    if (r.kind != MapListModel::Kind::entry)
+        return;
+    const QRect area = ringArea(current_);
+    const QPoint at(area.left() + ringOutset + int(RowLayout::paddingH),
+                    std::clamp(area.center().y(), 0, std::max(0, viewport()->height() - 1)));
+    emit entryMenuRequested(r.position, viewport()->mapToGlobal(at));
+}
+
+void MapListView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractItemView::focusInEvent(event);
+    fromKeyboard_ = KeyboardFocus::afterFocusIn(fromKeyboard_, event->reason(),
+                                                window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    // Come by the keyboard: a row in view is current, so the ring shows where the keys start.
+    const QRect shown = rowRect(current_);
+    const bool inView = canBeCurrent(current_) && shown.bottom() >= 0 && shown.top() < viewport()->height();
+    if (fromKeyboard_ && !inView) {
+        ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
+        const auto [first, last] = visibleRows();
+        const int row = ListCursor::nearest(rows, last < first ? 0 : first);
+        if (row >= 0) {
+            current_ = row;
+            firstWanted_ = false;
+            scrollTo(model_.index(row));
+        }
+    }
+    refreshRing();
+}
+
+void MapListView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractItemView::focusOutEvent(event);
+    refreshRing();
 }
 
 void MapListView::paintEvent(QPaintEvent *event)
@@ -271,6 +436,9 @@ void MapListView::paintEvent(QPaintEvent *event)
             option.state |= QStyle::State_MouseOver;
         delegate_->paint(&painter, option, model_.index(row));
     }
+    const QRect ring = ringArea(ringedRow());
+    if (ring.isValid() && ring.intersects(area))
+        FocusRing::paintInside(painter, QRectF(ring), RowLayout::radius + ringOutset, palette());
 }
 
 void MapListView::resizeEvent(QResizeEvent *event)
@@ -338,8 +506,15 @@ RowLayout::NameLine MapListView::nameLine(int row) const
 
 void MapListView::mousePressEvent(QMouseEvent *event)
 {
-    pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event->position().toPoint()) : -1;
+    const int row = rowAt(event->position().toPoint());
+    pressedRow_ = event->button() == Qt::LeftButton ? row : -1;
     event->accept();
+    // A click makes its row current, with no ring.
+    fromKeyboard_ = false;
+    firstWanted_ = false;
+    if (canBeCurrent(row))
+        current_ = row;
+    refreshRing();
 }
 
 void MapListView::mouseMoveEvent(QMouseEvent *event)
@@ -385,6 +560,11 @@ void MapListView::mouseReleaseEvent(QMouseEvent *event)
 
 void MapListView::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The Menu key: the current row's menu, at the row (the event's place is the pointer's).
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openCurrentMenu();
+        return;
+    }
     const int row = rowAt(event->pos());
     if (row < 0 || model_.row(row).kind != MapListModel::Kind::entry)
         return;

@@ -12,6 +12,7 @@ class MapListModel;
 class MapRowDelegate;
 struct MapRowContext;
 class QVariantAnimation;
+class SurfaceFocusRing;
 
 // The Space Map's scrolling surface: one item view whose rows are the folder list, with the
 // page's top part (header, navigation, banner, strip, treemap) laid over the viewport above
@@ -19,6 +20,12 @@ class QVariantAnimation;
 // or the empty-folder text has its own, so rows are placed by arithmetic (RowStack) and a level
 // of a hundred thousand entries takes new rows without being laid out again. Only rows in the
 // visible area are painted. Clicks are hit-tested here by the delegate's own row geometry.
+//
+// By keyboard the list has a current row (an entry or the smaller items toggle): the arrows,
+// Home, End and the page keys move it and keep it in view, Return opens it as a click would,
+// Right and Left open and close the smaller items from their toggle, and the Menu key or
+// Shift+F10 show its menu at the row. It is ringed while the list has the focus and the keyboard
+// moved it there; a click makes the clicked row current without a ring.
 class MapListView : public QAbstractItemView {
     Q_OBJECT
 public:
@@ -45,6 +52,13 @@ public:
     void updateShimmer();
     // The row drawn as hovered; -1 when none (for tests).
     int hoveredRow() const { return hoveredRow_; }
+    // The current row; -1 when none.
+    int currentRow() const { return current_; }
+    // The row drawn with the ring; -1 when none.
+    int ringedRow() const;
+    // Another folder is shown: no row is current, and when the keyboard drives the list the first
+    // row becomes current as soon as there is one.
+    void restartRows();
 
 signals:
     void entryClicked(std::size_t position);
@@ -77,6 +91,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void placeTop();
@@ -92,6 +108,17 @@ private:
     bool rowNeedsShimmer(int row) const;
     // The rows in the viewport, first and last (last < first when none is).
     std::pair<int, int> visibleRows() const;
+    bool canBeCurrent(int row) const;
+    // Moves the current row by a key; false when no row can be current.
+    bool step(int key);
+    // Where the ring of `row` is drawn, in viewport coordinates; empty for none.
+    QRect ringArea(int row) const;
+    // Shows the ring where it belongs now, repainting only where it was and where it goes.
+    void refreshRing();
+    // The current row's menu, at the row.
+    void openCurrentMenu();
+    // The current row after the rows changed: still one that can be, or the first of a new folder.
+    void followRows();
 
     MapListModel &model_;
     MapRowContext &context_;
@@ -105,4 +132,12 @@ private:
     // The viewport stays put while its rows move, so this holds until the pointer moves again.
     std::optional<QPoint> pointer_;
     QVariantAnimation *shimmer_;
+    SurfaceFocusRing *surfaceRing_ = nullptr;
+    int current_ = -1;
+    bool fromKeyboard_ = false;
+    bool firstWanted_ = false; // a new folder's first row becomes current once it is there
+    bool revealFirst_ = false; // and comes into view then
+    bool openingByKey_ = false;
+    int ringed_ = -1; // as last drawn
+    QRect ringedArea_;
 };

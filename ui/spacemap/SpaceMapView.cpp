@@ -253,6 +253,7 @@ void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
     context_.showSmall = false;
     navigation_->setPath(path_);
     list_->verticalScrollBar()->setValue(0);
+    list_->restartRows();
     model_.loadMap(current());
     rebuild();
 }

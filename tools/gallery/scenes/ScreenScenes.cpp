@@ -18,6 +18,9 @@
 #include "ui/window/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <chrono>
 #include <filesystem>
@@ -452,6 +455,24 @@ QWidget *spaceMap(GalleryEnv &env, QSize size, MapState state)
     return scene;
 }
 
+// The home's rows driven from the keyboard: Tab to the list, then Down twice; the ring shows
+// the current row.
+QWidget *spaceMapByKeyboard(GalleryEnv &env, QSize size)
+{
+    auto *scene = static_cast<WindowScene *>(spaceMap(env, size, MapState::inHome));
+    if (auto *list = scene->window().findChild<QAbstractItemView *>(QStringLiteral("spaceMap.list"))) {
+        scene->setAttribute(Qt::WA_KeyboardFocusChange);
+        QApplication::setActiveWindow(scene);
+        list->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(list, &down);
+        }
+    }
+    scene->settle();
+    return scene;
+}
+
 [[maybe_unused]] const bool registered = [] {
     both("welcome", welcome);
     both("overview_before_scan", overviewBefore);
@@ -466,6 +487,7 @@ QWidget *spaceMap(GalleryEnv &env, QSize size, MapState state)
     both("spacemap_measuring", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::measuring); });
     both("spacemap_done", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::done); });
     both("spacemap_home", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::inHome); });
+    both("spacemap_home_keyboard", spaceMapByKeyboard);
     for (SettingsTab tab : allSettingsTabs)
         both("settings_" + settingsTabRawValue(tab).toLower().toStdString(), settingsTab(tab));
     return true;

@@ -177,7 +177,7 @@ WindowScene *keyboardFocused(GalleryEnv &env, const QString &name)
 } // namespace
 
 // Focus rings, as Tab shows them: the sidebar's on the shown page's row, the category list's
-// around its rows, the select-all button's around its text.
+// on its current row, the select-all button's around its text.
 GALLERY_SCENE(window_focus_sidebar, 1180, 760)
 {
     return keyboardFocused(env, QStringLiteral("sidebar"));

@@ -1,10 +1,21 @@
 #pragma once
 
 #include <QListView>
+#include <functional>
+
+class SurfaceFocusRing;
 
 // The category page's one scrolling list. Rows are laid out in batches so that a category of
 // tens of thousands of items shows its first screen at once; later relayouts (a row expanding,
 // the width changing) run in one pass over cached heights so the scroll position holds.
+//
+// By keyboard the list has a current row, one of the rows that can be current (the items; the
+// header card, banner and spacers are stepped over): the arrows, Home, End and the page keys
+// move it and keep it in view below the pinned bar, Space asks for its box to be ticked, Right
+// and Left for its details to open and close, and the Menu key or Shift+F10 for its menu at the
+// row. Return is left to the window, whose default button acts on what is ticked. The current
+// row is ringed while the list has the focus and the keyboard moved it there; a click makes the
+// clicked row current without a ring.
 class CategoryListView : public QListView {
     Q_OBJECT
 public:
@@ -15,6 +26,18 @@ public:
     // Lays every row out now, in one pass, keeping the scroll position.
     void layOutAll();
 
+    // Which rows can be current, and the shape a row's ring goes around (its card) in the row's
+    // rectangle.
+    void setRowRules(std::function<bool(int row)> canBeCurrent, std::function<QRect(int row, const QRect &)> ringShape);
+    // The height at the viewport's top that the pinned bar hides: a row is in view below it.
+    void setCoveredTop(int height) { coveredTop_ = height; }
+    // The current row; -1 when none.
+    int currentRow() const { return current_; }
+    // Makes `row` current as it is (after the rows were built anew), without moving the view.
+    void setCurrentRow(int row);
+    // The row drawn with the ring; -1 when none.
+    int ringedRow() const;
+
 signals:
     // The viewport's width changed: cached row heights are stale.
     void viewportWidthChanged(int width);
@@ -23,6 +46,15 @@ signals:
     // Rows moved on screen (scrolling, a layout, a resize): overlays follow.
     void rowsMoved();
     void contextMenuRequested(const QModelIndex &index, const QPoint &globalPos);
+    // The keys asked for the current row's box to be ticked or cleared, or for its details to
+    // open or close.
+    void toggleRequested(int row);
+    // Another row is current (-1: none), by a key, a click or setCurrentRow().
+    void currentRowChanged(int row);
+    void expandRequested(int row, bool expand);
+
+public slots:
+    void reset() override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -31,10 +63,36 @@ protected:
     void updateGeometries() override;
     void timerEvent(QTimerEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void noteViewportSize();
+    bool canBeCurrent(int row) const;
+    // Moves the current row by a key; false when no row can be current.
+    bool step(int key);
+    void revealRow(int row);
+    bool rowInView(int row) const;
+    int firstRowInView() const;
+    // Where the ring of `row` is drawn, in viewport coordinates; empty when it is not laid out.
+    QRect ringArea(int row) const;
+    // Shows the ring where it belongs now, repainting only where it was and where it goes.
+    void refreshRing();
+    void openCurrentMenu();
 
     int lastWidth_ = -1;
     int lastHeight_ = -1;
+    std::function<bool(int)> canBeCurrent_;
+    std::function<QRect(int, const QRect &)> ringShape_;
+    int coveredTop_ = 0;
+    int current_ = -1;
+    bool fromKeyboard_ = false;
+    int announced_ = -1; // the current row last told by currentRowChanged()
+    int ringed_ = -1;    // as last drawn
+    QRect ringedArea_;
+    SurfaceFocusRing *surfaceRing_ = nullptr;
 };

@@ -86,6 +86,22 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
     connect(list_, &CategoryListView::viewportHeightChanged, this, &CategoryView::fitScrollBar);
     connect(list_, &CategoryListView::contextMenuRequested, this,
             [this](const QModelIndex &index, const QPoint &globalPos) { openContextMenu(index.row(), globalPos); });
+    list_->setRowRules(
+        [this](int row) {
+            return std::size_t(row) < page_.rows.size() && page_.rows[std::size_t(row)].kind == PageRowKind::item;
+        },
+        [this](int row, const QRect &rowRect) { return delegate_->cardRect(std::size_t(row), rowRect); });
+    connect(list_, &CategoryListView::currentRowChanged, this, [this](int row) {
+        currentId_ = std::size_t(row) < page_.rows.size() && page_.rows[std::size_t(row)].kind == PageRowKind::item
+                         ? page_.items[page_.rows[std::size_t(row)].item]->id
+                         : std::string();
+    });
+    connect(list_, &CategoryListView::toggleRequested, this, [this](int row) {
+        if (std::size_t(row) < page_.rows.size() && page_.rows[std::size_t(row)].kind == PageRowKind::item)
+            model_.toggle(*page_.items[page_.rows[std::size_t(row)].item]);
+    });
+    connect(list_, &CategoryListView::expandRequested, this,
+            [this](int row, bool expand) { delegate_->setExpanded(std::size_t(row), expand); });
     connect(delegate_, &ItemRowDelegate::rowResized, this, [this](int) { list_->relayoutNow(); });
     connect(delegate_, &ItemRowDelegate::locationActivated, this, &CategoryView::openLocationEditor);
 
@@ -173,6 +189,9 @@ void CategoryView::rebuild()
         return;
     }
     closeLocationEditor();
+    // The current row stays with its item while the page lists it (the old rows' items may be
+    // gone by now: the id was taken when the row became current).
+    const std::string currentId = currentId_;
     rows_->beginRebuild();
     page_.order = std::move(order);
     page_.items = pageItemsAt(all, page_.order);
@@ -187,6 +206,14 @@ void CategoryView::rebuild()
     delegate_->resetRows();
     banner_->setBlocked(page_.blocked);
     rows_->endRebuild();
+    if (!currentId.empty()) {
+        for (std::size_t r = 0; r < page_.rows.size(); ++r) {
+            if (page_.rows[r].kind == PageRowKind::item && page_.items[page_.rows[r].item]->id == currentId) {
+                list_->setCurrentRow(int(r));
+                break;
+            }
+        }
+    }
     refreshSelection();
 }
 
@@ -336,6 +363,8 @@ void CategoryView::placeOverlays()
         empty_->hide();
     if (!barPlaced)
         bar_->hide();
+    // Rows brought into view by the keys come out from under the pinned bar.
+    list_->setCoveredTop(barPlaced && bar_->isVisible() ? bar_->bandHeight() : 0);
     for (Safety safety : Safeties::all) {
         if (!headerPlaced[static_cast<std::size_t>(safety)])
             safetyHeader(safety)->hide();

@@ -91,6 +91,7 @@ private:
     QElapsedTimer sinceRebuild_;
     std::size_t knownCount_ = 0; // the model's item count when the pointers were last set
     std::string firstId_;        // the page's first item then
+    std::string currentId_;      // the item of the list's current row
     QTimer relayoutTimer_;
     bool built_ = false;
 };

@@ -473,13 +473,27 @@ bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QSt
         return true;
     const CleanupItem &item = *page_.items[page_.rows[row].item];
     if (rects.detailsButton.isValid() && rects.detailsButton.contains(pos)) {
-        if (!expanded_.erase(item.id))
-            expanded_.insert(item.id);
-        heights_[row] = -1;
-        rowTexts_.remove(int(row));
-        emit rowResized(index.row());
+        setExpanded(row, !isExpanded(item.id));
         return true;
     }
     model_.toggle(item);
+    return true;
+}
+
+bool ItemRowDelegate::setExpanded(std::size_t row, bool expanded)
+{
+    if (row >= page_.rows.size() || page_.rows[row].kind != PageRowKind::item)
+        return false;
+    const CleanupItem &item = *page_.items[page_.rows[row].item];
+    if (detailsShown(item.details.size(), false).button.isEmpty() || isExpanded(item.id) == expanded)
+        return false;
+    if (expanded)
+        expanded_.insert(item.id);
+    else
+        expanded_.erase(item.id);
+    if (row < heights_.size())
+        heights_[row] = -1;
+    rowTexts_.remove(int(row));
+    emit rowResized(int(row));
     return true;
 }

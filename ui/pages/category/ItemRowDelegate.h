@@ -47,11 +47,16 @@ public:
     void resetStyle(const QStyle *style);
 
     bool isExpanded(const std::string &id) const { return expanded_.count(id) > 0; }
+    // Opens or closes the details of an item row that has the button for them; rowResized()
+    // follows when the row changed. False when it did not (no such button, or already so).
+    bool setExpanded(std::size_t row, bool expanded);
     // The least height an item row takes, its spacing included.
     int minimumItemRowHeight() const;
 
     // The rectangles of an item row placed at `rowRect` (the list's visual rect of the row).
     ItemRowRects itemRects(std::size_t row, const QRect &rowRect) const;
+    // The card of a row placed at `rowRect`.
+    QRect cardRect(std::size_t row, const QRect &rowRect) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -84,7 +89,6 @@ private:
     const QTextLayout &explanationLayout(const QString &text) const;
     int tagWidth(const QString &text, bool hasIcon) const;
     QIcon fileIcon(const std::string &path) const;
-    QRect cardRect(std::size_t row, const QRect &rowRect) const;
     void paintItem(QPainter &painter, const QStyleOptionViewItem &option, std::size_t row) const;
 
     AppModel &model_;
