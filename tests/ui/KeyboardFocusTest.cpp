@@ -8,8 +8,11 @@
 #include "ui/pages/overview/HogRow.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/sheets/ConfirmSheet.h"
+#include "ui/sheets/FolderAccessSheet.h"
+#include "ui/sheets/UpdateCheckSheet.h"
 #include "ui/sheets/confirm/BreakdownChip.h"
 #include "ui/spacemap/SpaceMapView.h"
+#include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Style.h"
 #include "ui/style/SystemColorScheme.h"
 #include "ui/window/ContentView.h"
@@ -579,4 +582,66 @@ TEST_F(KeyboardFocusTest, TabReadsTheCategoryPageAndTheSpaceMapNavigationInTheOr
     ASSERT_LT(back + 2, static_cast<int>(stops.size()));
     EXPECT_EQ(stops[back + 1]->objectName(), "spaceMap.crumb.0");
     EXPECT_LT(at(stops, QStringLiteral("spaceMap.crumb.0")), at(stops, QStringLiteral("spaceMap.hidden")));
+}
+
+// The small sheets: each opens on its panel with nothing ringed, Tab starts at its first control
+// on screen, and Return presses the ringed button, else the default one.
+TEST_F(KeyboardFocusTest, EverySmallSheetOpensOnItsPanelAndReturnPressesTheRingedButton)
+{
+    openWindow();
+    const auto expectOpensOnItsPanel = [&](Sheet *sheet, const char *firstStop) {
+        ASSERT_EQ(sheets().current(), sheet);
+        EXPECT_EQ(QApplication::focusWidget(), sheet);
+        press(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), firstStop);
+        expectVisibleStop(QApplication::focusWidget());
+    };
+
+    MapNode node{.name = "old", .url = home / "old", .size = 1'000'000, .isDirectory = true};
+    // Return from the panel is the default Cancel.
+    auto *trash = new TrashSheet(node);
+    int confirmed = 0;
+    QObject::connect(trash, &TrashSheet::confirmed, [&] { ++confirmed; });
+    sheets().present(trash);
+    EXPECT_EQ(QApplication::focusWidget(), trash);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(confirmed, 0);
+    // Return on the ringed "Move to Trash" is that button's, chosen by Tab.
+    trash = new TrashSheet(node);
+    QObject::connect(trash, &TrashSheet::confirmed, [&] { ++confirmed; });
+    sheets().present(trash);
+    expectOpensOnItsPanel(trash, "spaceMap.trash.cancel");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "spaceMap.trash.confirm");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(confirmed, 1);
+
+    auto *access = new FolderAccessSheet(FolderAccess::Permission::fullDiskAccess, Access::Topic::permission);
+    sheets().present(access);
+    expectOpensOnItsPanel(access, "folderAccess.ok");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+
+    // Later, then the download page: Return on the ringed Later closes it and opens nothing.
+    const UpdateCheckOutcome found{.kind = UpdateCheckOutcome::Kind::found,
+                                   .title = QStringLiteral("Sorvane 2.0 is available"),
+                                   .message = QStringLiteral("A new release."),
+                                   .page = QUrl(QStringLiteral("https://example.org/release"))};
+    auto *update = new UpdateCheckSheet(found);
+    sheets().present(update);
+    ASSERT_EQ(QApplication::focusWidget(), update);
+    press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "updateCheck.later");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_TRUE(desktop->openedUrls.empty());
+    // From the panel, Return is the default button's: the page opens.
+    sheets().present(new UpdateCheckSheet(found));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(desktop->openedUrls, std::vector<QUrl>{found.page});
 }
