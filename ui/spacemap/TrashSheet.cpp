@@ -17,7 +17,7 @@ TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     setObjectName(QStringLiteral("spaceMap.trashSheet"));
     cancel_->setObjectName(QStringLiteral("spaceMap.trash.cancel"));
     confirm_->setObjectName(QStringLiteral("spaceMap.trash.confirm"));
-    // Return cancels unless "Move to Trash" has the focus: moving to the Trash is chosen.
+    // Return cancels, unless the focus was taken to "Move to Trash" on purpose.
     cancel_->setDefault(true);
 
     auto *title =
