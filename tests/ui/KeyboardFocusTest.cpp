@@ -5,8 +5,15 @@
 #include "support/LoopWait.h"
 #include "support/WindowFixture.h"
 #include "ui/pages/category/CategoryListView.h"
+#include "ui/pages/category/SafetyHeader.h"
+#include "ui/pages/overview/HogRow.h"
 #include "ui/sheet/Sheet.h"
+#include "ui/sheets/ConfirmSheet.h"
+#include "ui/sheets/FolderAccessSheet.h"
+#include "ui/sheets/UpdateCheckSheet.h"
+#include "ui/sheets/confirm/BreakdownChip.h"
 #include "ui/spacemap/SpaceMapView.h"
+#include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Style.h"
 #include "ui/style/SystemColorScheme.h"
 #include "ui/window/ContentView.h"
@@ -179,7 +186,8 @@ TEST_F(KeyboardFocusTest, TheWelcomeOpensAtItsHeadingInTheSmallestWindow)
     ASSERT_NE(scroll, nullptr);
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
-    EXPECT_TRUE(sheets().current()->isAncestorOf(QApplication::focusWidget()));
+    // The panel has the focus, no control.
+    EXPECT_EQ(QApplication::focusWidget(), sheets().current());
 }
 
 TEST_F(KeyboardFocusTest, TheWelcomeTabsThroughItsThreeControlsInViewAtBothSizes)
@@ -371,4 +379,274 @@ TEST_F(KeyboardFocusTest, ListsRingTheirCurrentRowOnlyWhileDrivenFromTheKeyboard
     // Tab away: gone.
     press(Qt::Key_Tab);
     EXPECT_EQ(list->ringedRow(), -1);
+}
+
+namespace {
+
+// The confirmation over the window, with every found item selected.
+class ConfirmByKeyboardTest : public KeyboardFocusTest {
+protected:
+    void SetUp() override
+    {
+        KeyboardFocusTest::SetUp();
+        // The cache the clean would delete, to show it is still there.
+        gradle = home.writeFile("gradle", 1000);
+        openWindow();
+        scanAndWait();
+        std::set<std::string> everything;
+        for (const CleanupItem &i : model->items())
+            everything.insert(i.id);
+        model->replaceSelection(everything);
+    }
+
+    ConfirmSheet *present()
+    {
+        window->content()->presentConfirmation();
+        QApplication::processEvents();
+        return qobject_cast<ConfirmSheet *>(sheets().current());
+    }
+
+    // The confirmation went away and cleaned nothing.
+    void expectClosedWithNothingCleaned()
+    {
+        EXPECT_FALSE(sheets().isPresenting());
+        EXPECT_FALSE(model->isCleaning());
+        EXPECT_TRUE(std::filesystem::exists(gradle));
+        EXPECT_EQ(model->items().size(), 4u);
+    }
+
+    std::filesystem::path gradle;
+};
+
+} // namespace
+
+TEST_F(ConfirmByKeyboardTest, OpensWithNothingRingedAndTabsInTheOrderItIsSeen)
+{
+    ConfirmSheet *sheet = present();
+    ASSERT_NE(sheet, nullptr);
+    auto *skipTrash = sheet->findChild<QAbstractButton *>("confirm.skipTrash");
+    ASSERT_NE(skipTrash, nullptr);
+    ASSERT_TRUE(skipTrash->isVisible());
+    // The panel has the focus, no control: a Space turns nothing on.
+    EXPECT_EQ(QApplication::focusWidget(), sheet);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(skipTrash->isChecked());
+    EXPECT_FALSE(sheet->skipTrash());
+    EXPECT_EQ(sheet->phase(), ConfirmSheet::Phase::confirm);
+
+    // Tab reads from the top: the chips as they stand, the switch under them, then the buttons.
+    std::vector<QWidget *> chips;
+    for (QWidget *chip : sheet->findChildren<QWidget *>()) {
+        if (chip->objectName().startsWith(QStringLiteral("confirm.chip.")) && chip->isVisible())
+            chips.push_back(chip);
+    }
+    ASSERT_EQ(chips.size(), 3u);
+    std::sort(chips.begin(), chips.end(), [&](QWidget *a, QWidget *b) {
+        const QPoint p = a->mapTo(sheet, QPoint()), q = b->mapTo(sheet, QPoint());
+        return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+    });
+    std::vector<std::string> expected;
+    for (QWidget *chip : chips)
+        expected.push_back(chip->objectName().toStdString());
+    for (const char *control : {"confirm.skipTrash", "confirm.cancel", "confirm.cleanNow"})
+        expected.emplace_back(control);
+    std::vector<std::string> order;
+    for (QWidget *stop : tabRound())
+        order.push_back(stop->objectName().toStdString());
+    EXPECT_EQ(order, expected);
+    // Backtab goes the other way round.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "confirm.cleanNow");
+}
+
+TEST_F(ConfirmByKeyboardTest, ReturnPressesTheRingedButtonOrChip)
+{
+    // Return on the ringed Cancel cancels.
+    ASSERT_NE(present(), nullptr);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "confirm.cancel");
+    press(Qt::Key_Return);
+    expectClosedWithNothingCleaned();
+
+    // Enter on the ringed chip opens its category.
+    ConfirmSheet *sheet = present();
+    ASSERT_NE(sheet, nullptr);
+    press(Qt::Key_Tab);
+    auto *chip = qobject_cast<BreakdownChip *>(QApplication::focusWidget());
+    ASSERT_NE(chip, nullptr);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    expectClosedWithNothingCleaned();
+    EXPECT_EQ(model->route(), chip->category());
+
+    // The switch: Return turns it, as Space does, and the sheet stays.
+    sheet = present();
+    ASSERT_NE(sheet, nullptr);
+    while (QApplication::focusWidget()->objectName() != "confirm.skipTrash")
+        press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(sheet->skipTrash());
+    EXPECT_EQ(sheets().current(), sheet);
+    EXPECT_EQ(sheet->phase(), ConfirmSheet::Phase::confirm);
+}
+
+TEST_F(ConfirmByKeyboardTest, ReturnFromThePanelCleansAndTheDonePageTabsToItsFirstControl)
+{
+    ConfirmSheet *sheet = present();
+    ASSERT_NE(sheet, nullptr);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(LoopWait::until([&] { return sheet->phase() == ConfirmSheet::Phase::done; }));
+    EXPECT_FALSE(std::filesystem::exists(gradle));
+    // The done page opens as a sheet does, with the panel focused.
+    EXPECT_EQ(QApplication::focusWidget(), sheet);
+
+    // The first Tab rings the first control; Space presses it.
+    press(Qt::Key_Tab);
+    QWidget *first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), "done.viewOverview");
+    expectVisibleStop(first);
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    press(Qt::Key_Space);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(model->route(), Category::overview);
+}
+
+TEST_F(KeyboardFocusTest, ReturnOnAFocusedOverviewRowOpensItsCategoryAndCleansNothing)
+{
+    openWindow();
+    scanAndWait();
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    // Something is selected, so Return anywhere else would clean.
+    ASSERT_FALSE(model->selectedItems().empty());
+    int presses = 0;
+    while (!qobject_cast<HogRow *>(QApplication::focusWidget()) && presses++ < 80)
+        press(Qt::Key_Tab);
+    auto *row = qobject_cast<HogRow *>(QApplication::focusWidget());
+    ASSERT_NE(row, nullptr);
+    const Category category = row->category();
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(model->route(), category);
+}
+
+TEST_F(KeyboardFocusTest, TabReadsTheCategoryPageAndTheSpaceMapNavigationInTheOrderTheyAreSeen)
+{
+    openWindow();
+    scanAndWait();
+    const auto at = [](const std::vector<QWidget *> &stops, const QString &name) {
+        const auto found =
+            std::find_if(stops.begin(), stops.end(), [&](const QWidget *stop) { return stop->objectName() == name; });
+        return found == stops.end() ? -1 : static_cast<int>(found - stops.begin());
+    };
+    // A round of stops turned to begin at the sidebar, where the window's order begins.
+    const auto fromTheSidebar = [&](std::vector<QWidget *> stops) {
+        const int sidebar = at(stops, QStringLiteral("sidebar"));
+        EXPECT_GE(sidebar, 0);
+        std::rotate(stops.begin(), stops.begin() + std::max(sidebar, 0), stops.end());
+        return stops;
+    };
+
+    // A category page: the list after the select-all row, its picks and the groups' buttons.
+    model->setRoute(Category::largeFiles);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    std::vector<QWidget *> stops = fromTheSidebar(tabRound());
+    const int list = at(stops, QStringLiteral("category.list"));
+    ASSERT_GE(list, 0);
+    int above = 0, lastAbove = -1;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        if (stops[i]->objectName().startsWith(QStringLiteral("selectionBar.")) ||
+            qobject_cast<SafetyHeader *>(stops[i]->parentWidget())) {
+            ++above;
+            lastAbove = static_cast<int>(i);
+        }
+    }
+    EXPECT_GE(above, 3); // select all, a pick, the group's button
+    EXPECT_EQ(lastAbove + 1, list);
+    EXPECT_LT(at(stops, QStringLiteral("selectionBar.selectAll")), at(stops, QStringLiteral("selectionBar.safeOnly")));
+
+    // The Space Map, one folder down: the crumbs right after Back, before the switch.
+    model->setRoute(Category::spaceMap);
+    QApplication::processEvents();
+    auto *map = qobject_cast<SpaceMapView *>(window->content()->page());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && map->caughtUp(); }));
+    const std::vector<MapNode> &top = model->map().at("");
+    const auto homeNode =
+        std::find_if(top.begin(), top.end(), [&](const MapNode &n) { return n.url && *n.url == home.path(); });
+    ASSERT_NE(homeNode, top.end());
+    map->open(*homeNode);
+    ASSERT_TRUE(LoopWait::until([&] { return !map->path().empty() && map->caughtUp(); }));
+    stops = fromTheSidebar(tabRound());
+    const int back = at(stops, QStringLiteral("spaceMap.back"));
+    ASSERT_GE(back, 0);
+    ASSERT_LT(back + 2, static_cast<int>(stops.size()));
+    EXPECT_EQ(stops[back + 1]->objectName(), "spaceMap.crumb.0");
+    EXPECT_LT(at(stops, QStringLiteral("spaceMap.crumb.0")), at(stops, QStringLiteral("spaceMap.hidden")));
+}
+
+// The small sheets: each opens on its panel with nothing ringed, Tab starts at its first control
+// on screen, and Return presses the ringed button, else the default one.
+TEST_F(KeyboardFocusTest, EverySmallSheetOpensOnItsPanelAndReturnPressesTheRingedButton)
+{
+    openWindow();
+    const auto expectOpensOnItsPanel = [&](Sheet *sheet, const char *firstStop) {
+        ASSERT_EQ(sheets().current(), sheet);
+        EXPECT_EQ(QApplication::focusWidget(), sheet);
+        press(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), firstStop);
+        expectVisibleStop(QApplication::focusWidget());
+    };
+
+    MapNode node{.name = "old", .url = home / "old", .size = 1'000'000, .isDirectory = true};
+    // Return from the panel is the default Cancel.
+    auto *trash = new TrashSheet(node);
+    int confirmed = 0;
+    QObject::connect(trash, &TrashSheet::confirmed, [&] { ++confirmed; });
+    sheets().present(trash);
+    EXPECT_EQ(QApplication::focusWidget(), trash);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(confirmed, 0);
+    // Return on the ringed "Move to Trash" is that button's, chosen by Tab.
+    trash = new TrashSheet(node);
+    QObject::connect(trash, &TrashSheet::confirmed, [&] { ++confirmed; });
+    sheets().present(trash);
+    expectOpensOnItsPanel(trash, "spaceMap.trash.cancel");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "spaceMap.trash.confirm");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(confirmed, 1);
+
+    auto *access = new FolderAccessSheet(FolderAccess::Permission::fullDiskAccess, Access::Topic::permission);
+    sheets().present(access);
+    expectOpensOnItsPanel(access, "folderAccess.ok");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+
+    // Later, then the download page: Return on the ringed Later closes it and opens nothing.
+    const UpdateCheckOutcome found{.kind = UpdateCheckOutcome::Kind::found,
+                                   .title = QStringLiteral("Sorvane 2.0 is available"),
+                                   .message = QStringLiteral("A new release."),
+                                   .page = QUrl(QStringLiteral("https://example.org/release"))};
+    auto *update = new UpdateCheckSheet(found);
+    sheets().present(update);
+    ASSERT_EQ(QApplication::focusWidget(), update);
+    press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "updateCheck.later");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_TRUE(desktop->openedUrls.empty());
+    // From the panel, Return is the default button's: the page opens.
+    sheets().present(new UpdateCheckSheet(found));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(desktop->openedUrls, std::vector<QUrl>{found.page});
 }

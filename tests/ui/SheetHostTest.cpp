@@ -1,10 +1,15 @@
 #include "ui/sheet/SheetHost.h"
 #include "support/LoopWait.h"
+#include "ui/sheet/ReturnPress.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/style/Motion.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,7 +92,8 @@ TEST_F(SheetHostTest, PanelIsCentredAtTheSheetsWidthAndTakesTheFocus)
     EXPECT_EQ(panel.width(), 560);
     EXPECT_EQ(panel.center().x(), host->rect().center().x());
     EXPECT_EQ(sheet->geometry(), panel);
-    EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()));
+    // The panel itself, no control of it: Return means the default button, Escape the cancel one.
+    EXPECT_EQ(QApplication::focusWidget(), sheet);
 
     // Too narrow a window: the panel keeps a margin and shrinks.
     window.resize(500, 600);
@@ -125,20 +131,91 @@ TEST_F(SheetHostTest, EscapeAndClicksOutsideCloseOnlyADismissableSheet)
     EXPECT_TRUE(second.isNull());
 }
 
-TEST_F(SheetHostTest, ReturnPressesTheSheetsDefaultButtonOnlyWhenEnabled)
+TEST_F(SheetHostTest, ReturnPressesTheFocusedButtonElseTheDefaultOneWhenEnabled)
 {
     auto *sheet = new TestSheet;
+    int otherPressed = 0;
+    QObject::connect(sheet->other, &QPushButton::clicked, [&] { ++otherPressed; });
     host->present(sheet);
-    sheet->other->setFocus();
+    // From the panel.
     key(Qt::Key_Return);
     EXPECT_EQ(sheet->okPressed, 1);
-    // From inside a text field too.
+    // A focused button is pressed itself, by Return and by Enter.
+    sheet->other->setFocus();
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(otherPressed, 2);
+    EXPECT_EQ(sheet->okPressed, 1);
+    // The repeats of a held key press nothing more.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(sheet->other, &repeat);
+    EXPECT_EQ(otherPressed, 2);
+    EXPECT_EQ(sheet->okPressed, 1);
+    // From inside a text field, the default button.
     sheet->field->setFocus();
     key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(sheet->okPressed, 2);
+    // With a modifier, nothing.
+    key(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(sheet->okPressed, 2);
     sheet->ok->setEnabled(false);
     key(Qt::Key_Return);
     EXPECT_EQ(sheet->okPressed, 2);
+    EXPECT_EQ(otherPressed, 2);
+}
+
+// The window's rule (ReturnPress with Place::window): a focused button is pressed, a text field
+// keeps Return, anything else passes it to the default button while that can be pressed.
+TEST_F(SheetHostTest, ReturnInTheWindowPressesTheFocusedButtonElseTheDefaultOne)
+{
+    auto *defaultButton = new QPushButton(QStringLiteral("Clean"), &window);
+    auto *button = new QPushButton(QStringLiteral("Open"), &window);
+    auto *check = new QCheckBox(QStringLiteral("Option"), &window);
+    auto *field = new QLineEdit(&window);
+    auto *list = new QListView(&window);
+    auto *combo = new QComboBox(&window);
+    for (QWidget *widget : std::initializer_list<QWidget *>{defaultButton, button, check, field, list, combo}) {
+        window.layout()->addWidget(widget);
+        widget->show();
+    }
+    int buttonPressed = 0, defaultPressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++buttonPressed; });
+    QObject::connect(defaultButton, &QPushButton::clicked, [&] { ++defaultPressed; });
+
+    struct Case {
+        const char *what;
+        QWidget *focus;
+        bool defaultEnabled;
+        bool pressed;
+        int byButton, byDefault; // presses counted after the case
+        bool checked;
+    };
+    const Case cases[] = {
+        {"a button", button, true, true, 1, 0, false},
+        {"a check box, which turns", check, true, true, 1, 0, true},
+        {"a text field", field, true, false, 1, 0, true},
+        {"a list", list, true, true, 1, 1, true},
+        {"a drop-down", combo, true, true, 1, 2, true},
+        {"nothing", nullptr, true, true, 1, 3, true},
+        {"a list, with the default disabled", list, false, false, 1, 3, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        defaultButton->setEnabled(c.defaultEnabled);
+        EXPECT_EQ(ReturnPress::press(c.focus, defaultButton, ReturnKey::Place::window), c.pressed);
+        EXPECT_EQ(buttonPressed, c.byButton);
+        EXPECT_EQ(defaultPressed, c.byDefault);
+        EXPECT_EQ(check->isChecked(), c.checked);
+    }
+    // A hidden default button is no default.
+    defaultButton->setEnabled(true);
+    defaultButton->hide();
+    EXPECT_FALSE(ReturnPress::press(list, defaultButton, ReturnKey::Place::window));
+    EXPECT_FALSE(ReturnPress::press(list, nullptr, ReturnKey::Place::window));
+    // In a sheet a text field lets Return through to the default button.
+    defaultButton->show();
+    EXPECT_TRUE(ReturnPress::press(field, defaultButton, ReturnKey::Place::sheet));
+    EXPECT_EQ(defaultPressed, 4);
 }
 
 TEST_F(SheetHostTest, InputNeverReachesTheWindowBeneath)
@@ -160,10 +237,10 @@ TEST_F(SheetHostTest, InputNeverReachesTheWindowBeneath)
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget())) << i;
     }
-    // Something beneath grabbing the focus gets it taken back.
+    // Something beneath grabbing the focus gets it taken back, to the panel.
     beneath->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(QApplication::focusWidget(), sheet);
 }
 
 TEST_F(SheetHostTest, ASecondSheetWaitsForTheFirst)

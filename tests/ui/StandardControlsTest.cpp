@@ -222,7 +222,7 @@ TEST_F(StandardControlsTest, TabReachesCancelAndDrawsTheFocusRing)
         press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), cancel);
     EXPECT_LT(distance(edge(), accent), 30);
-    // Return still cleans, as the sheet's default action; Space presses the focused button.
+    // Space presses the focused button.
     press(Qt::Key_Space);
     EXPECT_TRUE(LoopWait::until([this] { return !sheets().isPresenting(); }));
     EXPECT_FALSE(model->isCleaning());

@@ -18,7 +18,8 @@ public:
     // Whether Escape and clicks outside the panel may close the sheet. Asked at the moment
     // of the key or click, so a sheet may refuse for a while (during a clean, say).
     virtual bool isDismissable() const { return true; }
-    // The button Return presses; none when Return does nothing here.
+    // The button Return presses where the focus is on no button (the panel itself, a text
+    // field); none when Return does nothing there.
     virtual QAbstractButton *defaultButton() const { return nullptr; }
     // Escape on a dismissable sheet. By default it asks to be closed.
     virtual void escapePressed();

@@ -1,5 +1,7 @@
 #include "ui/sheet/SheetHost.h"
 
+#include "ui/logic/layout/ReadingOrder.h"
+#include "ui/sheet/ReturnPress.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
@@ -15,15 +17,37 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int transitionMs = 250;
 constexpr int margin = 24;        // the least room kept around the panel
 constexpr int slideDistance = 16; // how far the panel travels while it fades in
 
-bool isReturn(const QKeyEvent *event)
+bool isStop(const QWidget *widget)
 {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+}
+
+// The stops inside `widget` in the order they are seen on the panel: its children in reading
+// order, each before the stops it holds. A page built or rebuilt after the controls below it
+// (a list of chips above a switch) still reads from the top.
+void collectStops(const QWidget *widget, const QWidget *sheet, std::vector<QWidget *> &stops)
+{
+    std::vector<QWidget *> children;
+    std::vector<QRect> boxes;
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow() || !child->isVisibleTo(sheet))
+            continue;
+        children.push_back(child);
+        boxes.push_back(child->geometry());
+    }
+    for (const std::size_t i : ReadingOrder::of(boxes)) {
+        if (isStop(children[i]))
+            stops.push_back(children[i]);
+        collectStops(children[i], sheet, stops);
+    }
 }
 } // namespace
 
@@ -195,18 +219,9 @@ void SheetHost::focusSheet()
 {
     if (!current_)
         return;
-    // The first widget of the sheet that takes focus from the keyboard, else the host itself,
-    // so keys never reach the window beneath.
-    QWidget *candidate = current_->nextInFocusChain();
-    while (candidate && candidate != current_) {
-        if (current_->isAncestorOf(candidate) && candidate->isVisibleTo(current_) && candidate->isEnabled() &&
-            (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        candidate = candidate->nextInFocusChain();
-    }
-    setFocus(Qt::OtherFocusReason);
+    // The panel itself, with no control ringed: Return means the default button and Escape the
+    // cancel one until Tab reaches a control. Keys never reach the window beneath.
+    current_->setFocus(Qt::OtherFocusReason);
 }
 
 void SheetHost::keepFocusInside(QWidget *now)
@@ -230,20 +245,29 @@ bool SheetHost::focusNextPrevChild(bool next)
 {
     if (!current_ || !current_->isVisible())
         return true;
-    QWidget *start = QApplication::focusWidget();
-    if (!start || !current_->isAncestorOf(start)) {
+    std::vector<QWidget *> stops;
+    collectStops(current_, current_, stops);
+    if (stops.empty()) {
         focusSheet();
         return true;
     }
-    QWidget *candidate = start;
-    do {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (candidate && current_->isAncestorOf(candidate) && candidate->isVisibleTo(current_) &&
-            candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    } while (candidate && candidate != start);
+    // From the panel Tab goes to the first stop and Backtab to the last; from a stop, to its
+    // neighbour, round the sheet. A control on its way out (hidden with its page) leaves the
+    // focus to the panel, not to a control that nobody chose.
+    QWidget *focus = QApplication::focusWidget();
+    const auto at = std::find(stops.begin(), stops.end(), focus);
+    QWidget *target = nullptr;
+    if (at == stops.end() && focus && focus != this && focus != current_) {
+        focusSheet();
+        return true;
+    }
+    if (at == stops.end())
+        target = next ? stops.front() : stops.back();
+    else if (next)
+        target = at + 1 == stops.end() ? stops.front() : *(at + 1);
+    else
+        target = at == stops.begin() ? stops.back() : *(at - 1);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
@@ -334,10 +358,12 @@ void SheetHost::keyPressEvent(QKeyEvent *event)
             current_->escapePressed();
         return;
     }
-    if (isReturn(event)) {
-        QAbstractButton *button = current_->defaultButton();
-        if (button && button->isEnabled() && button->isVisible())
-            button->click();
+    // A button that has the focus and let Return through is pressed; elsewhere in the sheet
+    // Return means the default button.
+    if (ReturnPress::isReturn(event)) {
+        QWidget *focus = QApplication::focusWidget();
+        ReturnPress::press(current_->isAncestorOf(focus) ? focus : nullptr, current_->defaultButton(),
+                           ReturnKey::Place::sheet);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "ui/style/Motion.h"
 #include "ui/style/Tokens.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -209,6 +209,10 @@ void ConfirmSheet::showPage(QWidget *page, QWidget *footer)
     QPixmap snapshot;
     if (shown_ && Motion::enabled() && isVisible())
         snapshot = grab();
+    // The focus may be on a control of the page going away: the panel takes it, so the new page
+    // starts as the sheet did, with no control ringed and Tab beginning at its first control.
+    if (QWidget *focus = QApplication::focusWidget(); shown_ && focus && isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     if (shown_) {
         pages_->removeWidget(shown_);
         shown_->hide();

@@ -87,6 +87,13 @@ void MapNavigation::setPath(const std::vector<std::filesystem::path> &path)
         last = button;
     }
     crumbLayout_->addStretch(1);
+    // New buttons join the end of the window's Tab order: the crumbs go right after Back,
+    // where they are seen.
+    QWidget *before = back_;
+    for (CrumbButton *crumb : crumbs_->findChildren<CrumbButton *>(Qt::FindDirectChildrenOnly)) {
+        QWidget::setTabOrder(before, crumb);
+        before = crumb;
+    }
     crumbArea_->setFixedHeight(height);
     // The shown folder's crumb stays in view when the trail is longer than the row.
     QTimer::singleShot(0, last, [area = crumbArea_, last] { area->ensureWidgetVisible(last, 0, 0); });

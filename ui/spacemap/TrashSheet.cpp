@@ -17,7 +17,7 @@ TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     setObjectName(QStringLiteral("spaceMap.trashSheet"));
     cancel_->setObjectName(QStringLiteral("spaceMap.trash.cancel"));
     confirm_->setObjectName(QStringLiteral("spaceMap.trash.confirm"));
-    // Return cancels: moving to the Trash takes a click.
+    // Return cancels, unless the focus was taken to "Move to Trash" on purpose.
     cancel_->setDefault(true);
 
     auto *title =

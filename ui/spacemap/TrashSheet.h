@@ -7,8 +7,8 @@ class GradientButton;
 class SecondaryButton;
 
 // The confirmation before a Space Map entry goes to the Trash: "Move “name” to the Trash?",
-// its size and how to get it back, then Cancel or the destructive "Move to Trash". Return
-// presses Cancel, so the destructive answer always takes a deliberate click.
+// its size and how to get it back, then Cancel or the destructive "Move to Trash". Cancel is
+// the default button, so the destructive answer always takes a click or a Tab to it.
 class TrashSheet : public Sheet {
     Q_OBJECT
 public:

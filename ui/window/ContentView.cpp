@@ -105,13 +105,9 @@ void ContentView::smartClean()
     presentConfirmation();
 }
 
-bool ContentView::pressDefaultAction()
+QAbstractButton *ContentView::defaultButton() const
 {
     if (sheets_.isPresenting() || !cleanBar_->isVisibleTo(this))
-        return false;
-    QPushButton *clean = cleanBar_->cleanButton();
-    if (!clean->isEnabled())
-        return false;
-    clean->click();
-    return true;
+        return nullptr;
+    return cleanBar_->cleanButton();
 }

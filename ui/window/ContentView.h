@@ -11,6 +11,7 @@ class UpdateManager;
 class SheetHost;
 class Sidebar;
 class CleanBar;
+class QAbstractButton;
 class QSplitter;
 class QVBoxLayout;
 
@@ -31,9 +32,9 @@ public:
     void presentConfirmation();
     // The overview's Smart Clean: select the Smart Clean items, then confirm them.
     void smartClean();
-    // Return pressed where nothing else took it: presses Clean when the clean bar shows and
-    // the button is enabled. Whether it pressed.
-    bool pressDefaultAction();
+    // The button Return presses where the focus is on no button: Clean while the clean bar
+    // shows and no sheet is up; null otherwise.
+    QAbstractButton *defaultButton() const;
 
 private:
     void showRoute();

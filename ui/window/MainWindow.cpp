@@ -7,6 +7,7 @@
 #include "ui/logic/window/Route.h"
 #include "ui/services/FileIconLookup.h"
 #include "ui/services/SystemDesktopServices.h"
+#include "ui/sheet/ReturnPress.h"
 #include "ui/sheet/SheetHost.h"
 #include "ui/sheets/FolderAccessExplanation.h"
 #include "ui/sheets/InteractiveUpdateCheck.h"
@@ -15,33 +16,16 @@
 #include "ui/window/ContentView.h"
 #include "ui/window/WindowToolbar.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QShowEvent>
-#include <QTextEdit>
 
 namespace {
 constexpr QSize minimumWindowSize(960, 560);
 constexpr QSize defaultWindowSize(1180, 760);
-
-// A focused widget that edits text keeps Return for itself.
-bool editsText(const QWidget *widget)
-{
-    if (!widget)
-        return false;
-    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
-        qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
-        return true;
-    const auto *combo = qobject_cast<const QComboBox *>(widget);
-    return combo && combo->isEditable();
-}
 } // namespace
 
 MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
@@ -158,11 +142,11 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Return reaches the window when nothing with the focus took it: the Clean button is the
-    // window's default action, unless a text field is the one that let it through.
-    const bool plainReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-                             (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plainReturn && !editsText(QApplication::focusWidget()) && content_->pressDefaultAction()) {
+    // Return reaches the window when nothing with the focus took it: a focused button, chip or
+    // row is pressed as Space would press it; elsewhere the Clean button is the window's
+    // default, unless a text field is the one that let it through.
+    if (ReturnPress::isReturn(event) &&
+        ReturnPress::press(QApplication::focusWidget(), content_->defaultButton(), ReturnKey::Place::window)) {
         event->accept();
         return;
     }

@@ -29,6 +29,22 @@ namespace {
 // Model changes come in bursts (one per category merged); the page applies them at most once
 // per frame.
 constexpr int frameMs = 16;
+
+// The Tab stops among `widgets` and inside them, in that order.
+std::vector<QWidget *> stopsOf(const std::vector<QWidget *> &widgets)
+{
+    std::vector<QWidget *> stops;
+    const auto add = [&](QWidget *widget) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops.push_back(widget);
+    };
+    for (QWidget *widget : widgets) {
+        add(widget);
+        for (QWidget *inside : widget->findChildren<QWidget *>())
+            add(inside);
+    }
+    return stops;
+}
 } // namespace
 
 CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
@@ -69,6 +85,21 @@ CategoryView::CategoryView(AppModel &model, Category category, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
+
+    // Tab reads the page from the top: the banner's buttons, the select-all row and its picks,
+    // the groups' buttons, then the list they are laid over. They are the list's children, so
+    // the list, made first, came before them; and the list cannot be moved after them, as it
+    // would take its children along. They go before it instead, right after the page, which
+    // takes a focus policy only while it anchors them.
+    std::vector<QWidget *> overlays{banner_, bar_};
+    overlays.insert(overlays.end(), safetyHeaders_.begin(), safetyHeaders_.end()); // shown in this order
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *before = this;
+    for (QWidget *stop : stopsOf(overlays)) {
+        QWidget::setTabOrder(before, stop);
+        before = stop;
+    }
+    setFocusPolicy(Qt::NoFocus);
 
     connect(banner_, &BlockedFoldersBanner::allowRequested, this, [this](FolderAccess::Permission permission) {
         DesktopServices::current().openAccessSettings(permission, Access::Topic::blockedFolder, this);
