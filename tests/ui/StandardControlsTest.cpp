@@ -494,6 +494,56 @@ TEST_F(StandardControlsTest, TheSettingsScrollBarLiesAtTheWindowsEdgeAndTheColum
     }
 }
 
+// Scrolled to its end, every tab's form keeps the page padding under its last card, at both
+// window sizes (wrapped lines that take more room than measured would push it out of reach).
+TEST_F(StandardControlsTest, EverySettingsTabEndsWithThePagePaddingUnderItsLastCard)
+{
+    openWindow();
+    model->setRoute(Category::settings);
+    QApplication::processEvents();
+    for (const QSize size : {window->minimumSize(), QSize(1180, 760)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (const char *tab :
+             {"settings.tab.general", "settings.tab.cleaning", "settings.tab.folders", "settings.tab.permissions"}) {
+            SCOPED_TRACE(std::string(tab) + " at " + std::to_string(size.width()));
+            click(QString::fromLatin1(tab));
+            ASSERT_TRUE(LoopWait::until([this] {
+                auto *form = window->findChild<SettingsForm *>();
+                return form && form->isVisible();
+            }));
+            auto *form = window->findChild<SettingsForm *>();
+            form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+            QApplication::processEvents();
+            int lastBottom = -1;
+            for (const FormGroup *group : form->findChildren<FormGroup *>()) {
+                if (group->isVisible())
+                    lastBottom = std::max(lastBottom, group->mapTo(form->viewport(), QPoint(0, group->height())).y());
+            }
+            ASSERT_GE(lastBottom, 0);
+            EXPECT_GE(form->viewport()->height() - lastBottom, Tokens::pagePadding);
+        }
+    }
+}
+
+// In the smallest window the hero's tiles share the row so that each shows its lines whole:
+// "After Smart Clean" and its gain beside the shorter labels of the other two.
+TEST_F(StandardControlsTest, TheHeroTilesShowTheirLinesWholeInTheSmallestWindow)
+{
+    found[Category::caches] = {item("cache:a", Category::caches, 18'360'000'000),
+                               item("cache:b", Category::caches, 2'000'000'000, Safety::review)};
+    openWindow();
+    window->resize(window->minimumSize());
+    scanAndWait();
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    for (const char *name : {"overview.tile.freeNow", "overview.tile.afterSmartClean", "overview.tile.foundToReview"}) {
+        QWidget *tile = inWindow(QString::fromLatin1(name));
+        ASSERT_NE(tile, nullptr) << name;
+        EXPECT_GE(tile->width(), tile->sizeHint().width()) << name;
+    }
+}
+
 namespace {
 
 // `over` laid at `opacity` on the opaque `under`.

@@ -15,7 +15,18 @@ OutsideFocusRing::OutsideFocusRing(QWidget *piece, QMargins reach, qreal radius)
 
 bool OutsideFocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == piece() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        update();
+    // The focus comes or goes, or a click or a key in the piece changes where it counts as
+    // coming from (FocusOrigin).
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (watched == piece())
+            update();
+        break;
+    default:
+        break;
+    }
     return ShadowUnderlay::eventFilter(watched, event);
 }

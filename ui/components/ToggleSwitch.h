@@ -21,8 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Paints the capsule and the knob into `track`, as far on as the slide has come, with the
-    // keyboard focus ring around it.
+    // Paints the capsule and the knob into `track`, as far on as the slide has come. The
+    // keyboard focus ring lies around the whole control (OutsideFocusRing).
     void paintSwitch(QPainter &painter, const QRectF &track) const;
     void checkStateSet() override;
     void nextCheckState() override;
