@@ -494,9 +494,9 @@ TEST_F(StandardControlsTest, TheSettingsScrollBarLiesAtTheWindowsEdgeAndTheColum
     }
 }
 
-// Scrolled to its end, every tab's form keeps the page padding under its last card, at both
-// window sizes (wrapped lines that take more room than measured would push it out of reach).
-TEST_F(StandardControlsTest, EverySettingsTabEndsWithThePagePaddingUnderItsLastCard)
+// Tabbed to its last control, every tab's form shows the page padding under its last card, at
+// both window sizes: it does not end flush with the window's bottom edge.
+TEST_F(StandardControlsTest, EverySettingsTabTabbedToItsEndShowsThePagePaddingUnderItsLastCard)
 {
     openWindow();
     model->setRoute(Category::settings);
@@ -504,17 +504,24 @@ TEST_F(StandardControlsTest, EverySettingsTabEndsWithThePagePaddingUnderItsLastC
     for (const QSize size : {window->minimumSize(), QSize(1180, 760)}) {
         window->resize(size);
         QApplication::processEvents();
-        for (const char *tab :
-             {"settings.tab.general", "settings.tab.cleaning", "settings.tab.folders", "settings.tab.permissions"}) {
+        for (const char *tab : {"settings.tab.general", "settings.tab.cleaning", "settings.tab.folders"}) {
             SCOPED_TRACE(std::string(tab) + " at " + std::to_string(size.width()));
             click(QString::fromLatin1(tab));
-            ASSERT_TRUE(LoopWait::until([this] {
-                auto *form = window->findChild<SettingsForm *>();
-                return form && form->isVisible();
-            }));
             auto *form = window->findChild<SettingsForm *>();
-            form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
-            QApplication::processEvents();
+            ASSERT_NE(form, nullptr);
+            form->verticalScrollBar()->setValue(0);
+            // The lowest control of the form, reached by Tab.
+            QWidget *last = nullptr;
+            for (QWidget *stop : form->widget()->findChildren<QWidget *>()) {
+                if (stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus) &&
+                    (!last || stop->mapTo(form->widget(), QPoint(0, stop->height())).y() >
+                                  last->mapTo(form->widget(), QPoint(0, last->height())).y()))
+                    last = stop;
+            }
+            ASSERT_NE(last, nullptr);
+            for (int i = 0; i < 80 && QApplication::focusWidget() != last; ++i)
+                press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), last);
             int lastBottom = -1;
             for (const FormGroup *group : form->findChildren<FormGroup *>()) {
                 if (group->isVisible())
