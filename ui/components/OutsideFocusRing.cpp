@@ -5,9 +5,10 @@
 #include <QEvent>
 
 OutsideFocusRing::OutsideFocusRing(QWidget *piece, QMargins reach, qreal radius)
-    : ShadowUnderlay(piece, reach, [piece, reach, radius](QPainter &painter, const QRectF &at) {
+    // Along the underlay's edges: its reach may change after (setReach).
+    : ShadowUnderlay(piece, reach, [this, piece, radius](QPainter &painter, const QRectF &) {
         if (showsFocusRing(piece))
-            FocusRing::paintInside(painter, at.marginsAdded(QMarginsF(reach)), radius, piece->palette());
+            FocusRing::paintInside(painter, QRectF(rect()), radius, piece->palette());
     })
 {
     setObjectName(QStringLiteral("outsideFocusRing"));

@@ -24,7 +24,7 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    new OutsideFocusRing(this, QMargins(focusReach, focusReach, focusReach, focusReach), capsuleRadius);
+    focusRing_ = new OutsideFocusRing(this, QMargins(focusReach, focusReach, focusReach, focusReach), capsuleRadius);
     slide_->setEasingCurve(QEasingCurve::InOutQuad);
     connect(slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         position_ = value.toReal();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+class OutsideFocusRing;
 class QPainter;
 class QRectF;
 class QVariantAnimation;
@@ -27,9 +28,13 @@ protected:
     void checkStateSet() override;
     void nextCheckState() override;
 
+    // The keyboard focus ring around the control.
+    OutsideFocusRing *focusRing() const { return focusRing_; }
+
 private:
     void slideTo(bool on);
 
     QVariantAnimation *slide_;
+    OutsideFocusRing *focusRing_ = nullptr;
     qreal position_ = 0; // 0 off, 1 on
 };

@@ -231,6 +231,7 @@ struct RingScene {
     };
     const RingScene rings[] = {
         {"switch_on", Category::settings, "settings.preselectSafe", {}},
+        {"labeled_switch", Category::spaceMap, "spaceMap.hidden", {}},
         {"drop_down", Category::settings, "settings.largeFileMB", {}, "Cleaning"},
         {"smart_clean", Category::overview, "overview.smartClean", {}},
         {"insight", Category::overview, "overview.insight.0", {}},
