@@ -4,6 +4,7 @@
 // has the focus: the picture around it changes when it gets the focus.
 #include "support/LoopWait.h"
 #include "support/WindowFixture.h"
+#include "ui/components/FocusRing.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/style/Style.h"
@@ -479,4 +480,26 @@ TEST_F(KeyboardFocusTest, RescanAndCleanAreTabStopsInTheOrderOfTheWindow)
         ASSERT_NE(rescan, round.end());
         EXPECT_EQ(after(rescan), "sidebar");
     }
+}
+
+// A sheet opened from the keyboard hands the focus back with its ring when it closes.
+TEST_F(KeyboardFocusTest, ASheetOpenedByTheKeyboardHandsBackTheRing)
+{
+    openWindow();
+    scanAndWait();
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    QWidget *smartClean = inWindow("overview.smartClean");
+    ASSERT_NE(smartClean, nullptr);
+    for (int i = 0; i < 80 && QApplication::focusWidget() != smartClean; ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), smartClean);
+    EXPECT_TRUE(showsFocusRing(smartClean));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(sheets().isPresenting());
+    EXPECT_FALSE(showsFocusRing(smartClean));
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(QApplication::focusWidget(), smartClean);
+    EXPECT_TRUE(showsFocusRing(smartClean));
 }
