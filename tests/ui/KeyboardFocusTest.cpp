@@ -4,6 +4,7 @@
 // has the focus: the picture around it changes when it gets the focus.
 #include "support/LoopWait.h"
 #include "support/WindowFixture.h"
+#include "ui/components/FocusRing.h"
 #include "ui/pages/category/CategoryListView.h"
 #include "ui/pages/category/SafetyHeader.h"
 #include "ui/pages/overview/HogRow.h"
@@ -23,8 +24,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -649,4 +653,136 @@ TEST_F(KeyboardFocusTest, EverySmallSheetOpensOnItsPanelAndReturnPressesTheRinge
     press(Qt::Key_Return);
     EXPECT_FALSE(sheets().isPresenting());
     EXPECT_EQ(desktop->openedUrls, std::vector<QUrl>{found.page});
+}
+
+// Once Tab has been pressed in the window, a control that a press of the mouse gives the focus
+// shows no ring; Tab back to it shows one. The switch, the drop-down and a secondary button.
+TEST_F(KeyboardFocusTest, AControlThatTheMouseFocusesAfterTabShowsNoRingUntilTabReachesIt)
+{
+    openWindow();
+    scanAndWait();
+    struct Case {
+        std::function<void()> open; // shows the control
+        const char *control;
+    };
+    const Case cases[] = {
+        {[&] {
+             model->setRoute(Category::settings);
+             QApplication::processEvents();
+             clickShown("settings.tab.general");
+         },
+         "settings.scanOnLaunch"},
+        {[&] {
+             model->setRoute(Category::settings);
+             QApplication::processEvents();
+             clickShown("settings.tab.cleaning");
+         },
+         "settings.largeFileMB"},
+        {[&] {
+             model->setRoute(Category::caches);
+             QApplication::processEvents();
+             window->content()->presentConfirmation();
+             QApplication::processEvents();
+         },
+         "confirm.cancel"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        c.open();
+        QWidget *control = nullptr;
+        ASSERT_TRUE(LoopWait::until([&] {
+            for (QWidget *candidate : window->findChildren<QWidget *>(QString::fromLatin1(c.control))) {
+                if (candidate->isVisible())
+                    control = candidate;
+            }
+            return control != nullptr;
+        }));
+        for (QWidget *up = control->parentWidget(); up; up = up->parentWidget()) {
+            if (auto *area = qobject_cast<QScrollArea *>(up))
+                area->ensureWidgetVisible(control);
+        }
+        QApplication::processEvents();
+        // The window has seen Tab.
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange));
+
+        // Pressed and let go beside it: the focus, and nothing else (no toggle, no click).
+        const QRect inWindow(control->mapTo(window.get(), QPoint()), control->size());
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow.center());
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(2, window->height() - 2));
+        QApplication::processEvents();
+        // The drop-down opened its list on the press: Escape closes it and hands its focus back.
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+            ASSERT_TRUE(LoopWait::until([] { return QApplication::activePopupWidget() == nullptr; }));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), control);
+
+        const QRect around = inWindow.adjusted(-6, -6, 6, 6) & window->rect();
+        const QImage clicked = window->grab(around).toImage();
+        control->clearFocus();
+        QApplication::processEvents();
+        const QImage plain = window->grab(around).toImage();
+        EXPECT_LT(changedPixels(clicked, plain), 8) << "a ring after a click";
+
+        int presses = 0;
+        while (QApplication::focusWidget() != control && presses++ < 80)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        EXPECT_GE(changedPixels(window->grab(around).toImage(), plain), 40) << "no ring after Tab";
+
+        if (sheets().isPresenting()) {
+            press(Qt::Key_Escape);
+            ASSERT_TRUE(LoopWait::until([&] { return !sheets().isPresenting(); }));
+        }
+    }
+}
+
+// The toolbar's Rescan and the clean bar's Clean are stops of the round, where the window puts
+// them: Clean after the page, then Rescan, then the sidebar.
+TEST_F(KeyboardFocusTest, RescanAndCleanAreTabStopsInTheOrderOfTheWindow)
+{
+    openWindow();
+    scanAndWait();
+    ASSERT_FALSE(model->selection().empty());
+    for (const Category page : {Category::overview, Category::caches}) {
+        SCOPED_TRACE(rawValue(page));
+        model->setRoute(page);
+        QApplication::processEvents();
+        ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+        std::vector<std::string> round;
+        for (const QWidget *stop : tabRound())
+            round.push_back(stop->objectName().toStdString());
+        const auto clean = std::find(round.begin(), round.end(), "cleanBar.clean");
+        ASSERT_NE(clean, round.end());
+        const auto after = [&](std::vector<std::string>::const_iterator at) {
+            return std::next(at) == round.end() ? round.front() : *std::next(at);
+        };
+        EXPECT_EQ(after(clean), "toolbar.rescan");
+        const auto rescan = std::find(round.begin(), round.end(), "toolbar.rescan");
+        ASSERT_NE(rescan, round.end());
+        EXPECT_EQ(after(rescan), "sidebar");
+    }
+}
+
+// A sheet opened from the keyboard hands the focus back with its ring when it closes.
+TEST_F(KeyboardFocusTest, ASheetOpenedByTheKeyboardHandsBackTheRing)
+{
+    openWindow();
+    scanAndWait();
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    QWidget *smartClean = inWindow("overview.smartClean");
+    ASSERT_NE(smartClean, nullptr);
+    for (int i = 0; i < 80 && QApplication::focusWidget() != smartClean; ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), smartClean);
+    EXPECT_TRUE(showsFocusRing(smartClean));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(sheets().isPresenting());
+    EXPECT_FALSE(showsFocusRing(smartClean));
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(QApplication::focusWidget(), smartClean);
+    EXPECT_TRUE(showsFocusRing(smartClean));
 }

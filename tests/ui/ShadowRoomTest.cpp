@@ -1,3 +1,4 @@
+#include "core/model/Access.h"
 #include "support/WindowFixture.h"
 #include "ui/components/BrandMark.h"
 #include "ui/components/Card.h"
@@ -8,8 +9,12 @@
 #include "ui/pages/category/CategoryStateView.h"
 #include "ui/pages/category/CategoryView.h"
 #include "ui/pages/overview/AccessBanner.h"
+#include "ui/sheets/FolderAccessExplanation.h"
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/sheets/confirm/ConfirmPage.h"
+#include "ui/spacemap/TrashSheet.h"
+#include "ui/style/Motion.h"
+#include "ui/style/Palette.h"
 #include "ui/style/Style.h"
 #include "ui/window/BrandHeader.h"
 #include "ui/window/CleanBar.h"
@@ -20,7 +25,9 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -177,4 +184,56 @@ TEST_F(ShadowRoomTest, LayoutsMeasureFromThePiecesNotFromTheirShadows)
                                                                        lock, sparkles, welcomeMark, points[0], start})
         EXPECT_NE(shadowOf(piece), nullptr)
             << piece->metaObject()->className() << " " << rectIn(piece, piece->window()).top();
+}
+
+// A sheet that fades in is first drawn into a snapshot, laid out for it then: the shadows of
+// its buttons are drawn on the live sheet all the same (the folder access sheet's OK, the
+// trash sheet's Move to Trash), so is their focus ring.
+TEST_F(ShadowRoomTest, TheButtonsOfASheetThatFadedInCastTheirShadows)
+{
+    openWindow();
+    window->resize(1180, 760);
+    QApplication::processEvents();
+    Motion::setEnabled(true);
+    MapNode node;
+    node.name = "old";
+    node.url = home.root() / "old";
+    node.isDirectory = true;
+    const std::pair<std::function<void()>, const char *> sheets[] = {
+        {[&] {
+             FolderAccessExplanation::show(FolderAccess::Permission::filesAndFolders, Access::Topic::blockedFolder,
+                                           window.get());
+         },
+         "folderAccess.ok"},
+        {[&] { window->sheetHost()->present(new TrashSheet(node)); }, "spaceMap.trash.confirm"},
+    };
+    for (const auto &[present, name] : sheets) {
+        SCOPED_TRACE(name);
+        present();
+        QWidget *button = nullptr;
+        ASSERT_TRUE(LoopWait::until([&] {
+            button = inWindow(QString::fromLatin1(name));
+            return button && button->isVisible() && !window->sheetHost()->current()->isHidden();
+        }));
+        LoopWait::settle();
+        // Just below the button: the panel, darkened by the shadow.
+        const QRect placed = rectIn(button, window.get());
+        const QRect below(placed.left() + 8, placed.bottom() + 2, placed.width() - 16, 4);
+        const QImage image = window->grab(below).toImage();
+        const QColor panel = Palette::windowBackground(button->palette());
+        int shaded = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - panel.red()) + std::abs(c.green() - panel.green()) +
+                        std::abs(c.blue() - panel.blue()) >
+                    12)
+                    ++shaded;
+            }
+        }
+        EXPECT_GT(shaded, image.width() * image.height() / 2);
+        window->sheetHost()->dismiss();
+        ASSERT_TRUE(LoopWait::until([&] { return !window->sheetHost()->isPresenting(); }));
+    }
+    Motion::setEnabled(false);
 }

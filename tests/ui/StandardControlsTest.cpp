@@ -494,6 +494,63 @@ TEST_F(StandardControlsTest, TheSettingsScrollBarLiesAtTheWindowsEdgeAndTheColum
     }
 }
 
+// Tabbed to its last control, every tab's form shows the page padding under its last card, at
+// both window sizes: it does not end flush with the window's bottom edge.
+TEST_F(StandardControlsTest, EverySettingsTabTabbedToItsEndShowsThePagePaddingUnderItsLastCard)
+{
+    openWindow();
+    model->setRoute(Category::settings);
+    QApplication::processEvents();
+    for (const QSize size : {window->minimumSize(), QSize(1180, 760)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (const char *tab : {"settings.tab.general", "settings.tab.cleaning", "settings.tab.folders"}) {
+            SCOPED_TRACE(std::string(tab) + " at " + std::to_string(size.width()));
+            click(QString::fromLatin1(tab));
+            auto *form = window->findChild<SettingsForm *>();
+            ASSERT_NE(form, nullptr);
+            form->verticalScrollBar()->setValue(0);
+            // The lowest control of the form, reached by Tab.
+            QWidget *last = nullptr;
+            for (QWidget *stop : form->widget()->findChildren<QWidget *>()) {
+                if (stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus) &&
+                    (!last || stop->mapTo(form->widget(), QPoint(0, stop->height())).y() >
+                                  last->mapTo(form->widget(), QPoint(0, last->height())).y()))
+                    last = stop;
+            }
+            ASSERT_NE(last, nullptr);
+            for (int i = 0; i < 80 && QApplication::focusWidget() != last; ++i)
+                press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), last);
+            int lastBottom = -1;
+            for (const FormGroup *group : form->findChildren<FormGroup *>()) {
+                if (group->isVisible())
+                    lastBottom = std::max(lastBottom, group->mapTo(form->viewport(), QPoint(0, group->height())).y());
+            }
+            ASSERT_GE(lastBottom, 0);
+            EXPECT_GE(form->viewport()->height() - lastBottom, Tokens::pagePadding);
+        }
+    }
+}
+
+// In the smallest window the hero's tiles share the row so that each shows its lines whole:
+// "After Smart Clean" and its gain beside the shorter labels of the other two.
+TEST_F(StandardControlsTest, TheHeroTilesShowTheirLinesWholeInTheSmallestWindow)
+{
+    found[Category::caches] = {item("cache:a", Category::caches, 18'360'000'000),
+                               item("cache:b", Category::caches, 2'000'000'000, Safety::review)};
+    openWindow();
+    window->resize(window->minimumSize());
+    scanAndWait();
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    for (const char *name : {"overview.tile.freeNow", "overview.tile.afterSmartClean", "overview.tile.foundToReview"}) {
+        QWidget *tile = inWindow(QString::fromLatin1(name));
+        ASSERT_NE(tile, nullptr) << name;
+        EXPECT_GE(tile->width(), tile->sizeHint().width()) << name;
+    }
+}
+
 namespace {
 
 // `over` laid at `opacity` on the opaque `under`.

@@ -5,6 +5,23 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+// Whether no other stop of the scroll area's content lies below `stop`.
+bool isLastStop(const QWidget *viewport, const QWidget *stop)
+{
+    const int bottom = stop->mapTo(viewport, QPoint(0, stop->height())).y();
+    for (const QWidget *other : viewport->findChildren<QWidget *>()) {
+        if (other != stop && !stop->isAncestorOf(other) && other->isVisible() && other->isEnabled() &&
+            (other->focusPolicy() & Qt::TabFocus) && other->mapTo(viewport, QPoint(0, other->height())).y() > bottom)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void FocusInView::keep(QAbstractScrollArea *area, int margin)
 {
@@ -22,9 +39,12 @@ void FocusInView::keep(QAbstractScrollArea *area, int margin)
         // scroll the welcome away from its heading, and a click lands in view already.
         if (!now->window()->testAttribute(Qt::WA_KeyboardFocusChange))
             return;
-        const QRect shown =
-            QRect(now->mapTo(viewport, QPoint()), now->size()).adjusted(-margin, -margin, margin, margin);
+        QRect shown = QRect(now->mapTo(viewport, QPoint()), now->size()).adjusted(-margin, -margin, margin, margin);
         QScrollBar *vertical = area->verticalScrollBar();
+        // The last stop brings the end of the content with it, so the page shows the padding
+        // under its last card rather than ending at the edge of the area.
+        if (isLastStop(viewport, now))
+            shown.setBottom(std::max(shown.bottom(), viewport->height() + vertical->maximum() - vertical->value() - 1));
         vertical->setValue(
             ScrollIntoView::value(vertical->value(), shown.top(), shown.bottom() + 1, viewport->height()));
         QScrollBar *horizontal = area->horizontalScrollBar();

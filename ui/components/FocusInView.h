@@ -6,7 +6,8 @@ class QAbstractScrollArea;
 // pixels around it for a focus ring drawn outside it, in a window where the focus is moved from
 // the keyboard. A scroll area follows the focus by itself only while Tab moves between its own
 // children; the focus that comes in from outside it (from a button below the area, the page's
-// other parts) would otherwise land out of sight.
+// other parts) would otherwise land out of sight. The last stop of the content brings its end
+// into view with it, the padding under the last card included.
 namespace FocusInView {
 
 inline constexpr int defaultMargin = 8;

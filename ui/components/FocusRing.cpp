@@ -14,7 +14,8 @@ void FocusRing::paintInside(QPainter &painter, const QRectF &shape, qreal radius
     painter.setPen(
         QPen(Palette::withOpacity(Palette::accent(palette), Tokens::focusRingOpacity), Tokens::focusRingWidth));
     painter.setBrush(Qt::NoBrush);
-    const qreal r = std::max<qreal>(0, radius - inset);
+    // No rounder than the shape allows: a capsule's radius may be given as any large number.
+    const qreal r = std::max<qreal>(0, std::min({radius, shape.width() / 2, shape.height() / 2}) - inset);
     painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), r, r);
     painter.restore();
 }

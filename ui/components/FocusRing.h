@@ -1,17 +1,18 @@
 #pragma once
 
+#include "ui/style/FocusOrigin.h"
+
 #include <QWidget>
 
 class QPainter;
 class QPalette;
 class QRectF;
 
-// Whether a painted control shows its focus ring: only while it has the focus and the user
-// has moved the focus with the keyboard in this window (as stock controls do), so a click,
-// or the first focus a window hands out, draws no ring.
+// Whether a painted control shows its focus ring: only while it has the focus and the keyboard
+// brought it there (FocusOrigin), so a click, or the first focus a window hands out, draws none.
 inline bool showsFocusRing(const QWidget *widget)
 {
-    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    return FocusOrigin::fromKeyboard(widget);
 }
 
 // The focus ring itself: the accent colour, Tokens::focusRingWidth wide, rounded.

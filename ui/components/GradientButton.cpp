@@ -1,5 +1,6 @@
 #include "ui/components/GradientButton.h"
 
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/components/ShadowUnderlay.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
@@ -10,12 +11,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionButton>
 #include <cmath>
 
 namespace {
 
 constexpr int symbolGap = 6;
+constexpr int focusReach = 3;
+constexpr qreal capsuleRadius = 1000; // as round as the height allows
 
 int symbolSide()
 {
@@ -38,6 +40,9 @@ GradientButton::GradientButton(const QString &text, Tokens::Gradient colors, QWi
     setCursor(Qt::PointingHandCursor);
     shadow_ = new ShadowUnderlay(this, shadowMargins(),
                                  [this](QPainter &painter, const QRectF &capsule) { paintShadow(painter, capsule); });
+    // Its own underlay, apart from the shadow's: a shadow may reach past a bar that the ring
+    // stays inside, and on the gradient the ring would not show.
+    new OutsideFocusRing(this, QMargins(focusReach, focusReach, focusReach, focusReach), capsuleRadius);
     // The shadow shrinks and fades with the capsule while it is held down.
     connect(this, &QAbstractButton::pressed, this, &GradientButton::refreshShadow);
     connect(this, &QAbstractButton::released, this, &GradientButton::refreshShadow);
@@ -117,18 +122,6 @@ bool GradientButton::hitButton(const QPoint &pos) const
     return shape.contains(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
-void GradientButton::focusInEvent(QFocusEvent *event)
-{
-    QPushButton::focusInEvent(event);
-    refreshShadow();
-}
-
-void GradientButton::focusOutEvent(QFocusEvent *event)
-{
-    QPushButton::focusOutEvent(event);
-    refreshShadow();
-}
-
 void GradientButton::paintShadow(QPainter &painter, const QRectF &capsule)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -137,18 +130,6 @@ void GradientButton::paintShadow(QPainter &painter, const QRectF &capsule)
     Shadow::paintRoundedRect(painter, drawn, drawn.height() / 2,
                              Palette::withOpacity(colors_.second, Tokens::buttonShadowOpacity),
                              Tokens::buttonShadowBlur, QPointF(0, Tokens::buttonShadowOffset));
-    if (!hasFocus())
-        return;
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    if (!(option.state & QStyle::State_HasFocus))
-        return;
-    // The focus ring, just outside the capsule.
-    const qreal radius = capsule.height() / 2;
-    painter.setOpacity(drawOpacity_);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Palette::withOpacity(Palette::accent(palette()), 0.6), 2));
-    painter.drawRoundedRect(capsule.adjusted(-2, -2, 2, 2), radius + 2, radius + 2);
 }
 
 void GradientButton::paintEvent(QPaintEvent *)

@@ -14,7 +14,7 @@ class ShadowUnderlay;
 // colour at 40 %. While pressed it draws at 80 % opacity, scaled to 0.98 about its centre.
 // Disabled buttons keep their look; callers that want them dimmed call setDrawOpacity().
 // The widget is the capsule, as large as it is seen; the shadow and the keyboard focus ring
-// fall outside it (a ShadowUnderlay), so layouts place the capsule itself.
+// fall outside it (a ShadowUnderlay and an OutsideFocusRing), so layouts place the capsule itself.
 class GradientButton : public QPushButton {
     Q_OBJECT
 public:
@@ -40,8 +40,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The capsule as it is drawn now: shrunk about its centre while pressed.

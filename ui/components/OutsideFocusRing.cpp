@@ -5,9 +5,10 @@
 #include <QEvent>
 
 OutsideFocusRing::OutsideFocusRing(QWidget *piece, QMargins reach, qreal radius)
-    : ShadowUnderlay(piece, reach, [piece, reach, radius](QPainter &painter, const QRectF &at) {
+    // Along the underlay's edges: its reach may change after (setReach).
+    : ShadowUnderlay(piece, reach, [this, piece, radius](QPainter &painter, const QRectF &) {
         if (showsFocusRing(piece))
-            FocusRing::paintInside(painter, at.marginsAdded(QMarginsF(reach)), radius, piece->palette());
+            FocusRing::paintInside(painter, QRectF(rect()), radius, piece->palette());
     })
 {
     setObjectName(QStringLiteral("outsideFocusRing"));
@@ -15,7 +16,18 @@ OutsideFocusRing::OutsideFocusRing(QWidget *piece, QMargins reach, qreal radius)
 
 bool OutsideFocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == piece() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        update();
+    // The focus comes or goes, or a click or a key in the piece changes where it counts as
+    // coming from (FocusOrigin).
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (watched == piece())
+            update();
+        break;
+    default:
+        break;
+    }
     return ShadowUnderlay::eventFilter(watched, event);
 }

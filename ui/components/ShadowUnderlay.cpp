@@ -92,6 +92,11 @@ void ShadowUnderlay::place()
     const bool shown = piece->isVisibleTo(host);
     if (isHidden() == shown)
         setVisible(shown);
+    // Placed while its host was being drawn by QWidget::render (a sheet's snapshot lays the
+    // sheet out then), the underlay took over the host's updates switched off for the drawing,
+    // and would never be drawn again: it follows its host's setting once more.
+    if (!updatesEnabled() && host->updatesEnabled())
+        setUpdatesEnabled(true);
 }
 
 bool ShadowUnderlay::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,6 @@
 #include "ui/components/ToggleSwitch.h"
 
-#include "ui/components/FocusRing.h"
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Tokens.h"
@@ -8,6 +8,13 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVariantAnimation>
+
+namespace {
+// The ring lies around the switch, apart from it: along the track it would not show on the
+// accent of a switch that is on.
+constexpr int focusReach = 3;
+constexpr qreal capsuleRadius = 1000; // as round as the height allows
+} // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget *parent)
     : QAbstractButton(parent)
@@ -17,6 +24,7 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    focusRing_ = new OutsideFocusRing(this, QMargins(focusReach, focusReach, focusReach, focusReach), capsuleRadius);
     slide_->setEasingCurve(QEasingCurve::InOutQuad);
     connect(slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         position_ = value.toReal();
@@ -77,13 +85,6 @@ void ToggleSwitch::paintSwitch(QPainter &painter, const QRectF &track) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(track, radius, radius);
-
-    // Only for keyboard focus: a click on the switch draws no ring.
-    if (showsFocusRing(this)) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Palette::withOpacity(on, 0.5), 2));
-        painter.drawRoundedRect(track.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5, radius + 0.5);
-    }
 
     const qreal knob = track.height() - 4;
     const qreal x = track.left() + 2 + (track.width() - knob - 4) * position_;

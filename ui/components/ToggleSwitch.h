@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+class OutsideFocusRing;
 class QPainter;
 class QRectF;
 class QVariantAnimation;
@@ -21,15 +22,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Paints the capsule and the knob into `track`, as far on as the slide has come, with the
-    // keyboard focus ring around it.
+    // Paints the capsule and the knob into `track`, as far on as the slide has come. The
+    // keyboard focus ring lies around the whole control (OutsideFocusRing).
     void paintSwitch(QPainter &painter, const QRectF &track) const;
     void checkStateSet() override;
     void nextCheckState() override;
+
+    // The keyboard focus ring around the control.
+    OutsideFocusRing *focusRing() const { return focusRing_; }
 
 private:
     void slideTo(bool on);
 
     QVariantAnimation *slide_;
+    OutsideFocusRing *focusRing_ = nullptr;
     qreal position_ = 0; // 0 off, 1 on
 };

@@ -187,9 +187,10 @@ void SheetHost::finishHiding()
         return;
     }
     hide();
-    // The widget that had the focus may have gone with its page meanwhile.
+    // The widget that had the focus may have gone with its page meanwhile. It gets the focus
+    // back as from a dialog window that closes, so it shows the ring it had (FocusOrigin).
     if (focusBefore_ && focusBefore_->isVisible())
-        focusBefore_->setFocus(Qt::OtherFocusReason);
+        focusBefore_->setFocus(Qt::ActiveWindowFocusReason);
     else if (parentWidget())
         parentWidget()->setFocus(Qt::OtherFocusReason);
     focusBefore_ = nullptr;

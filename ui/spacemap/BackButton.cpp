@@ -1,5 +1,6 @@
 #include "ui/spacemap/BackButton.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/TypeScale.h"
@@ -26,7 +27,7 @@ void BackButton::paintEvent(QPaintEvent *)
     const qreal side = Symbols::sizeForFont(Type::pixelSize(TextStyle::body));
     const QRectF symbol(circle.center().x() - side / 2, circle.center().y() - side / 2, side, side);
     Symbols::paint(painter, symbol, "chevron.left", isEnabled() ? primary : Palette::tertiary(palette()));
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Palette::accent(palette()), 2));
         painter.drawEllipse(circle.adjusted(1, 1, -1, -1));

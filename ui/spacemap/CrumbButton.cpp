@@ -1,5 +1,6 @@
 #include "ui/spacemap/CrumbButton.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
@@ -58,7 +59,7 @@ void CrumbButton::paintEvent(QPaintEvent *)
     painter.setBrush(active_ ? Palette::withOpacity(Tokens::brandCyan, Tokens::crumbFillOpacity)
                              : Palette::withOpacity(Palette::primary(palette()), 0.06));
     painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Palette::accent(palette()), 1.5));
         painter.drawRoundedRect(capsule.adjusted(1, 1, -1, -1), capsule.height() / 2 - 1, capsule.height() / 2 - 1);

@@ -1,5 +1,6 @@
 #include "ui/spacemap/LabeledSwitch.h"
 
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/TypeScale.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr qreal trackWidth = 26;
 constexpr qreal trackHeight = 15;
 constexpr qreal gap = 6;
+// The ring goes round the label too, with as much room before its first letter as the track
+// leaves after the knob's end.
+constexpr int focusReachLabel = 7;
+constexpr int focusReach = 3;
 } // namespace
 
 LabeledSwitch::LabeledSwitch(const QString &title, QWidget *parent)
@@ -18,6 +23,7 @@ LabeledSwitch::LabeledSwitch(const QString &title, QWidget *parent)
 {
     setText(title);
     setFocusPolicy(Qt::TabFocus);
+    focusRing()->setReach(QMargins(focusReachLabel, focusReach, focusReach, focusReach));
 }
 
 QSize LabeledSwitch::sizeHint() const

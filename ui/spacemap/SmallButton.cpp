@@ -1,5 +1,6 @@
 #include "ui/spacemap/SmallButton.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/TypeScale.h"
@@ -74,7 +75,7 @@ void SmallButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paint(painter, rect(), text(), symbol_, palette(), isDown());
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Palette::accent(palette()), 1.5));
         painter.setBrush(Qt::NoBrush);

@@ -2,6 +2,7 @@
 
 #include "ui/logic/components/ComponentGeometry.h"
 #include "ui/style/ButtonField.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/style/Palette.h"
 #include "ui/style/PopupListDelegate.h"
 #include "ui/style/PopupPanel.h"
@@ -22,6 +23,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 #include <cmath>
 
 namespace {
@@ -152,6 +154,12 @@ void SorvaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         return;
     case PE_PanelButtonTool:
         break;
+    case PE_FrameFocusRect:
+        // A flat tool button shows its focus with the house ring (drawComplexControl).
+        if (qobject_cast<const QToolButton *>(widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -245,6 +253,21 @@ void SorvaneStyle::drawComplexControl(ComplexControl control, const QStyleOption
         drawDropDown(*combo, *painter, widget);
         return;
     }
+    if (control == CC_ToolButton) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (widget && FocusOrigin::fromKeyboard(widget)) {
+            const qreal inset = Tokens::focusRingWidth / 2;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(Palette::withOpacity(Palette::accent(option->palette), Tokens::focusRingOpacity),
+                                 Tokens::focusRingWidth));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset),
+                                     Tokens::toolButtonRadius - inset, Tokens::toolButtonRadius - inset);
+            painter->restore();
+        }
+        return;
+    }
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_ScrollBar || !bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -307,7 +330,7 @@ void SorvaneStyle::drawDropDown(const QStyleOptionComboBox &combo, QPainter &pai
                        {.enabled = enabled,
                         .hovered = bool(combo.state & State_MouseOver),
                         .pressed = bool(combo.state & (State_On | State_Sunken)),
-                        .focusRing = (combo.state & State_HasFocus) && (combo.state & State_KeyboardFocusChange)});
+                        .focusRing = widget && FocusOrigin::fromKeyboard(widget)});
     // Up and down chevrons: the menu opens over the field, not below it.
     const QRect arrow = proxy()->subControlRect(CC_ComboBox, &combo, SC_ComboBoxArrow, widget);
     const qreal side = std::round(combo.fontMetrics.height() * 0.75);

@@ -3,6 +3,7 @@
 #include "app/AppearanceApply.h"
 #include "app/ObservedSettings.h"
 #include "core/model/Preferences.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/style/Palette.h"
 #include "ui/style/SorvaneStyle.h"
 #include "ui/style/SystemColorScheme.h"
@@ -35,6 +36,7 @@ void Style::install(Options options)
     if (options.translucentPopups)
         Translucency::setOverride(*options.translucentPopups);
     QApplication::setStyle(new SorvaneStyle);
+    FocusOrigin::watch();
     QApplication::setFont(Type::font(TextStyle::body));
     QToolTip::setFont(Type::font(TextStyle::caption));
     setAppearanceApplier([](Appearance appearance) { Palette::apply(appearance); });

@@ -4,7 +4,8 @@
 
 // Sets the application up in the house style: registers the embedded fonts and makes Inter
 // (body style) the application font and the caption style the tooltips' font, uses the Fusion style for stock controls
-// with Sorvane's thin scroll bars (SorvaneStyle), and makes applyAppearance() apply Sorvane's light/dark palettes (also
+// with Sorvane's thin scroll bars (SorvaneStyle), rings controls only where the keyboard brought the focus
+// (FocusOrigin), and makes applyAppearance() apply Sorvane's light/dark palettes (also
 // whenever "appearance" changes through Preferences::set). Call once after the QApplication exists, before any window.
 namespace Style {
 

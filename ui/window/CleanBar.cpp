@@ -49,7 +49,8 @@ CleanBar::CleanBar(AppModel &model, QWidget *parent)
     clean_ = new GradientButton(QString(), this);
     clean_->setObjectName(QStringLiteral("cleanBar.clean"));
     clean_->setSymbol("sparkles");
-    clean_->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop, last in the window's round (MainWindow); a click leaves the focus where it was.
+    clean_->setFocusPolicy(Qt::TabFocus);
     row->addWidget(clean_);
     connect(clean_, &QPushButton::clicked, this, &CleanBar::cleanRequested);
 

@@ -13,7 +13,9 @@
 #include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/sheets/WelcomeSheet.h"
 #include "ui/style/PaintThreads.h"
+#include "ui/window/CleanBar.h"
 #include "ui/window/ContentView.h"
+#include "ui/window/Sidebar.h"
 #include "ui/window/WindowToolbar.h"
 
 #include <QAction>
@@ -50,6 +52,12 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
     content_ = new ContentView(model_, updates_, *sheets_, this);
     setCentralWidget(content_);
     placeSheetHost();
+    // Tab goes round the window as it reads: Rescan in the toolbar, the sidebar, the page, then
+    // Clean at the foot. A page adds its controls to the end of the round as it builds them, so
+    // Clean and Rescan are put at its start, where Tab comes back round to.
+    QWidget *rescanButton = toolbar_->widgetForAction(rescan_);
+    QWidget::setTabOrder(content_->cleanBar()->cleanButton(), rescanButton);
+    QWidget::setTabOrder(rescanButton, content_->sidebar());
 
     connect(&model_, &AppModel::routeChanged, this, &MainWindow::refreshTitle);
     refreshTitle();

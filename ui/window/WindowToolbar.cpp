@@ -35,6 +35,8 @@ WindowToolbar::WindowToolbar(QWidget *parent)
     button->setObjectName(QStringLiteral("toolbar.rescan"));
     button->setFont(Type::font(TextStyle::body));
     button->setAutoRaise(true);
+    // A tool bar's buttons take no focus of their own accord; this one is a Tab stop.
+    button->setFocusPolicy(Qt::TabFocus);
     refreshIcon();
 }
 

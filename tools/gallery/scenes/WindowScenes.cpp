@@ -8,6 +8,9 @@
 #include "tools/gallery/Gate.h"
 #include "tools/gallery/PopupOverlay.h"
 #include "tools/gallery/SampleItem.h"
+#include "ui/sheet/SheetHost.h"
+#include "ui/sheets/FolderAccessSheet.h"
+#include "ui/spacemap/TrashSheet.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/MainWindow.h"
 
@@ -114,6 +117,8 @@ public:
             // The window's keyboard mark first: activating the window hands out a first focus.
             setAttribute(Qt::WA_KeyboardFocusChange);
             QApplication::setActiveWindow(this);
+            // As Tab arrives at it, also when a sheet gave it the focus on opening.
+            target->clearFocus();
             target->setFocus(Qt::TabFocusReason);
         });
     }
@@ -204,6 +209,67 @@ GALLERY_SCENE(window_menu_open, 1180, 760)
     new PopupOverlay(scene);
     return scene;
 }
+
+namespace {
+
+// The rings of the stops whose fill would hide a ring along their edge, and of the controls
+// a ring used to follow after a click, as Tab shows them: at the default and the smallest
+// window size.
+struct RingScene {
+    const char *name;
+    std::optional<Category> route;
+    const char *control;
+    std::function<void(WindowScene &)> before; // opens what holds the control
+    const char *settingsTab = nullptr;
+};
+
+[[maybe_unused]] const bool ringScenes = [] {
+    const auto present = [](std::function<Sheet *()> make) {
+        return [make](WindowScene &scene) {
+            scene.whenShown([&scene, make] { scene.window().sheetHost()->present(make()); });
+        };
+    };
+    const RingScene rings[] = {
+        {"switch_on", Category::settings, "settings.preselectSafe", {}},
+        {"labeled_switch", Category::spaceMap, "spaceMap.hidden", {}},
+        {"drop_down", Category::settings, "settings.largeFileMB", {}, "Cleaning"},
+        {"smart_clean", Category::overview, "overview.smartClean", {}},
+        {"insight", Category::overview, "overview.insight.0", {}},
+        {"hog_row", Category::overview, "overview.hog.0", {}},
+        {"legend_row", Category::overview, "overview.legend.caches", {}},
+        {"rescan", Category::overview, "toolbar.rescan", {}},
+        {"clean", Category::overview, "cleanBar.clean", {}},
+        {"folder_access_ok", Category::overview, "folderAccess.ok", present([] {
+             return new FolderAccessSheet(FolderAccess::Permission::filesAndFolders, Access::Topic::blockedFolder);
+         })},
+        {"move_to_trash", Category::spaceMap, "spaceMap.trash.confirm", present([] {
+             MapNode node;
+             node.name = "old-builds";
+             node.url = std::filesystem::path("/home/alex/old-builds");
+             node.isDirectory = true;
+             return new TrashSheet(node);
+         })},
+    };
+    for (const RingScene &ring : rings) {
+        for (const auto &[suffix, size] :
+             {std::pair{"normal", QSize(1180, 760)}, std::pair{"narrow", QSize(960, 560)}}) {
+            Gallery::Scene scene{std::string("window_ring_") + ring.name + "_" + suffix, size, [ring](GalleryEnv &env) {
+                                     Preferences::set(Preferences::Key::settingsTab,
+                                                      std::string(ring.settingsTab ? ring.settingsTab : "General"));
+                                     auto *window = new WindowScene(env, ring.route);
+                                     if (ring.before)
+                                         ring.before(*window);
+                                     window->focusFromKeyboard(QString::fromLatin1(ring.control));
+                                     return window;
+                                 }};
+            scene.pixelRatios = {1};
+            Gallery::add(std::move(scene));
+        }
+    }
+    return true;
+}();
+
+} // namespace
 
 GALLERY_SCENE(window_welcome, 1180, 760)
 {

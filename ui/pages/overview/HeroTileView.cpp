@@ -72,10 +72,9 @@ QSize HeroTileView::sizeHint() const
 
 QSize HeroTileView::minimumSizeHint() const
 {
-    // The value keeps its full width; the label line may be cut.
-    const QFontMetricsF value(valueFont());
-    return {static_cast<int>(std::ceil(padding * 2 + iconSide + iconGap + value.horizontalAdvance(tile_.value))),
-            sizeHint().height()};
+    // The value and the label line keep their full widths: the tiles share the row, and one
+    // with a longer line ("After Smart Clean" and its gain) takes the room it needs from the others.
+    return sizeHint();
 }
 
 void HeroTileView::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 #include "platform/ByteFormat.h"
 #include "ui/components/FileIcon.h"
 #include "ui/components/GradientIcon.h"
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/components/SizeBar.h"
 #include "ui/components/Tag.h"
 #include "ui/logic/SafetyPresentation.h"
@@ -21,6 +22,10 @@ constexpr qreal lineGap = 4;
 constexpr qreal tagGap = 6;
 constexpr qreal barHeight = 6;
 constexpr qreal sizeColumn = 80;
+// The focus ring goes around the row, clear of its icon and its figures.
+constexpr int focusReachH = 6;
+constexpr int focusReachV = 4;
+constexpr qreal focusRadius = 10;
 
 QFont titleFont()
 {
@@ -42,6 +47,7 @@ HogRow::HogRow(QWidget *parent)
 {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new OutsideFocusRing(this, QMargins(focusReachH, focusReachV, focusReachH, focusReachV), focusRadius);
 }
 
 void HogRow::setRow(const CleanupItem &item, double fraction)
@@ -118,9 +124,4 @@ void HogRow::paintEvent(QPaintEvent *)
     painter.setFont(sizeFont());
     painter.setPen(Palette::primary(palette()));
     painter.drawText(QRectF(width() - sizeColumn, 0, sizeColumn, height()), Qt::AlignRight | Qt::AlignVCenter, size_);
-    if (hasFocus()) {
-        painter.setPen(QPen(Palette::accent(palette()), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    }
 }

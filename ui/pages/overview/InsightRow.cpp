@@ -1,5 +1,7 @@
 #include "ui/pages/overview/InsightRow.h"
 
+#include "ui/components/OutsideFocusRing.h"
+
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
@@ -15,6 +17,8 @@ constexpr qreal iconFrame = 20;
 constexpr qreal spacing = 10;
 constexpr qreal radius = 10;
 constexpr int wrapFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+// The focus ring lies around the tinted row, apart from it: on the tint it would not show.
+constexpr int focusReach = 3;
 
 QFont textFont()
 {
@@ -37,6 +41,7 @@ InsightRow::InsightRow(QWidget *parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    new OutsideFocusRing(this, QMargins(focusReach, focusReach, focusReach, focusReach), radius + focusReach);
 }
 
 void InsightRow::setInsight(const Insight &insight)
@@ -93,10 +98,6 @@ void InsightRow::paintEvent(QPaintEvent *)
     QPainterPath background;
     background.addRoundedRect(QRectF(rect()), radius, radius);
     painter.fillPath(background, Palette::withOpacity(color, 0.10));
-    if (hasFocus()) {
-        painter.setPen(QPen(Palette::withOpacity(color, 0.6), 1));
-        painter.drawPath(background);
-    }
 
     const QFontMetricsF metrics(textFont());
     // The symbol sits on the first line of text, centred in its 20-point frame.

@@ -1,6 +1,7 @@
 #include "ui/pages/overview/LegendRow.h"
 
 #include "platform/ByteFormat.h"
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Tokens.h"
 #include "ui/style/TypeScale.h"
@@ -13,6 +14,10 @@ constexpr qreal dot = 9;
 constexpr qreal spacing = 8;
 constexpr qreal minimumGap = 6;
 constexpr qreal minimumTitle = 40;
+// The focus ring goes around the row, clear of its dot and its figure; the rows lie 7 apart.
+constexpr int focusReachH = 6;
+constexpr int focusReachV = 3;
+constexpr qreal focusRadius = 6;
 
 QFont rowFont()
 {
@@ -25,6 +30,7 @@ LegendRow::LegendRow(QWidget *parent)
 {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new OutsideFocusRing(this, QMargins(focusReachH, focusReachV, focusReachH, focusReachV), focusRadius);
 }
 
 void LegendRow::setSlice(Category category, std::int64_t bytes)
@@ -79,9 +85,4 @@ void LegendRow::paintEvent(QPaintEvent *)
     painter.setPen(Palette::secondary(palette()));
     painter.drawText(QRectF(width() - bytesWidth - 1, 0, bytesWidth + 1, height()), Qt::AlignRight | Qt::AlignVCenter,
                      bytes_);
-    if (hasFocus()) {
-        painter.setPen(QPen(Palette::accent(palette()), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    }
 }

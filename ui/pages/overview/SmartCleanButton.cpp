@@ -1,5 +1,6 @@
 #include "ui/pages/overview/SmartCleanButton.h"
 
+#include "ui/components/OutsideFocusRing.h"
 #include "ui/logic/overview/HeroTiles.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
@@ -22,6 +23,8 @@ constexpr qreal radius = 14;
 constexpr qreal shadowBlur = 8;
 constexpr QPointF shadowOffset{0, 3};
 constexpr qreal disabledOpacity = 0.55;
+// The focus ring lies around the button, apart from it: on the accent it would not show.
+constexpr int focusReach = 4;
 
 QFont symbolFont()
 {
@@ -47,6 +50,7 @@ SmartCleanButton::SmartCleanButton(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
+    new OutsideFocusRing(this, QMargins(focusReach, focusReach, focusReach, focusReach), radius + focusReach);
 }
 
 void SmartCleanButton::setSmartSize(std::int64_t bytes)
@@ -106,10 +110,6 @@ void SmartCleanButton::paintEvent(QPaintEvent *)
     fill.setColorAt(0, Tokens::accentStart);
     fill.setColorAt(1, Tokens::accentEnd);
     painter.fillPath(shape, fill);
-    if (hasFocus()) {
-        painter.setPen(QPen(Palette::withOpacity(Qt::white, 0.8), 1.5));
-        painter.drawPath(shape);
-    }
 
     const qreal symbol = Symbols::sizeForFont(symbolFont().pixelSize());
     const QFontMetricsF title(titleFont());

@@ -1,5 +1,6 @@
 #include "ui/pages/overview/TintedButton.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Symbols.h"
 #include "ui/style/Tokens.h"
@@ -72,7 +73,7 @@ void TintedButton::paintEvent(QPaintEvent *)
         ink = Palette::primary(palette());
         break;
     }
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setPen(QPen(Palette::accent(palette()), 2));
         painter.drawPath(shape);
     }

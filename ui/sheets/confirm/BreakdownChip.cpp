@@ -1,5 +1,6 @@
 #include "ui/sheets/confirm/BreakdownChip.h"
 
+#include "ui/components/FocusRing.h"
 #include "ui/components/GradientIcon.h"
 #include "ui/logic/confirm/BreakdownTexts.h"
 #include "ui/style/Palette.h"
@@ -67,7 +68,7 @@ void BreakdownChip::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Palette::withOpacity(colors.first, 0.25), 1));
     painter.drawRoundedRect(capsule.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setPen(QPen(Palette::withOpacity(Palette::accent(palette()), 0.6), 2));
         painter.drawRoundedRect(capsule.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     }
