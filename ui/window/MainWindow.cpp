@@ -23,6 +23,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace {
