@@ -3,6 +3,7 @@
 #include "support/WindowFixture.h"
 #include "ui/components/Donut.h"
 #include "ui/pages/overview/HeadlineRow.h"
+#include "ui/pages/overview/HeroHeadline.h"
 #include "ui/pages/overview/HeroTileView.h"
 #include "ui/pages/overview/OverviewView.h"
 #include "ui/pages/overview/SmartCleanButton.h"
@@ -102,14 +103,38 @@ TEST_F(OverviewPageTest, ANarrowWindowStacksTheHeadlineAndTheButton)
     EXPECT_LT(button->geometry().top(), row->height() / 2);
     EXPECT_GT(button->geometry().left(), row->width() / 2);
 
-    // Narrower than the window normally goes, as with large text or a crowded screen.
+    // Narrower than the window normally goes, as with large text or a crowded screen. How narrow
+    // the row gets depends on the disk's own figures (the hero's tiles keep their lines whole),
+    // so the row is checked against what side by side needs at the width it got.
     shown.setMinimumSize(0, 0);
     shown.resize(560, 900);
-    ASSERT_TRUE(settles([&] { return row->arrangement() == Overview::HeroArrangement::stacked; }));
+    auto *headline = row->findChild<HeroHeadline *>();
+    ASSERT_NE(headline, nullptr);
+    const auto fitting = [&] {
+        return Overview::heroArrangement(headline->sizeHint().width(), button->sizeHint().width(), row->width());
+    };
+    ASSERT_TRUE(settles([&] { return row->width() < 1000 && row->arrangement() == fitting(); }));
+}
+
+// The row on its own, offered less than side by side needs: the button goes under the headline,
+// and the row is as tall as both together.
+TEST_F(OverviewPageTest, AHeadlineRowOfferedTooLittleStacksWithNothingCut)
+{
+    auto *headline = new HeroHeadline;
+    headline->setDisk(DiskInfo{500'000'000'000, 123'450'000'000, 123'450'000'000});
+    auto *button = new SmartCleanButton;
+    button->setSmartSize(18'360'000'000);
+    HeadlineRow row(headline, button);
+    row.show();
+    const int needed = headline->sizeHint().width() + 60 + button->sizeHint().width();
+    row.resize(needed, row.heightForWidth(needed));
+    EXPECT_EQ(row.arrangement(), Overview::HeroArrangement::sideBySide);
+
+    row.resize(needed - 1, row.heightForWidth(needed - 1));
+    ASSERT_EQ(row.arrangement(), Overview::HeroArrangement::stacked);
     EXPECT_EQ(button->geometry().left(), 0);
-    EXPECT_GT(button->geometry().top(), row->height() / 2);
-    // Stacked, the row is as tall as both together and nothing of it is cut.
-    EXPECT_GE(row->height(), button->geometry().bottom());
+    EXPECT_GT(button->geometry().top(), row.height() / 2);
+    EXPECT_GE(row.height(), button->geometry().bottom());
 }
 
 TEST_F(OverviewPageTest, BiggestHogLegendInsightAndSliceOpenTheirCategory)
