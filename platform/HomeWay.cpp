@@ -120,10 +120,10 @@ FileDescriptor HomeWay::openFolder(const fs::path &root, const fs::path &folder,
 std::error_code HomeWay::checkEntry(int folder, const std::string &name, const MountTable &mounts, bool wholeTree)
 {
     struct statx entry {};
-    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &entry) != 0)
+    if (!MountPoint::statEntry(folder, name, entry))
         return lastSystemError();
     // A link is removed as a link: what it leads to is never what the clean takes.
-    if (S_ISLNK(entry.stx_mode) || MountPoint::isMountPoint(folder, name, mounts))
+    if (S_ISLNK(entry.stx_mode) || MountPoint::isMountPoint(folder, name, entry, mounts))
         return notPlain();
     if (wholeTree && S_ISDIR(entry.stx_mode)) {
         // The way has no links, so the kernel's path of the folder is how the mount table names it.

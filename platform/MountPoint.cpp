@@ -57,11 +57,8 @@ namespace {
 // mount made after any picture of the mount table is seen; only where it does not is `mounts()`
 // asked, a table of the mount points.
 template <typename Mounts>
-bool mountPointAt(int folder, const std::string &name, Mounts mounts)
+bool mountPointAt(int folder, const std::string &name, const struct statx &entry, Mounts mounts)
 {
-    struct statx entry {};
-    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &entry) != 0)
-        return false;
     if (S_ISLNK(entry.stx_mode))
         return false; // a link is never followed, so nothing mounted behind it is reached
     const bool kernelMarks = entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT;
@@ -84,14 +81,31 @@ bool mountPointAt(int folder, const std::string &name, Mounts mounts)
 
 } // namespace
 
+bool MountPoint::statEntry(int folder, const std::string &name, struct statx &entry)
+{
+    return ::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &entry) == 0;
+}
+
 bool MountPoint::isMountPoint(int folder, const std::string &name)
 {
-    return mountPointAt(folder, name, [] { return MountTable::current(); });
+    struct statx entry {};
+    return statEntry(folder, name, entry) && isMountPoint(folder, name, entry);
 }
 
 bool MountPoint::isMountPoint(int folder, const std::string &name, const MountTable &mounts)
 {
-    return mountPointAt(folder, name, [&mounts]() -> const MountTable & { return mounts; });
+    struct statx entry {};
+    return statEntry(folder, name, entry) && isMountPoint(folder, name, entry, mounts);
+}
+
+bool MountPoint::isMountPoint(int folder, const std::string &name, const struct statx &entry)
+{
+    return mountPointAt(folder, name, entry, [] { return MountTable::current(); });
+}
+
+bool MountPoint::isMountPoint(int folder, const std::string &name, const struct statx &entry, const MountTable &mounts)
+{
+    return mountPointAt(folder, name, entry, [&mounts]() -> const MountTable & { return mounts; });
 }
 
 MountPoint::Entry MountPoint::entryAt(const std::string &location)

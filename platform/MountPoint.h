@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 // Telling where another file system (or a bind mount of a folder elsewhere) is mounted, so that
 // removing a location never walks into what is mounted there.
@@ -25,6 +26,13 @@ bool isMountPoint(int folder, const std::string &name);
 // As above, with `mounts` the mount table read once for many entries, asked only where the kernel
 // does not mark mount roots.
 bool isMountPoint(int folder, const std::string &name, const MountTable &mounts);
+
+// The look at the entry `name` of the open folder `folder` that isMountPoint takes (statx, a
+// link not followed, no automount); false with errno set where it fails. A caller that needs the
+// entry's kind or device as well passes it on to the two below, so that one look serves both.
+bool statEntry(int folder, const std::string &name, struct statx &entry);
+bool isMountPoint(int folder, const std::string &name, const struct statx &entry);
+bool isMountPoint(int folder, const std::string &name, const struct statx &entry, const MountTable &mounts);
 
 // Where the open file `fd` lies, as the kernel names it (the form the mount table uses); empty
 // when it cannot say.
