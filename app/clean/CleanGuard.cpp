@@ -1,16 +1,12 @@
 #include "app/clean/CleanGuard.h"
 
-#include "core/model/Preferences.h"
-#include "core/scan/Rules.h"
 #include "platform/Home.h"
 #include "platform/PathText.h"
-#include "platform/TemporaryFolder.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>

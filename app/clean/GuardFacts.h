@@ -12,9 +12,9 @@ namespace Cleaner {
 
 // What the guard compares every location of an action with, the same for all of them: the home
 // folder, the private temporary folder, the protected folders and the excluded folders, each in
-// the forms they are compared in (links resolved). Gathered once when an action begins, so that a
-// Trash of many thousand entries costs no more than one lookup of each per location, and passed
-// to `guard` and `checkOpened` for each location.
+// the forms they are compared in (links resolved). Gathered once when an action begins and passed
+// to `guard` and `checkOpened` for each location, so that the entries of a Trash of many thousand
+// do not look them all up again one by one.
 struct GuardFacts {
     // The home folder as $HOME gives it and with its links resolved.
     std::filesystem::path home;
@@ -27,7 +27,7 @@ struct GuardFacts {
     std::set<std::string> protectedLocations;
     // The device and inode of the home folder and of each protected folder found: a folder the
     // clean opened is compared by identity, so no other name for one (a protected folder renamed
-    // into an item's place after the scan included) slips through.
+    // into a location's place while the clean runs included) slips through.
     std::vector<std::pair<dev_t, ino_t>> keptFolders;
     // Each excluded folder as listed (standardised), with the forms it is compared in.
     std::vector<std::pair<std::filesystem::path, std::vector<std::filesystem::path>>> excludedFolders;
