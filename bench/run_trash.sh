@@ -9,7 +9,7 @@
 # DATA_DIR defaults to trash in the benchmark data folder ($SORVANE_BENCH_DATA, else
 # build-bench/data); make_trash_home.py fills it once (20,000 entries with their descriptions).
 # Every run cleans a fresh copy (the copying is not timed). The extra mounts are small tmpfs
-# mounts outside the home, made in a private mount namespace (unshare -m), so nothing of them is
+# mounts outside the home, made in a private mount namespace (unshare -m; unshare -r -m for a user other than root), so nothing of them is
 # seen outside this runner; where this runner may not make one it says so and stops. The copies
 # lie on a tmpfs made there too, so that what is compared is the work of the tools and not the
 # disk's journal, which every other program on the machine shares (BENCH_ON_DISK=1 puts them
@@ -71,11 +71,15 @@ if [ "${1:-}" = "--inside" ]; then
   exit 0
 fi
 
-if ! unshare -m --propagation private sh -c 'mkdir -p /tmp/sorvane-trash-probe && mount -t tmpfs probe /tmp/sorvane-trash-probe' \
+# As root a mount namespace of its own; else one inside a user namespace, where that is allowed.
+ns=(unshare -m --propagation private)
+[ "$(id -u)" -eq 0 ] || ns=(unshare -r -m --propagation private)
+if ! "${ns[@]}" sh -c 'mkdir -p /tmp/sorvane-trash-probe && mount -t tmpfs probe /tmp/sorvane-trash-probe' \
   2>/dev/null; then
   rmdir /tmp/sorvane-trash-probe 2>/dev/null || true
   echo "skipped: the Trash benchmark mounts $mounts tmpfs folders in a private mount namespace" \
-    "(unshare -m), which this user may not do here; run it as root or where user namespaces are allowed." >&2
+    "(unshare -m, or unshare -r -m for a user other than root), which this user may not do here;" \
+    "run it as root or where unprivileged user namespaces are allowed." >&2
   exit 0
 fi
 rmdir /tmp/sorvane-trash-probe 2>/dev/null || true
@@ -98,10 +102,10 @@ locations=$(awk '/^locations /{print $2}' "$work/scan")
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 declare -A row total
 for extra in 0 "$mounts"; do
-  RUNS="$runs" unshare -m --propagation private "$0" --inside "$extra" "$work/ns$extra" "$data" \
+  RUNS="$runs" "${ns[@]}" "$0" --inside "$extra" "$work/ns$extra" "$data" \
     >"$work/round$extra" </dev/null
   # The table the namespace saw, with the mounts it made.
-  table=$(unshare -m --propagation private sh -c 'wc -l </proc/self/mountinfo')
+  table=$("${ns[@]}" sh -c 'wc -l </proc/self/mountinfo')
   s=$(awk '{print $1}' "$work/round$extra" | median)
   c=$(awk '{print $2}' "$work/round$extra" | median)
   sc=$(awk '{print $1 + $2}' "$work/round$extra" | median)
