@@ -9,8 +9,9 @@
 # DATA_DIR defaults to trash in the benchmark data folder ($SORVANE_BENCH_DATA, else
 # build-bench/data); make_trash_home.py fills it once (20,000 entries with their descriptions).
 # Every run cleans a fresh copy (the copying is not timed). The extra mounts are small tmpfs
-# mounts outside the home, made in a private mount namespace (unshare -m; unshare -r -m for a user other than root), so nothing of them is
-# seen outside this runner; where this runner may not make one it says so and stops. The copies
+# mounts outside the home, made in a private mount namespace (unshare -m; unshare -r -m for a
+# user other than root), so nothing of them is seen outside this runner; where this runner may
+# not make one it says so and stops. The copies
 # lie on a tmpfs made there too, so that what is compared is the work of the tools and not the
 # disk's journal, which every other program on the machine shares (BENCH_ON_DISK=1 puts them
 # beside DATA_DIR instead).
