@@ -75,7 +75,7 @@ std::error_code HomeWay::wayError(std::error_code error)
     return error;
 }
 
-std::optional<PlacedEntry> HomeWay::open(const fs::path &root, const fs::path &location, std::string_view mountInfo,
+std::optional<PlacedEntry> HomeWay::open(const fs::path &root, const fs::path &location, const MountTable &mounts,
                                          std::error_code &error, bool wholeTree)
 {
     error.clear();
@@ -86,6 +86,21 @@ std::optional<PlacedEntry> HomeWay::open(const fs::path &root, const fs::path &l
     std::optional<fs::path> relative = below(root, normal);
     if (!relative)
         relative = below(resolvedRoot, normal);
+    if (!relative) {
+        error = notPlain();
+        return std::nullopt;
+    }
+    return openBelowResolved(resolvedRoot, resolvedRoot / *relative, mounts, error, wholeTree);
+}
+
+std::optional<PlacedEntry> HomeWay::openBelowResolved(const fs::path &resolvedRoot, const fs::path &location,
+                                                      const MountTable &mounts, std::error_code &error, bool wholeTree)
+{
+    error.clear();
+    fs::path normal = location.lexically_normal();
+    if (!normal.has_filename())
+        normal = normal.parent_path();
+    const std::optional<fs::path> relative = below(resolvedRoot, normal);
     if (!relative || relative->empty() || *relative->begin() == "..") {
         error = notPlain();
         return std::nullopt;
@@ -96,48 +111,74 @@ std::optional<PlacedEntry> HomeWay::open(const fs::path &root, const fs::path &l
         error = wayError(error);
         return std::nullopt;
     }
-    if ((error = checkEntry(entry->folder(), entry->name(), mountInfo, wholeTree)))
+    if ((error = checkEntry(entry->folder(), entry->name(), mounts, wholeTree)))
         return std::nullopt;
     return entry;
 }
 
-std::error_code HomeWay::checkEntry(int folder, const std::string &name, std::string_view mountInfo, bool wholeTree)
+FileDescriptor HomeWay::openFolder(const fs::path &root, const fs::path &folder, const MountTable &mounts,
+                                   std::error_code &error)
+{
+    const auto entry = open(root, folder, mounts, error, false);
+    if (!entry)
+        return {};
+    FileDescriptor fd(
+        ::openat(entry->folder(), entry->name().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid()) {
+        error = wayError(lastSystemError());
+        return {};
+    }
+    // What was opened is what was checked: a mount put in its place meanwhile is not entered.
+    struct stat above {};
+    struct stat opened {};
+    if (::fstat(entry->folder(), &above) != 0 || ::fstat(fd.get(), &opened) != 0) {
+        error = lastSystemError();
+        return {};
+    }
+    if (above.st_dev != opened.st_dev || MountPoint::isMountRoot(fd.get())) {
+        error = mountPoint();
+        return {};
+    }
+    return fd;
+}
+
+std::error_code HomeWay::checkEntry(int folder, const std::string &name, const MountTable &mounts, bool wholeTree)
 {
     struct statx entry {};
-    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &entry) != 0)
+    if (!MountPoint::statEntry(folder, name, entry))
         return lastSystemError();
     // A link is removed as a link: what it leads to is never what the clean takes.
     if (S_ISLNK(entry.stx_mode))
         return notPlain();
-    if (MountPoint::isMountPoint(folder, name, mountInfo))
+    if (MountPoint::isMountPoint(folder, name, entry, mounts))
         return mountPoint();
     if (wholeTree && S_ISDIR(entry.stx_mode)) {
         // The way has no links, so the kernel's path of the folder is how the mount table names it.
         const std::string parent = MountPoint::pathOf(folder);
-        if (!parent.empty() && MountPoint::listedBelow(mountInfo, parent == "/" ? "/" + name : parent + "/" + name))
+        if (!parent.empty() && mounts.listsBelow(parent == "/" ? "/" + name : parent + "/" + name))
             return holdsMount();
     }
     return {};
 }
 
-bool HomeWay::isPlainBelow(const fs::path &root, const fs::path &location, std::string_view mountInfo)
+bool HomeWay::isPlainBelow(const fs::path &root, const fs::path &location, const MountTable &mounts)
 {
     std::error_code error;
-    return open(root, location, mountInfo, error).has_value();
+    return open(root, location, mounts, error).has_value();
 }
 
-bool HomeWay::isPlain(const fs::path &location, std::string_view mountInfo)
+bool HomeWay::isPlain(const fs::path &location, const MountTable &mounts)
 {
-    return isPlainBelow(Home::path(), location, mountInfo);
+    return isPlainBelow(Home::path(), location, mounts);
 }
 
-bool HomeWay::reaches(const fs::path &location, std::string_view mountInfo)
+bool HomeWay::reaches(const fs::path &location, const MountTable &mounts)
 {
     std::error_code error;
-    return open(Home::path(), location, mountInfo, error, false).has_value();
+    return open(Home::path(), location, mounts, error, false).has_value();
 }
 
 bool HomeWay::isPlain(const fs::path &location)
 {
-    return isPlain(location, MountPoint::currentMountInfo());
+    return isPlain(location, MountTable::current());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/MountTable.h"
 #include "platform/PlacedEntry.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 // Whether a clean could take a location below the home folder (or below the private temporary
@@ -45,29 +45,42 @@ std::error_code wayError(std::error_code error);
 // location not below the root included), ENOENT or ENOTDIR where nothing is there, else the
 // system's error.
 std::optional<PlacedEntry> open(const std::filesystem::path &root, const std::filesystem::path &location,
-                                std::string_view mountInfo, std::error_code &error, bool wholeTree = true);
+                                const MountTable &mounts, std::error_code &error, bool wholeTree = true);
+
+// As `open`, for a root whose links are already resolved (as a clean's guard gives it) and a
+// location written below it: the root is not looked up again for each of many locations.
+std::optional<PlacedEntry> openBelowResolved(const std::filesystem::path &resolvedRoot,
+                                             const std::filesystem::path &location, const MountTable &mounts,
+                                             std::error_code &error, bool wholeTree = true);
+
+// Opens the folder at `folder` itself, reached by the rule of `reaches` (the way from `root` down
+// as for `open`; the folder itself no link and no mount point, things mounted below it allowed),
+// for a folder whose entries are then each checked in it with `checkEntry`. Gives an invalid
+// descriptor with `error` where that fails.
+FileDescriptor openFolder(const std::filesystem::path &root, const std::filesystem::path &folder,
+                          const MountTable &mounts, std::error_code &error);
 
 // The rule for the entry `name` of a folder that is already open (reached by the rule): not a
 // link, not a mount point, a folder on the open folder's file system, and with `wholeTree`
 // nothing mounted below it. ENOENT when nothing is there, notPlain(), mountPoint() or
 // holdsMount() when the rule is broken.
-std::error_code checkEntry(int folder, const std::string &name, std::string_view mountInfo, bool wholeTree = true);
+std::error_code checkEntry(int folder, const std::string &name, const MountTable &mounts, bool wholeTree = true);
 
 // True when `open` would give the entry.
-bool isPlainBelow(const std::filesystem::path &root, const std::filesystem::path &location, std::string_view mountInfo);
+bool isPlainBelow(const std::filesystem::path &root, const std::filesystem::path &location, const MountTable &mounts);
 
 // True when an entry is at `location`, a path strictly below the home folder as Home::path() or
 // Home::resolved() writes it, and: every folder on the way down from the resolved home folder is
 // a real folder on the home's file system, the entry itself is neither a symbolic link nor a
-// mount point (bind mounts included), and nothing is mounted below it. `mountInfo` is the text of
-// /proc/self/mountinfo (MountPoint::currentMountInfo()), read once for many locations.
-bool isPlain(const std::filesystem::path &location, std::string_view mountInfo);
+// mount point (bind mounts included), and nothing is mounted below it. `mounts` is the process's
+// mount table (MountTable::current()), read once for many locations.
+bool isPlain(const std::filesystem::path &location, const MountTable &mounts);
 
 // As above, reading the mount table for this one location.
 bool isPlain(const std::filesystem::path &location);
 
 // As isPlain, but a folder with something mounted below it passes: for a folder whose entries
 // are looked at one by one (a caches folder), each of them then passing isPlain or not.
-bool reaches(const std::filesystem::path &location, std::string_view mountInfo);
+bool reaches(const std::filesystem::path &location, const MountTable &mounts);
 
 } // namespace HomeWay

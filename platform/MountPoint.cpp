@@ -12,23 +12,6 @@
 
 namespace {
 
-// A mount point field with its octal escapes ("\040" for a blank) turned back into bytes.
-std::string unescaped(std::string_view field)
-{
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
-        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) && isOctal(field[i + 2]) &&
-            isOctal(field[i + 3])) {
-            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
 std::string readMountInfo()
 {
     const FileDescriptor fd(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
@@ -69,16 +52,17 @@ std::string MountPoint::pathOf(int fd)
 
 namespace {
 
-// The rule of isMountPoint; `mountInfo` is read only when the kernel's own answers say no.
-template <typename MountInfo>
-bool mountPointAt(int folder, const std::string &name, MountInfo mountInfo)
+// The rule of isMountPoint. Where the kernel marks the roots of mounts (statx's
+// STATX_ATTR_MOUNT_ROOT, since Linux 5.8) its mark is the answer, read at this moment, so a
+// mount made after any picture of the mount table is seen; only where it does not is `mounts()`
+// asked, a table of the mount points.
+template <typename Mounts>
+bool mountPointAt(int folder, const std::string &name, const struct statx &entry, Mounts mounts)
 {
-    struct statx entry {};
-    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &entry) != 0)
-        return false;
     if (S_ISLNK(entry.stx_mode))
         return false; // a link is never followed, so nothing mounted behind it is reached
-    if ((entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (entry.stx_attributes & STATX_ATTR_MOUNT_ROOT))
+    const bool kernelMarks = entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT;
+    if (kernelMarks && (entry.stx_attributes & STATX_ATTR_MOUNT_ROOT))
         return true;
     if (S_ISDIR(entry.stx_mode)) {
         struct stat folderStatus {};
@@ -87,22 +71,41 @@ bool mountPointAt(int folder, const std::string &name, MountInfo mountInfo)
         if (makedev(entry.stx_dev_major, entry.stx_dev_minor) != folderStatus.st_dev)
             return true;
     }
+    if (kernelMarks)
+        return false;
     const std::string parent = MountPoint::pathOf(folder);
     if (parent.empty())
         return false;
-    return MountPoint::listedIn(mountInfo(), parent == "/" ? "/" + name : parent + "/" + name);
+    return mounts().lists(parent == "/" ? "/" + name : parent + "/" + name);
 }
 
 } // namespace
 
-bool MountPoint::isMountPoint(int folder, const std::string &name)
+bool MountPoint::statEntry(int folder, const std::string &name, struct statx &entry)
 {
-    return mountPointAt(folder, name, [] { return readMountInfo(); });
+    return ::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &entry) == 0;
 }
 
-bool MountPoint::isMountPoint(int folder, const std::string &name, std::string_view mountInfo)
+bool MountPoint::isMountPoint(int folder, const std::string &name)
 {
-    return mountPointAt(folder, name, [mountInfo] { return mountInfo; });
+    struct statx entry {};
+    return statEntry(folder, name, entry) && isMountPoint(folder, name, entry);
+}
+
+bool MountPoint::isMountPoint(int folder, const std::string &name, const MountTable &mounts)
+{
+    struct statx entry {};
+    return statEntry(folder, name, entry) && isMountPoint(folder, name, entry, mounts);
+}
+
+bool MountPoint::isMountPoint(int folder, const std::string &name, const struct statx &entry)
+{
+    return mountPointAt(folder, name, entry, [] { return MountTable::current(); });
+}
+
+bool MountPoint::isMountPoint(int folder, const std::string &name, const struct statx &entry, const MountTable &mounts)
+{
+    return mountPointAt(folder, name, entry, [&mounts]() -> const MountTable & { return mounts; });
 }
 
 MountPoint::Entry MountPoint::entryAt(const std::string &location)
@@ -127,55 +130,14 @@ MountPoint::Entry MountPoint::entryAt(const std::string &location)
     return entry;
 }
 
-namespace {
-
-// Calls `found` with the mount point of each line of `mountInfo`, unescaped, until it says stop.
-template <typename Found>
-bool anyMountPoint(std::string_view mountInfo, Found found)
-{
-    std::size_t start = 0;
-    while (start < mountInfo.size()) {
-        std::size_t end = mountInfo.find('\n', start);
-        if (end == std::string_view::npos)
-            end = mountInfo.size();
-        const std::string_view line = mountInfo.substr(start, end - start);
-        start = end + 1;
-        // Fields: id, parent id, major:minor, root, mount point, ...
-        std::size_t from = 0;
-        for (int field = 0; field < 4 && from != std::string_view::npos; ++field) {
-            from = line.find(' ', from);
-            if (from != std::string_view::npos)
-                ++from;
-        }
-        if (from == std::string_view::npos)
-            continue;
-        const std::size_t to = line.find(' ', from);
-        const std::string_view field = line.substr(from, to == std::string_view::npos ? line.size() - from : to - from);
-        if (found(unescaped(field)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 bool MountPoint::listedIn(std::string_view mountInfo, std::string_view path)
 {
-    return anyMountPoint(mountInfo, [path](const std::string &mountPoint) { return mountPoint == path; });
+    return MountTable(mountInfo).lists(path);
 }
 
 bool MountPoint::listedBelow(std::string_view mountInfo, std::string_view folder)
 {
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.remove_suffix(1);
-    if (folder.empty())
-        return false;
-    return anyMountPoint(mountInfo, [folder](const std::string &mountPoint) {
-        if (folder == "/")
-            return mountPoint.size() > 1 && mountPoint.front() == '/';
-        return mountPoint.size() > folder.size() + 1 && mountPoint.starts_with(folder) &&
-               mountPoint[folder.size()] == '/';
-    });
+    return MountTable(mountInfo).listsBelow(folder);
 }
 
 std::string MountPoint::currentMountInfo()

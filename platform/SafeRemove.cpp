@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -166,13 +167,13 @@ std::error_code SafeRemove::removeAt(int folder, const std::string &name)
 {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
         return {EINVAL, std::generic_category()};
-    struct stat st {};
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    struct statx entry {};
+    if (!MountPoint::statEntry(folder, name, entry))
         return errno == ENOENT ? std::error_code{} : lastSystemError();
     // What is mounted there belongs to another place: refused before anything inside is touched.
-    if (MountPoint::isMountPoint(folder, name))
+    if (MountPoint::isMountPoint(folder, name, entry))
         return {EBUSY, std::generic_category()};
-    return removeEntry(folder, name.c_str(), st.st_dev);
+    return removeEntry(folder, name.c_str(), makedev(entry.stx_dev_major, entry.stx_dev_minor));
 }
 
 std::error_code SafeRemove::remove(const std::filesystem::path &location)

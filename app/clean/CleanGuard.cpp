@@ -1,16 +1,12 @@
 #include "app/clean/CleanGuard.h"
 
-#include "core/model/Preferences.h"
-#include "core/scan/Rules.h"
 #include "platform/Home.h"
 #include "platform/PathText.h"
-#include "platform/TemporaryFolder.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,23 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Place = Cleaner::GuardVerdict::Place;
-
-// The protected folders as listed, and again under the resolved home folder and with their
-// own links resolved, so that neither a linked home nor a linked folder slips past the test.
-std::set<std::string> protectedLocations()
-{
-    const std::string home = Home::path().native();
-    const std::string resolvedHome = Home::resolved().native();
-    std::set<std::string> result;
-    for (const std::string &p : Rules::protectedPaths()) {
-        result.insert(p);
-        if (p.compare(0, home.size(), home) == 0)
-            result.insert(resolvedHome + p.substr(home.size()));
-        if (const auto resolved = resolvedPath(p))
-            result.insert(resolved->native());
-    }
-    return result;
-}
 
 // The place a location written as `given` (standardised) lies in, where the way to it is opened
 // from the place's root folder through descriptors, by the rule the scans apply (HomeWay): below
@@ -59,55 +38,36 @@ std::optional<fs::path> strictlyBelow(const fs::path &root, const fs::path &give
     return given.lexically_relative(root);
 }
 
-std::optional<WayPlace> wayPlaceOf(const fs::path &given)
+std::optional<WayPlace> wayPlaceOf(const fs::path &given, const Cleaner::GuardFacts &facts)
 {
     // The user's own entries directly in the private temporary folder, taken from $TMPDIR also
     // where that lies inside the home folder.
-    if (const auto temp = TemporaryFolder::perUser()) {
-        const fs::path resolvedTemp = resolvedPath(*temp).value_or(*temp);
-        for (const fs::path &form : {*temp, resolvedTemp}) {
+    if (facts.temporary) {
+        for (const fs::path &form : {*facts.temporary, facts.resolvedTemporary}) {
             if (given.parent_path() == form && given.has_filename())
-                return WayPlace{Place::temporary, resolvedTemp, given.filename()};
+                return WayPlace{Place::temporary, facts.resolvedTemporary, given.filename()};
         }
     }
-    const fs::path home = Home::resolved();
-    for (const fs::path &form : {Home::path(), home}) {
+    for (const fs::path &form : {facts.home, facts.resolvedHome}) {
         if (auto relative = strictlyBelow(form, given))
-            return WayPlace{Place::home, home, std::move(*relative)};
+            return WayPlace{Place::home, facts.resolvedHome, std::move(*relative)};
     }
     return std::nullopt;
 }
 
 // Whether `resolved` (a path without links) lies where a way place would have it: a location
 // written elsewhere that leads there went through a link.
-bool insideWayPlace(const fs::path &resolved)
+bool insideWayPlace(const fs::path &resolved, const Cleaner::GuardFacts &facts)
 {
-    if (strictlyBelow(Home::resolved(), resolved))
+    if (strictlyBelow(facts.resolvedHome, resolved))
         return true;
-    const auto temp = TemporaryFolder::perUser();
-    return temp && resolved.parent_path() == resolvedPath(*temp).value_or(*temp);
+    return facts.temporary && resolved.parent_path() == facts.resolvedTemporary;
 }
 
 // Application bundles in /Applications that the user may remove alone.
 bool admittedApplication(const fs::path &resolved)
 {
     return Cleaner::isApplicationsBundle(resolved) && ::access(resolved.parent_path().c_str(), W_OK) == 0;
-}
-
-// Each excluded folder as listed (standardised) with the forms it is compared in.
-std::vector<std::pair<fs::path, std::vector<fs::path>>> excludedFolders()
-{
-    std::vector<std::pair<fs::path, std::vector<fs::path>>> folders;
-    for (const std::string &entry : Preferences::stringList(Preferences::Key::excludedPaths)) {
-        if (entry.empty())
-            continue;
-        const fs::path folder = Cleaner::standardised(Home::expandTilde(entry));
-        std::vector<fs::path> forms{folder};
-        if (const auto real = resolvedPath(folder))
-            forms.push_back(*real);
-        folders.emplace_back(folder, std::move(forms));
-    }
-    return folders;
 }
 
 } // namespace
@@ -138,8 +98,13 @@ bool Cleaner::isApplicationsBundle(const fs::path &standardisedPath)
 
 bool Cleaner::insideExcludedFolder(const fs::path &location, const fs::path &resolved)
 {
+    return insideExcludedFolder(location, resolved, GuardFacts::current());
+}
+
+bool Cleaner::insideExcludedFolder(const fs::path &location, const fs::path &resolved, const GuardFacts &facts)
+{
     const fs::path given = standardised(location);
-    for (const auto &[listed, forms] : excludedFolders()) {
+    for (const auto &[listed, forms] : facts.excludedFolders) {
         for (const fs::path &form : forms) {
             if (Home::contains(form, given) || (!resolved.empty() && Home::contains(form, resolved)))
                 return true;
@@ -150,8 +115,14 @@ bool Cleaner::insideExcludedFolder(const fs::path &location, const fs::path &res
 
 std::optional<std::string> Cleaner::excludedFolderWithin(const fs::path &location, const fs::path &acted)
 {
+    return excludedFolderWithin(location, acted, GuardFacts::current());
+}
+
+std::optional<std::string> Cleaner::excludedFolderWithin(const fs::path &location, const fs::path &acted,
+                                                         const GuardFacts &facts)
+{
     const fs::path given = standardised(location);
-    for (const auto &[listed, forms] : excludedFolders()) {
+    for (const auto &[listed, forms] : facts.excludedFolders) {
         for (const fs::path &form : forms) {
             for (const fs::path &holder : {given, acted}) {
                 if (!holder.empty() && form != holder && Home::contains(holder, form))
@@ -163,6 +134,11 @@ std::optional<std::string> Cleaner::excludedFolderWithin(const fs::path &locatio
 }
 
 Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
+{
+    return guard(location, GuardFacts::current());
+}
+
+Cleaner::GuardVerdict Cleaner::guard(const fs::path &location, const GuardFacts &facts)
 {
     GuardVerdict verdict;
     // Only a location that is really not there is skipped: one that cannot be looked at (a
@@ -182,23 +158,27 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
         return verdict;
     };
     const fs::path given = standardised(location);
-    // Where the location leads, for the exclusions only: a link is never followed to act.
-    if (const auto resolved = resolvedPath(given))
-        verdict.resolved = *resolved;
+    const auto way = wayPlaceOf(given, facts);
+    // Where the location leads, for the exclusions and outside the places taken as written only:
+    // a link is never followed to act. (Resolving each location's path costs a lookup per folder
+    // on its way, worth saving for the many entries of a Trash.)
+    if (!way || !facts.excludedFolders.empty()) {
+        if (const auto resolved = resolvedPath(given))
+            verdict.resolved = *resolved;
+    }
 
-    if (const auto way = wayPlaceOf(given)) {
+    if (way) {
         // Below the home folder or in the private temporary folder the path is taken as written:
         // whether it is still there, and still what a scan offers, is found on the way down.
         verdict.place = way->place;
         verdict.root = way->root;
         verdict.acted = way->root / way->relative;
-        if (insideExcludedFolder(location, verdict.resolved) || insideExcludedFolder(verdict.acted, {})) {
+        if (insideExcludedFolder(location, verdict.resolved, facts) || insideExcludedFolder(verdict.acted, {}, facts)) {
             verdict.kind = GuardVerdict::Kind::excluded;
             return verdict;
         }
-        const std::set<std::string> protectedSet = protectedLocations();
         for (const fs::path &p : {given, verdict.acted}) {
-            if (protectedSet.count(p.native()))
+            if (facts.protectedLocations.count(p.native()))
                 return refuse(CleanError::protectedPath(verdict.acted.native()));
         }
     } else {
@@ -216,21 +196,20 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
                 return gone();
             verdict.acted = *folder / given.filename();
         }
-        if (insideExcludedFolder(location, verdict.resolved) || insideExcludedFolder(verdict.acted, {})) {
+        if (insideExcludedFolder(location, verdict.resolved, facts) || insideExcludedFolder(verdict.acted, {}, facts)) {
             verdict.kind = GuardVerdict::Kind::excluded;
             return verdict;
         }
         // A path written elsewhere that leads into the home folder went through a link.
-        if (insideWayPlace(verdict.resolved) || insideWayPlace(verdict.acted))
+        if (insideWayPlace(verdict.resolved, facts) || insideWayPlace(verdict.acted, facts))
             return refuse(CleanError::changed(given.native()));
         // The target the location leads to and the entry acted on must both be admitted.
         if (!admittedApplication(verdict.resolved))
             return refuse(CleanError::outsideHome(verdict.resolved.native()));
         if (!admittedApplication(verdict.acted))
             return refuse(CleanError::outsideHome(verdict.acted.native()));
-        const std::set<std::string> protectedSet = protectedLocations();
         for (const fs::path &p : {verdict.resolved, verdict.acted}) {
-            if (protectedSet.count(p.native()))
+            if (facts.protectedLocations.count(p.native()))
                 return refuse(CleanError::protectedPath(p.native()));
         }
         verdict.place = Place::applications;
@@ -238,7 +217,7 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
     }
     // Removing a folder would remove an excluded folder inside it with it. (A link is acted on
     // as a link: what it points to is never touched, so only the entry itself counts.)
-    if (const auto held = excludedFolderWithin(location, verdict.acted))
+    if (const auto held = excludedFolderWithin(location, verdict.acted, facts))
         return refuse(CleanError::holdsExcluded(*held));
     verdict.kind = GuardVerdict::Kind::allowed;
     return verdict;
@@ -246,6 +225,12 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location)
 
 std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &verdict, int folder,
                                                           const std::string &name, bool &gone)
+{
+    return checkOpened(verdict, folder, name, gone, GuardFacts::current());
+}
+
+std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &verdict, int folder,
+                                                          const std::string &name, bool &gone, const GuardFacts &facts)
 {
     gone = false;
     struct stat entry {};
@@ -257,12 +242,8 @@ std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &ve
         return CleanFailure(std::error_code(errno, std::generic_category()));
     }
     if (S_ISDIR(entry.st_mode)) {
-        std::vector<std::string> kept = {Home::path().native()};
-        for (const std::string &p : protectedLocations())
-            kept.push_back(p);
-        for (const std::string &p : kept) {
-            struct stat st {};
-            if (::stat(p.c_str(), &st) == 0 && st.st_dev == entry.st_dev && st.st_ino == entry.st_ino)
+        for (const auto &[device, inode] : facts.keptFolders) {
+            if (device == entry.st_dev && inode == entry.st_ino)
                 return CleanError::protectedPath(verdict.acted.native());
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/clean/CleanFailure.h"
+#include "app/clean/GuardFacts.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,7 +25,9 @@ struct GuardVerdict {
     };
     Kind kind = Kind::missing;
     std::optional<CleanFailure> failure;
-    std::filesystem::path resolved; // the location with its links resolved, when it exists
+    // The location with its links resolved, when it exists and the guard needed it: outside the
+    // home folder and the temporary folder, or where excluded folders are listed.
+    std::filesystem::path resolved;
     // For an allowed location: the entry that is acted on, the resolved folder of its place that
     // the way to it is opened from, and that place. Below the home folder and in the temporary
     // folder the entry is the location as written, below the resolved root (the way is opened
@@ -46,13 +49,19 @@ struct GuardVerdict {
 // refused as changed. A location inside an excluded folder is skipped, a protected folder and a
 // location that holds an excluded folder are refused. The path text decides here; the caller
 // opens the way to the entry through descriptors from `root` and checks what it opened again
-// (`checkOpened`).
+// (`checkOpened`). The home folder, the temporary folder, the protected and the excluded folders
+// are taken from `facts`, gathered once for all the locations of an action; without them they are
+// gathered for this one location.
+GuardVerdict guard(const std::filesystem::path &location, const GuardFacts &facts);
 GuardVerdict guard(const std::filesystem::path &location);
 
 // The guard's rules once more, on the entry `name` of the folder `folder` that was opened for
 // an allowed verdict: not the home folder or a protected folder (compared by identity, so no
 // other name for one slips through), and in the temporary folder still the user's own. None
-// when they hold; a missing entry gives `missing` through `gone`.
+// when they hold; a missing entry gives `missing` through `gone`. The protected folders are
+// known by the identities `facts` found when the action began.
+std::optional<CleanFailure> checkOpened(const GuardVerdict &verdict, int folder, const std::string &name, bool &gone,
+                                        const GuardFacts &facts);
 std::optional<CleanFailure> checkOpened(const GuardVerdict &verdict, int folder, const std::string &name, bool &gone);
 
 // The location standardised: absolute, "." and ".." removed lexically, no trailing "/".
@@ -64,11 +73,15 @@ bool isApplicationsBundle(const std::filesystem::path &standardisedPath);
 
 // True when the location, as given or resolved, lies in a folder of "excludedPaths".
 bool insideExcludedFolder(const std::filesystem::path &location, const std::filesystem::path &resolved);
+bool insideExcludedFolder(const std::filesystem::path &location, const std::filesystem::path &resolved,
+                          const GuardFacts &facts);
 
 // The first folder of "excludedPaths" (as listed, standardised) that lies strictly inside the
 // location as given or inside `acted` (the entry the location names, its folder resolved);
 // none when it holds none.
 std::optional<std::string> excludedFolderWithin(const std::filesystem::path &location,
                                                 const std::filesystem::path &acted);
+std::optional<std::string> excludedFolderWithin(const std::filesystem::path &location,
+                                                const std::filesystem::path &acted, const GuardFacts &facts);
 
 } // namespace Cleaner

@@ -2,7 +2,7 @@
 #include "app/clean/Cleaner.h"
 #include "app/clean/LocationFailure.h"
 #include "platform/HomeWay.h"
-#include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/PlacedEntry.h"
 #include "platform/Trash.h"
 
@@ -17,9 +17,10 @@ using Place = Cleaner::GuardVerdict::Place;
 // One allowed location: the way to it opened from its place's folder through descriptors (below
 // the home folder and in the temporary folder by HomeWay's rule, which the scan offered it by),
 // the rules checked again on what was opened, then removed or moved relative to the open
-// folder. Gives a failure, or none when it is done or turned out to be gone.
+// folder. Gives a failure, or none when it is done or turned out to be gone. `mounts` is the
+// mount table read when the action began, read again once it has changed.
 std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner::GuardVerdict &verdict, bool toTrash,
-                                         std::string_view mountInfo, CleanResult &into,
+                                         const Cleaner::GuardFacts &facts, MountTable &mounts, CleanResult &into,
                                          const Cleaner::Environment &environment)
 {
     auto checkpoint = [&](Cleaner::Checkpoint at) {
@@ -30,27 +31,38 @@ std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner
     std::error_code error;
     const auto entry = verdict.place == Place::applications
                            ? PlacedEntry::open(verdict.root, verdict.acted, error)
-                           : HomeWay::open(verdict.root, verdict.acted, mountInfo, error);
+                           : HomeWay::openBelowResolved(verdict.root, verdict.acted, mounts, error);
     if (!entry) {
         if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
             return std::nullopt; // nothing there: skipped, as a missing location is
         return Cleaner::locationFailure(error, given);
     }
     bool gone = false;
-    if (auto failure = Cleaner::checkOpened(verdict, entry->folder(), entry->name(), gone))
+    if (auto failure = Cleaner::checkOpened(verdict, entry->folder(), entry->name(), gone, facts))
         return failure;
     if (gone)
         return std::nullopt;
+    // Something mounted since the table was read, below the entry too, breaks the rule: the entry
+    // is checked again against the table as it is now. (The kernel's own marks, which the removal
+    // and the move check folder by folder, see a mount at any moment; the table is what tells of
+    // one deep inside a folder before anything in it is touched.)
+    const auto mountedSince = [&]() -> std::error_code {
+        if (verdict.place == Place::applications || !mounts.changed())
+            return {};
+        mounts = MountTable::current();
+        return HomeWay::checkEntry(entry->folder(), entry->name(), mounts);
+    };
 
     if (toTrash) {
-        const auto trashed =
-            Trash::moveToTrash(*entry, given, error, [&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); });
-        if (trashed)
-            into.trashed.push_back(*trashed);
+        if (!(error = mountedSince())) {
+            const auto trashed =
+                Trash::moveToTrash(*entry, given, error, [&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); });
+            if (trashed)
+                into.trashed.push_back(*trashed);
+        }
     } else {
         checkpoint(Cleaner::Checkpoint::beforeRemoval);
-        error = entry->stillInPlace();
-        if (!error)
+        if (!(error = entry->stillInPlace()) && !(error = mountedSince()))
             error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
     }
     // A link or a mount put on the way since the check, or a mount met in the location's place
@@ -77,10 +89,11 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
                                                const Cleaner::Environment &environment)
 {
     // Read once for the action: at the moment of the clean, not of the scan.
-    const std::string mountInfo = locations.empty() ? std::string() : MountPoint::currentMountInfo();
+    const Cleaner::GuardFacts facts = locations.empty() ? Cleaner::GuardFacts() : Cleaner::GuardFacts::current();
+    MountTable mounts = locations.empty() ? MountTable() : MountTable::current();
     std::optional<Cleaner::CleanFailure> first;
     for (const fs::path &location : locations) {
-        const Cleaner::GuardVerdict verdict = Cleaner::guard(location);
+        const Cleaner::GuardVerdict verdict = Cleaner::guard(location, facts);
         std::optional<Cleaner::CleanFailure> failure;
         switch (verdict.kind) {
         case Cleaner::GuardVerdict::Kind::missing:
@@ -90,7 +103,7 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
             failure = verdict.failure;
             break;
         case Cleaner::GuardVerdict::Kind::allowed:
-            failure = act(location, verdict, toTrash, mountInfo, into, environment);
+            failure = act(location, verdict, toTrash, facts, mounts, into, environment);
             break;
         }
         if (!failure)

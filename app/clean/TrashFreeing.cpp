@@ -2,7 +2,7 @@
 
 #include "core/model/DiskInfo.h"
 #include "platform/HomeWay.h"
-#include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/SafeRemove.h"
 #include "platform/Trash.h"
 #include "platform/TrashFolders.h"
@@ -28,7 +28,7 @@ bool deleteEntries(const std::vector<fs::path> &urls, bool openUpFirst)
     bool ok = true;
     std::error_code error;
     const auto folders = TrashFolders::open(false, error);
-    const std::string mountInfo = folders ? MountPoint::currentMountInfo() : std::string();
+    MountTable mounts = folders ? MountTable::current() : MountTable();
     for (const fs::path &url : urls) {
         if (!Trash::infoFileFor(url)) {
             ok = false; // not an entry of the Trash: left alone
@@ -46,7 +46,9 @@ bool deleteEntries(const std::vector<fs::path> &urls, bool openUpFirst)
                 ok = false; // there may be something we cannot see: not freed
             continue;       // already gone: the user emptied the Trash
         }
-        if (HomeWay::checkEntry(folders->files(), name, mountInfo)) {
+        if (mounts.changed())
+            mounts = MountTable::current(); // read again only when a mount came or went
+        if (HomeWay::checkEntry(folders->files(), name, mounts)) {
             ok = false;
             continue;
         }

@@ -3,11 +3,13 @@
 #include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
-#include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/TrashLocation.h"
 
+#include <fcntl.h>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -60,24 +62,32 @@ void Scanner::SystemJunk::addTrash(const ClaimedPlaces &claimed, std::vector<Cle
     // its own item: the entry that holds it is left out with its description, the others stay.
     const std::set<std::string> heldEntries = entriesHoldingClaims(claimed, files);
     const std::set<std::string> heldDescriptions = entriesHoldingClaims(claimed, info);
+    // The Trash's two folders are opened once, the way a clean reaches them (from the home folder
+    // down, no link, no other file system), and each entry is checked in them by the rule the clean
+    // takes it by; the mount table is read once for all of them.
+    const MountTable mounts = MountTable::current();
+    std::error_code error;
+    const FileDescriptor filesFolder = HomeWay::openFolder(Home::path(), files, mounts, error);
+    if (!filesFolder.valid())
+        return;
+    const FileDescriptor infoFolder =
+        hasDescriptions ? HomeWay::openFolder(Home::path(), info, mounts, error) : FileDescriptor();
     // Each entry goes together with its description, so that emptying leaves no stale
     // ".trashinfo" behind that file managers would show as a broken entry.
     std::vector<std::filesystem::path> locations;
     std::size_t offered = 0;
-    const std::string mountInfo = MountPoint::currentMountInfo();
     for (const std::string &name : entries) {
-        const std::filesystem::path entry = files / name;
         // Only what a clean takes whole: not a trashed link, nor an entry something is mounted in.
-        if (heldEntries.contains(name) || !HomeWay::isPlain(entry, mountInfo))
+        if (heldEntries.contains(name) || HomeWay::checkEntry(filesFolder.get(), name, mounts))
             continue;
         ++offered;
-        locations.push_back(entry);
-        const std::filesystem::path description = info / (name + ".trashinfo");
-        std::error_code error;
-        if (hasDescriptions && !heldDescriptions.contains(name + ".trashinfo") &&
-            std::filesystem::symlink_status(description, error).type() == std::filesystem::file_type::regular &&
-            HomeWay::isPlain(description, mountInfo))
-            locations.push_back(description);
+        locations.push_back(files / name);
+        const std::string description = name + ".trashinfo";
+        struct stat st {};
+        if (infoFolder.valid() && !heldDescriptions.contains(description) &&
+            ::fstatat(infoFolder.get(), description.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            !HomeWay::checkEntry(infoFolder.get(), description, mounts))
+            locations.push_back(info / description);
     }
     // As one tree: two entries that share a file (hard links) free it once.
     const std::int64_t total = Scanner::size(locations);
