@@ -7,6 +7,7 @@
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/NaturalCompare.h"
 #include "platform/PlaceCounterparts.h"
 
@@ -118,7 +119,7 @@ std::vector<CleanupItem> AndroidSdk::items(const fs::path &home)
     // Only what a clean could take whole: nothing reached through a link (a linked `ndk` folder or
     // ~/.android) or on another file system; and nothing a developer cache claims (the cache
     // variable pointed inside the SDK).
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     const Scanner::ClaimedPlaces claimed = Scanner::ClaimedPlaces::through(Scanner::Claimant::androidSdk);
     std::erase_if(found, [&](const CleanupItem &item) {
         const fs::path location = item.action.urls().front();

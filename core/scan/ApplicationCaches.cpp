@@ -9,6 +9,7 @@
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/OpenBeneath.h"
 #include "platform/UserFolders.h"
 
@@ -120,7 +121,7 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     // is theirs: the caches folders' entries come last.
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::applicationCaches);
     const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}, claimed.bases()), false);
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     // One caches folder may lie inside the other ($XDG_CACHE_HOME in ~/Library/Caches): the
     // entry that is or holds it is not a cache of its own.
     const auto holdsCacheFolder = [&cacheFolders](const fs::path &entry) {

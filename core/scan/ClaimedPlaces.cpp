@@ -15,6 +15,7 @@
 #include "platform/ApplicationIndex.h"
 #include "platform/Home.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/PathText.h"
 #include "platform/PlaceCounterparts.h"
 #include "platform/TrashLocation.h"
@@ -125,7 +126,7 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
 
     // A project root claims only what its walk offers, so it is kept for projectWalkOffersAround;
     // a root that is not walked (a clean would refuse all of it) claims nothing.
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     for (const ProjectRoot &root : distinctProjectRoots(defaultProjectRoots())) {
         if (!walksProjectRoot(projectRootPlace(root.folder, mountInfo)))
             continue;

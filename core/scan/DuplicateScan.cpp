@@ -7,6 +7,7 @@
 #include "core/scan/Size.h"
 #include "core/scan/TreeWalk.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 
 #include <tbb/parallel_for.h>
 
@@ -54,7 +55,7 @@ std::vector<std::filesystem::path> Scanner::duplicateRoots()
 std::vector<Scanner::DuplicateCandidate> Scanner::duplicateCandidates(const std::vector<std::filesystem::path> &roots)
 {
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::personalFolders);
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     std::vector<std::optional<PersonalFolderWalk>> walks;
     for (const std::filesystem::path &root : roots)
         walks.push_back(PersonalFolderWalk::of(root, claimed, mountInfo));

@@ -5,6 +5,7 @@
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/PlaceCounterparts.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ std::vector<fs::path> Scanner::existingPlaces(const std::vector<fs::path> &candi
 {
     std::vector<fs::path> found;
     std::set<std::pair<dev_t, ino_t>> seen;
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     for (const fs::path &candidate : candidates) {
         if (!(wholeTrees ? HomeWay::isPlain(candidate, mountInfo) : HomeWay::reaches(candidate, mountInfo)))
             continue;

@@ -7,6 +7,7 @@
 #include "core/scan/Size.h"
 #include "core/scan/TreeWalk.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 
 #include <tbb/parallel_for.h>
 
@@ -125,7 +126,7 @@ std::vector<CleanupItem> Scanner::scanLargeFiles()
         // Each root is walked only where a clean could take what it finds, and around the places
         // other items claim (a cache or a Trash that a variable put inside Documents).
         const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::personalFolders);
-        const std::string mountInfo = MountPoint::currentMountInfo();
+        const MountTable mountInfo = MountTable::current();
         std::vector<std::optional<PersonalFolderWalk>> walks;
         for (const std::filesystem::path &root : roots)
             walks.push_back(PersonalFolderWalk::of(root, claimed, mountInfo));

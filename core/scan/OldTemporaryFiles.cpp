@@ -5,6 +5,7 @@
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
     if (!folder)
         return;
     std::vector<std::filesystem::path> old;
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     for (const std::string &name : listing(*folder)) {
         const std::filesystem::path entry = *folder / name;
         struct stat st {};

@@ -7,6 +7,7 @@
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/PathText.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ Scanner::Apps::orphanCandidates(const ApplicationIndex &applications)
     // Identifiers in the order first met, so the items come out the same on every scan.
     std::vector<std::pair<std::string, std::vector<fs::path>>> groups;
     std::unordered_map<std::string, std::size_t> groupOf;
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     for (const char *folder : searchedFolders) {
         for (const fs::path &entry : sortedEntries(library / folder)) {
             // A link, a mount point or a folder with something mounted inside fails every clean.

@@ -5,7 +5,7 @@
 
 std::optional<Scanner::PersonalFolderWalk> Scanner::PersonalFolderWalk::of(const std::filesystem::path &root,
                                                                            const ClaimedPlaces &claimed,
-                                                                           std::string_view mountInfo)
+                                                                           const MountTable &mountInfo)
 {
     const ClaimRank rank{Claimant::personalFolders};
     PersonalFolderWalk walk{walkRoot(root), {}};

@@ -2,6 +2,8 @@
 
 #include "core/scan/ClaimedPlaces.h"
 
+#include "platform/MountTable.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@ struct PersonalFolderWalk {
     // None when the folder can offer nothing: it leads out of the home folder, a link or another
     // file system is on the way, it is a mount point, or it lies in a place claimed first.
     static std::optional<PersonalFolderWalk> of(const std::filesystem::path &root, const ClaimedPlaces &claimed,
-                                                std::string_view mountInfo);
+                                                const MountTable &mountInfo);
 };
 
 } // namespace Scanner

@@ -5,7 +5,7 @@
 
 namespace fs = std::filesystem;
 
-Scanner::ProjectRootPlace Scanner::projectRootPlace(const fs::path &root, std::string_view mountInfo)
+Scanner::ProjectRootPlace Scanner::projectRootPlace(const fs::path &root, const MountTable &mountInfo)
 {
     const fs::path home = Home::resolved();
     // Without a usable home folder a clean takes nothing.

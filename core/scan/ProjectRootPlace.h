@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MountTable.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -18,8 +20,8 @@ enum class ProjectRootPlace {
 // The place of `root` (an absolute path as the "projectRoots" setting holds it), with its links
 // resolved. A root that does not exist is placed where its existing part leads; one below the home
 // folder that cannot be opened counts as `home`, where its walk finds nothing. `mountInfo` is the
-// text of /proc/self/mountinfo (MountPoint::currentMountInfo()), read once for many roots.
-ProjectRootPlace projectRootPlace(const std::filesystem::path &root, std::string_view mountInfo);
+// mount table, read once for many roots.
+ProjectRootPlace projectRootPlace(const std::filesystem::path &root, const MountTable &mountInfo);
 
 // True when a scan walks the root: a root in the home folder or one that holds it.
 bool walksProjectRoot(ProjectRootPlace place);

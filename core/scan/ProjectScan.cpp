@@ -7,6 +7,7 @@
 #include "core/scan/ProjectWalk.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
+#include "platform/MountTable.h"
 #include "platform/PathText.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ namespace {
 std::optional<std::filesystem::path> takenWholeAt(const std::filesystem::path &location,
                                                   const std::filesystem::path &root,
                                                   const std::optional<std::filesystem::path> &resolvedRoot,
-                                                  std::string_view mountInfo)
+                                                  const MountTable &mountInfo)
 {
     if (!resolvedRoot)
         return std::nullopt;
@@ -54,7 +55,7 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     // A root that a clean would refuse everything of (outside the home folder, or reached through
     // a mount point) is not walked at all.
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::projects);
-    const std::string mountsBefore = MountPoint::currentMountInfo();
+    const MountTable mountsBefore = MountTable::current();
     std::vector<std::vector<std::filesystem::path>> skipped(walked.size());
     std::vector<bool> walks(walked.size(), false);
     for (std::size_t i = 0; i < walked.size(); ++i) {
@@ -86,7 +87,7 @@ std::vector<CleanupItem> Scanner::scanProjects(const std::vector<std::filesystem
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return finishedAs[a] < finishedAs[b]; });
 
     // The finds are checked as the walks left them.
-    const std::string mountInfo = MountPoint::currentMountInfo();
+    const MountTable mountInfo = MountTable::current();
     std::vector<CleanupItem> items;
     for (std::size_t i : order) {
         const std::optional<std::filesystem::path> resolvedRoot = resolvedPath(walked[i].folder);
