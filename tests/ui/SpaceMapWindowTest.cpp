@@ -1,5 +1,7 @@
 // The Space Map page in the real window on a fixture home: sizes filling in, opening folders
 // and coming back, the hidden-entries switch, and moving a folder to the Trash.
+#include "core/model/Access.h"
+#include "core/model/FolderAccess.h"
 #include "platform/Home.h"
 #include "platform/TrashLocation.h"
 #include "support/LoopWait.h"
@@ -607,6 +609,43 @@ TEST_F(SpaceMapWindowTest, TheKeysRingARowOpenItsFolderAndShowItsMenuAtTheRow)
     });
     EXPECT_TRUE(list()->rowRect(rowOf("Documents")).contains(again));
     EXPECT_EQ(desktop->copied.back().toStdString(), (home / "Documents").native());
+}
+
+TEST_F(SpaceMapWindowTest, ReturnOnABlockedFolderAsksForAccessAsItsAllowButtonDoes)
+{
+    // A place that cannot be listed (a file where /var stands) is a blocked folder at the top
+    // level, for any user, root too.
+    writeFileAt(home.root() / "system/var", 10);
+    model->setSystemRoot(home.root() / "system");
+    openSpaceMap();
+    settle();
+    tabToList();
+    keyTo("/var");
+
+    // Return does what a click on "Allow…" does, and opens nothing. Space stays the list's
+    // no-op here, as on the smaller items toggle.
+    press(Qt::Key_Space);
+    EXPECT_TRUE(desktop->accessRequests.empty());
+    press(Qt::Key_Return);
+    ASSERT_EQ(desktop->accessRequests,
+              std::vector<FolderAccess::Permission>{FolderAccess::Permission::filesAndFolders});
+    EXPECT_EQ(desktop->accessTopics, std::vector<Access::Topic>{Access::Topic::blockedFolder});
+    EXPECT_TRUE(page()->path().empty());
+    EXPECT_FALSE(sheets().isPresenting());
+    EXPECT_EQ(ringedName(), "/var");
+    const QRect allow = list()->allowButtonRect(rowOf("/var"));
+    ASSERT_TRUE(list()->viewport()->rect().contains(allow));
+    clickAt(list()->viewport()->mapTo(window.get(), allow.center()));
+    EXPECT_EQ(desktop->accessRequests.size(), 2u) << "the click asks the same";
+    EXPECT_EQ(desktop->accessTopics.back(), Access::Topic::blockedFolder);
+
+    // The clicked row stays current: the Menu key shows the blocked folder's menu at it.
+    const QPoint at = withKeyMenu(QKeyCombination(Qt::Key_Menu),
+                                  [&](QMenu &menu) { action(menu, "spaceMap.menu.copyPath")->trigger(); });
+    EXPECT_TRUE(list()->rowRect(rowOf("/var")).contains(at));
+    ASSERT_FALSE(desktop->copied.empty());
+    EXPECT_EQ(desktop->copied.back().toStdString(), (home.root() / "system/var").native());
+    EXPECT_EQ(desktop->accessRequests.size(), 2u);
 }
 
 TEST_F(SpaceMapWindowTest, RightAndLeftOpenAndCloseTheSmallerItemsAndAClickLeavesNoRing)

@@ -310,6 +310,9 @@ void MapListView::keyPressEvent(QKeyEvent *event)
             // Return flips the smaller items as a click does; Right opens them and Left closes them.
             if (enter || (key == Qt::Key_Right) != context_.showSmall)
                 emit toggleClicked();
+        } else if (enter && isBlocked(current_)) {
+            // A folder that cannot be read cannot be opened either: Return presses its "Allow…".
+            emit allowClicked(r.position);
         } else if (enter) {
             openingByKey_ = true;
             emit entryClicked(r.position);
@@ -494,6 +497,17 @@ QRect MapListView::allowButtonRect(int row) const
     return delegate_->geometry(QRectF(rowRect(row))).allowButton.toAlignedRect();
 }
 
+bool MapListView::isBlocked(int row) const
+{
+    if (row < 0 || row >= model_.rowCount())
+        return false;
+    const MapListModel::Row r = model_.row(row);
+    if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
+        return false;
+    const MapNode &node = context_.level->entry(r.position);
+    return node.blocked && !node.managedBy;
+}
+
 RowLayout::NameLine MapListView::nameLine(int row) const
 {
     if (row < 0 || row >= model_.rowCount())
@@ -550,8 +564,7 @@ void MapListView::mouseReleaseEvent(QMouseEvent *event)
     }
     if (!context_.level || r.position >= context_.level->count())
         return;
-    const MapNode &node = context_.level->entry(r.position);
-    if (node.blocked && !node.managedBy && allowButtonRect(row).contains(point)) {
+    if (isBlocked(row) && allowButtonRect(row).contains(point)) {
         emit allowClicked(r.position);
         return;
     }

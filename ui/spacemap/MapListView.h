@@ -22,10 +22,11 @@ class SurfaceFocusRing;
 // visible area are painted. Clicks are hit-tested here by the delegate's own row geometry.
 //
 // By keyboard the list has a current row (an entry or the smaller items toggle): the arrows,
-// Home, End and the page keys move it and keep it in view, Return opens it as a click would,
-// Right and Left open and close the smaller items from their toggle, and the Menu key or
-// Shift+F10 show its menu at the row. It is ringed while the list has the focus and the keyboard
-// moved it there; a click makes the clicked row current without a ring.
+// Home, End and the page keys move it and keep it in view, Return opens it as a click would (on
+// a blocked folder, which cannot open, it presses the row's "Allow…"), Right and Left open and
+// close the smaller items from their toggle, and the Menu key or Shift+F10 show its menu at the
+// row. It is ringed while the list has the focus and the keyboard moved it there; a click makes
+// the clicked row current without a ring.
 class MapListView : public QAbstractItemView {
     Q_OBJECT
 public:
@@ -109,6 +110,9 @@ private:
     // The rows in the viewport, first and last (last < first when none is).
     std::pair<int, int> visibleRows() const;
     bool canBeCurrent(int row) const;
+    // Whether the row is a folder the system won't let Sorvane read: it shows "Allow…" in
+    // place of its size.
+    bool isBlocked(int row) const;
     // Moves the current row by a key; false when no row can be current.
     bool step(int key);
     // Where the ring of `row` is drawn, in viewport coordinates; empty for none.
