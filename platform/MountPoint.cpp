@@ -10,28 +10,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-namespace {
-
-std::string readMountInfo()
-{
-    const FileDescriptor fd(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
-    std::string text;
-    if (!fd.valid())
-        return text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return text;
-}
-
-} // namespace
-
 bool MountPoint::isMountRoot(int fd)
 {
     struct statx status {};
@@ -142,5 +120,21 @@ bool MountPoint::listedBelow(std::string_view mountInfo, std::string_view folder
 
 std::string MountPoint::currentMountInfo()
 {
-    return readMountInfo();
+    const FileDescriptor fd(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
+    return fd.valid() ? mountInfoFrom(fd.get()) : std::string();
+}
+
+std::string MountPoint::mountInfoFrom(int descriptor)
+{
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
 }

@@ -63,4 +63,7 @@ bool listedBelow(std::string_view mountInfo, std::string_view folder);
 // The text of /proc/self/mountinfo; empty when it cannot be read.
 std::string currentMountInfo();
 
+// The rest of the text of an open /proc/self/mountinfo, read to its end.
+std::string mountInfoFrom(int descriptor);
+
 } // namespace MountPoint

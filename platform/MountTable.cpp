@@ -1,5 +1,7 @@
 #include "platform/MountTable.h"
 
+#include "platform/MountPoint.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -61,17 +63,7 @@ MountTable MountTable::current()
     FileDescriptor fd(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
     if (!fd.valid())
         return MountTable();
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    MountTable table(text);
+    MountTable table(MountPoint::mountInfoFrom(fd.get()));
     table.watched_ = std::move(fd);
     return table;
 }

@@ -279,8 +279,7 @@ void MapListView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    if (ListCursor::opensMenu(key, modifiers)) {
         event->accept();
         openCurrentMenu();
         return;

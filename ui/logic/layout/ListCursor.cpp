@@ -113,3 +113,10 @@ int ListCursor::next(const Rows &rows, int current, Step step, int page, int fir
     // At either end the current row stays.
     return moved >= 0 ? moved : current;
 }
+
+bool ListCursor::opensMenu(int key, Qt::KeyboardModifiers modifiers)
+{
+    modifiers &= ~Qt::KeypadModifier;
+    return (key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}

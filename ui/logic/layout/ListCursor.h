@@ -30,6 +30,9 @@ int next(const Rows &rows, int current, Step step, int page, int firstInView);
 // End and the page keys; none for any other.
 std::optional<Step> stepForKey(int key);
 
+// True for the keys that open the current row's menu: the Menu key, and Shift+F10.
+bool opensMenu(int key, Qt::KeyboardModifiers modifiers);
+
 // The first row at or after `from` that can be current, else the last one before it; -1 when
 // no row can be.
 int nearest(const Rows &rows, int from);

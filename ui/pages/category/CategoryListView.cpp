@@ -179,8 +179,7 @@ void CategoryListView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    if (ListCursor::opensMenu(key, modifiers)) {
         event->accept();
         openCurrentMenu();
         return;
