@@ -3,9 +3,9 @@
 #include "app/clean/CleanGuard.h"
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/Home.h"
 #include "platform/PathText.h"
-#include "platform/TemporaryFolder.h"
 
 #include <sys/stat.h>
 
@@ -16,7 +16,8 @@ Cleaner::GuardFacts Cleaner::GuardFacts::current()
     GuardFacts facts;
     facts.home = Home::path();
     facts.resolvedHome = Home::resolved();
-    facts.temporary = TemporaryFolder::perUser();
+    // The private temporary folder as the scans take it: not where it could hold the user's work.
+    facts.temporary = Scanner::VariableFolders::temporary();
     if (facts.temporary)
         facts.resolvedTemporary = resolvedPath(*facts.temporary).value_or(*facts.temporary);
 
