@@ -774,7 +774,7 @@ TEST_F(CategoryPageTest, TheKeysMoveTheRingOverManyRowsKeepItInViewAndOpenTheDet
     for (const auto &s : steps) {
         const std::string before = ringed();
         press(s.key);
-        SCOPED_TRACE(QTest::toString(QKeySequence(s.key)));
+        SCOPED_TRACE(QKeySequence(s.key).toString().toStdString());
         if (*s.expected)
             EXPECT_EQ(ringed(), s.expected);
         else
