@@ -30,6 +30,10 @@ std::string Cleaner::CleanError::description() const
         return payload_ + " is a mount point and was left alone.";
     case Kind::holdsMount:
         return payload_ + " holds a mount point and was left alone.";
+    case Kind::symbolicLink:
+        return payload_ + " is a symbolic link and was left alone.";
+    case Kind::otherFileSystem:
+        return payload_ + " lies on another file system and was left alone.";
     case Kind::failedAt:
         return payload_ + ": " + detail_;
     }

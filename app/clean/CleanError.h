@@ -20,6 +20,8 @@ public:
         changed,           // the location is no longer what the scan offered (a link or a mount now)
         mountPoint,        // a location moved without a scan (the Space Map) that is a mount point
         holdsMount,        // a location moved without a scan that has something mounted inside it
+        symbolicLink,      // a location moved without a scan that is a symbolic link
+        otherFileSystem,   // a location moved without a scan that lies on another file system
         failedAt,          // one location of several failed with the system's error (`detail`)
     };
 
@@ -35,6 +37,8 @@ public:
     static CleanError changed(std::string path) { return {Kind::changed, std::move(path)}; }
     static CleanError mountPoint(std::string path) { return {Kind::mountPoint, std::move(path)}; }
     static CleanError holdsMount(std::string path) { return {Kind::holdsMount, std::move(path)}; }
+    static CleanError symbolicLink(std::string path) { return {Kind::symbolicLink, std::move(path)}; }
+    static CleanError otherFileSystem(std::string path) { return {Kind::otherFileSystem, std::move(path)}; }
     static CleanError failedAt(std::string path, std::string systemMessage)
     {
         return {Kind::failedAt, std::move(path), std::move(systemMessage)};

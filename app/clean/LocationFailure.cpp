@@ -1,8 +1,11 @@
 #include "app/clean/LocationFailure.h"
 
+#include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/TrashFolders.h"
 #include "platform/TrashLocation.h"
+
+#include <sys/stat.h>
 
 Cleaner::CleanFailure Cleaner::locationFailure(const std::error_code &error, const std::filesystem::path &location)
 {
@@ -24,5 +27,16 @@ Cleaner::CleanFailure Cleaner::unscannedLocationFailure(const std::error_code &e
         return CleanError::mountPoint(location.native());
     if (error == HomeWay::holdsMount())
         return CleanError::holdsMount(location.native());
+    if (error == HomeWay::notPlain()) {
+        // The rule's other breaches: the location is a link, or lies on a disk mounted further up.
+        struct stat entry {};
+        struct stat home {};
+        if (::lstat(location.c_str(), &entry) == 0) {
+            if (S_ISLNK(entry.st_mode))
+                return CleanError::symbolicLink(location.native());
+            if (::stat(Home::resolved().c_str(), &home) == 0 && entry.st_dev != home.st_dev)
+                return CleanError::otherFileSystem(location.native());
+        }
+    }
     return locationFailure(error, location);
 }

@@ -14,7 +14,8 @@ namespace Cleaner {
 CleanFailure locationFailure(const std::error_code &error, const std::filesystem::path &location);
 
 // As locationFailure, for a move to the Trash that no scan offered (the Space Map's): a location
-// that is a mount point or holds one is said to be what it is, since nothing changed since a scan.
+// that is a mount point, holds one, is a symbolic link or lies on another file system is said to be
+// what it is, since nothing changed since a scan.
 CleanFailure unscannedLocationFailure(const std::error_code &error, const std::filesystem::path &location);
 
 } // namespace Cleaner

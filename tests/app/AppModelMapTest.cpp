@@ -704,6 +704,8 @@ TEST(AppModelMap, AMoveToTheTrashOfAMountPointOrOfAFolderHoldingOneSaysSo)
         {disk, Failure{"Disk", disk.native() + " is a mount point and was left alone."}},
         {holder.parent_path(), Failure{"Holder", holder.parent_path().native() + " holds a mount point and was left "
                                                                                  "alone."}},
+        {disk / "on-the-disk",
+         Failure{"on-the-disk", (disk / "on-the-disk").native() + " lies on another file system and was left alone."}},
     };
     for (const auto &[location, failure] : cases) {
         SCOPED_TRACE(location.native());
@@ -716,6 +718,26 @@ TEST(AppModelMap, AMoveToTheTrashOfAMountPointOrOfAFolderHoldingOneSaysSo)
     EXPECT_TRUE(fs::exists(holder / "in-the-mount"));
     EXPECT_FALSE(fs::exists(fixture.home / ".local/share/Trash/files/Disk"));
     EXPECT_FALSE(fs::exists(fixture.home / ".local/share/Trash/files/Holder"));
+}
+
+// A link is never taken, as in a clean; with no scan involved the Space Map says what it is.
+TEST(AppModelMap, AMoveToTheTrashOfALinkSaysItIsOne)
+{
+    MapFixture fixture;
+    const ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    AppModel model;
+    model.setSizeWalker(fixtureWalker(fixture.home.root(), 0));
+    writeFileAt(fixture.home / "Target/kept", 10);
+    fixture.home.symlink("Shortcut", fixture.home / "Target");
+    const fs::path link = fixture.home / "Shortcut";
+
+    QSignalSpy dropped(&model, &AppModel::mapListingsDropped);
+    model.moveMapEntryToTrash(link);
+    ASSERT_TRUE(LoopWait::until([&] { return dropped.count() > 0; }));
+    EXPECT_EQ(model.mapTrashFailure(),
+              (AppModel::MapTrashFailure{"Shortcut", link.native() + " is a symbolic link and was left alone."}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::exists(fixture.home / "Target/kept"));
 }
 
 // A home reached through a link (HOME=/link/to/home) is the home: "Your Home" is measured where

@@ -27,22 +27,26 @@ TEST_P(CleanerChangedSinceScan, ALinkOrAMountThatAppearedAfterTheScanFailsTheIte
         // Makes the change in the home `h` (outside it: `outside`); gives the mount it made, if any.
         std::function<std::unique_ptr<TemporaryMount>(const FixtureHome &h, const fs::path &outside)> change;
         // What the Space Map's move, which no scan offered, says after the location: a mount is
-        // named as such; a link reads as a change since the folder was listed.
+        // named as such, and so is a link in the location's place; a link on the way reads as a
+        // change since the folder was listed.
         const char *spaceMapSays = " changed since the scan and was left alone.";
     };
     const char *isMountPoint = " is a mount point and was left alone.";
     const char *holdsMountPoint = " holds a mount point and was left alone.";
+    const char *isLink = " is a symbolic link and was left alone.";
     const Case cases[] = {
         {"the folder replaced by a link inside the home",
          [&](const FixtureHome &h, const fs::path &) {
              swapForLink(h / ".cache/pip", h / "Documents/pip");
              return nullptr;
-         }},
+         },
+         isLink},
         {"the folder replaced by a link outside the home",
          [&](const FixtureHome &h, const fs::path &outside) {
              swapForLink(h / ".cache/pip", outside / "pip");
              return nullptr;
-         }},
+         },
+         isLink},
         {"a folder on the way replaced by a link",
          [&](const FixtureHome &h, const fs::path &) {
              // mv ~/.cache ~/.cache-old; ln -s Documents ~/.cache
