@@ -89,6 +89,15 @@ protected:
         found[Category::projects] = {item("target", Category::projects, 1'000'000'000)};
     }
 
+    // Every item found is selected.
+    void selectEverything()
+    {
+        std::set<std::string> everything;
+        for (const CleanupItem &i : model->items())
+            everything.insert(i.id);
+        model->replaceSelection(everything);
+    }
+
     void resizeWindow(QSize size)
     {
         window->resize(size);
@@ -217,10 +226,7 @@ TEST_F(KeyboardFocusTest, TheConfirmationTabsThroughItsControlsInViewAtBothSizes
 {
     openWindow();
     scanAndWait();
-    std::set<std::string> everything;
-    for (const CleanupItem &i : model->items())
-        everything.insert(i.id);
-    model->replaceSelection(everything);
+    selectEverything();
     for (const QSize size : {smallestSize, defaultSize}) {
         SCOPED_TRACE(size.height());
         resizeWindow(size);
@@ -397,10 +403,7 @@ protected:
         gradle = home.writeFile("gradle", 1000);
         openWindow();
         scanAndWait();
-        std::set<std::string> everything;
-        for (const CleanupItem &i : model->items())
-            everything.insert(i.id);
-        model->replaceSelection(everything);
+        selectEverything();
     }
 
     ConfirmSheet *present()

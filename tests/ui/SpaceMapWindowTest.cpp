@@ -116,6 +116,19 @@ protected:
         settle();
     }
 
+    // Once the menu pops up (in a loop of its own): `use` runs while it is open, then it closes.
+    void whenMenuOpens(const std::function<void(QMenu &)> &use, bool &seen)
+    {
+        QTimer::singleShot(0, [this, use, &seen] {
+            auto *menu = page()->findChild<QMenu *>("spaceMap.menu");
+            if (!menu)
+                return;
+            seen = true;
+            use(*menu);
+            menu->close();
+        });
+    }
+
     // The context menu of a row, as it pops up; `use` runs while it is open and closes it.
     void withMenu(const std::string &name, const std::function<void(QMenu &)> &use)
     {
@@ -124,14 +137,7 @@ protected:
         list()->scrollTo(list()->model()->index(row, 0));
         const QPoint at = list()->rowRect(row).center();
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto *menu = page()->findChild<QMenu *>("spaceMap.menu");
-            if (!menu)
-                return;
-            seen = true;
-            use(*menu);
-            menu->close();
-        });
+        whenMenuOpens(use, seen);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list()->viewport(), &event);
         QApplication::processEvents();
@@ -175,14 +181,7 @@ protected:
     QPoint withKeyMenu(QKeyCombination key, const std::function<void(QMenu &)> &use)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto *menu = page()->findChild<QMenu *>("spaceMap.menu");
-            if (!menu)
-                return;
-            seen = true;
-            use(*menu);
-            menu->close();
-        });
+        whenMenuOpens(use, seen);
         QSignalSpy asked(list(), &MapListView::entryMenuRequested);
         press(key.key(), key.keyboardModifiers());
         EXPECT_TRUE(seen) << "no menu for " << ringedName();
