@@ -37,22 +37,33 @@ void MainThreadQueue::drain()
 {
     QElapsedTimer slice;
     slice.start();
-    for (bool first = true;; first = false) {
+    for (std::size_t done = 0;; ++done) {
         if (taken_.empty()) {
             // Everything handed back so far, taken in one go: the lock is the workers' way in,
             // and a main thread taking it item by item would keep meeting them there (and
             // wait for one that lost its core while holding it).
             std::lock_guard lock(mutex_);
             if (work_.empty()) {
-                scheduled_ = false;
+                if (done == 0) {
+                    scheduled_ = false;
+                    return;
+                }
+                // Run dry after some work: more is likely on its way (a walk of many small
+                // files hands back a result every few microseconds). Rather than being woken
+                // for each, the main thread looks again in a moment and takes what gathered
+                // meanwhile; a look that finds nothing stops looking.
+                continuation_.start(gatherMilliseconds);
                 return;
             }
             taken_.swap(work_);
         }
         // At least one piece of work a turn, so results keep coming however busy the window is.
+        // The clocks are read after the first piece and then every few: a burst of results is
+        // pieces of a microsecond, beside which two clock reads each would weigh.
         const bool sliceOver =
-            slice.nsecsElapsed() >= sliceMilliseconds * 1'000'000LL || LoopTurn::elapsedMs() >= busyTurnMilliseconds;
-        if (!first && sliceOver) {
+            done > 0 && (done == 1 || done % clockEvery == 0) &&
+            (slice.nsecsElapsed() >= sliceMilliseconds * 1'000'000LL || LoopTurn::elapsedMs() >= busyTurnMilliseconds);
+        if (sliceOver) {
             // The rest waits for the next turn. A timer, not a posted call: while posted events
             // keep coming the loop runs no timers (animations, the window's own timed redraws),
             // and a backlog reposting itself would hold them off until it was all worked off.
