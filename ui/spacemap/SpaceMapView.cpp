@@ -169,7 +169,7 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     connect(&model_, &AppModel::mapProgressChanged, this, [this] {
         // The level's last size is in: show it now, not after the wait that keeps the redraws
         // of a huge level apart.
-        if (bannerShown_ && !model_.mapProgress().contains(LevelEntries::levelKey(current())))
+        if (bannerShown_ && !model_.mapProgress().contains(levelKey_))
             rebuild();
         else
             scheduleRebuild();
@@ -248,6 +248,7 @@ void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
     if (animate)
         crossFade(drillFadeMs);
     path_ = std::move(path);
+    levelKey_ = LevelEntries::levelKey(current());
     treemapLevelChanged_ = true;
     showSmall_ = false;
     context_.showSmall = false;
@@ -281,7 +282,7 @@ void SpaceMapView::onMapChanged()
 {
     // A listing the page points into that the model replaced or dropped must be let go of
     // before anything paints; a size filled in can wait for the next frame.
-    const auto found = model_.map().find(LevelEntries::levelKey(current()));
+    const auto found = model_.map().find(levelKey_);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
     if (!level_.sameListing(listing))
         rebuild();
@@ -314,11 +315,13 @@ void SpaceMapView::rebuild()
     cost.start();
     rebuildTimer_.stop();
 
-    const std::string key = LevelEntries::levelKey(current());
-    const auto found = model_.map().find(key);
+    const auto found = model_.map().find(levelKey_);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
     const bool newListing = !level_.sameListing(listing);
-    switch (level_.read(listing, showHidden_, path_.empty(), model_.disk(), orderLaterFrom_)) {
+    // Sizes filled in since the last redraw are read from the entries the model names.
+    const AppModel::MapSizeLog log = model_.mapSizeLog(levelKey_);
+    switch (
+        level_.read(listing, {log.stamp, log.positions}, showHidden_, path_.empty(), model_.disk(), orderLaterFrom_)) {
     case LevelSnapshot::Reorder::none:
         break;
     case LevelSnapshot::Reorder::now:
@@ -349,15 +352,13 @@ void SpaceMapView::orderLater()
             this,
             [this, job = std::move(job), order = std::move(order)]() mutable {
                 ordering_ = false;
-                const bool taken = level_.take(job, std::move(order));
+                level_.take(job, std::move(order));
                 job = {};
-                if (taken)
-                    showLevel(false);
-                if (level_.ordered())
-                    return;
-                // Sizes came in meanwhile. Once the level's measuring is over nothing else will
-                // ask for its last order, so it is asked for at once.
-                if (model_.mapProgress().contains(LevelEntries::levelKey(current())))
+                // The order shows with the next redraw, together with the sizes that came in
+                // meanwhile (and their next order is asked for then): one frame for both rather
+                // than one each, while sizes pour in. Once the level's measuring is over nothing
+                // else will redraw it, so it is redrawn at once.
+                if (model_.mapProgress().contains(levelKey_))
                     scheduleRebuild();
                 else
                     rebuild();
@@ -373,7 +374,7 @@ void SpaceMapView::showLevel(bool newListing)
     context_.blockedFolders = model_.blockedFolders();
 
     const bool atTop = path_.empty();
-    const std::string key = LevelEntries::levelKey(current());
+    const std::string &key = levelKey_;
     const bool updating = model_.mapUpdating().contains(key);
     header_->set(atTop, HeaderText::title(current(), model_.macInfo()),
                  HeaderText::subtitle(current(), model_.macInfo()), level_.headerTotal(),
@@ -417,7 +418,7 @@ TreemapLevel SpaceMapView::treemapLevel() const
     // A level still being listed, or whose first order is still being made, has entries to
     // come: never "Nothing here" meanwhile.
     level.pending = level_.listed() ? level_.pendingCount() : std::max(1, level_.pendingCount());
-    level.measuring = model_.mapProgress().contains(LevelEntries::levelKey(current()));
+    level.measuring = model_.mapProgress().contains(levelKey_);
     if (path_.empty())
         level.systemParts = SystemParts::systemParts(true, model_.macInfo(), level_.visibleEntries());
     return level;
@@ -429,8 +430,7 @@ void SpaceMapView::updateTreemap(bool newListing)
     // them a few times a second. A new folder or listing, the settled level and anything while
     // it shows its placeholder it gets at once: the wait only spaces out tiles changing size,
     // and never leaves "Nothing here" standing over a level that has entries.
-    const bool settled =
-        level_.pendingCount() == 0 && !model_.mapProgress().contains(LevelEntries::levelKey(current()));
+    const bool settled = level_.pendingCount() == 0 && !model_.mapProgress().contains(levelKey_);
     const qint64 since = clock_.elapsed() - lastTreemap_;
     if (treemapLevelChanged_ || newListing || settled || !treemap_->placeholderText().isEmpty() ||
         since >= treemapInterval) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 class AppModel;
@@ -97,6 +98,9 @@ private:
 
     AppModel &model_;
     std::vector<std::filesystem::path> path_;
+    // The model's key of the shown level, kept with `path_`: the model's signals come once for
+    // every measured entry, and each looks the level up.
+    std::string levelKey_;
     bool showHidden_ = true;
     bool showSmall_ = false;
     std::optional<MapNode> pendingTrash_;
