@@ -11,6 +11,7 @@
 #include "app/BackgroundTask.h"
 #include "app/SpaceMap.h"
 #include "app/clean/LocationFailure.h"
+#include "platform/ForegroundTurn.h"
 #include "platform/MountPoint.h"
 #include "platform/ThreadPriority.h"
 #include "platform/Trash.h"
@@ -43,6 +44,14 @@ bool isApplicationBundle(const fs::path &location)
     return location.extension() == ".app";
 }
 
+// One of the places beside the window's thread, held for one walk (see ForegroundTurn).
+class WalkPlace {
+public:
+    WalkPlace() { ForegroundTurn::takePlace(); }
+    ~WalkPlace() { ForegroundTurn::leavePlace(); }
+    WalkPlace(const WalkPlace &) = delete;
+    WalkPlace &operator=(const WalkPlace &) = delete;
+};
 } // namespace
 
 AppModel::Targets AppModel::targetsOf(const std::vector<MapNode> &listing)
@@ -306,7 +315,12 @@ void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
         const std::size_t index = job->next.fetch_add(1);
         if (index >= job->targets.size())
             return;
-        Measurement measurement = arena_.run([&] { return measure(*job, job->targets[index]); });
+        // Between walks a walker holds nothing: while the window's thread is in a long turn, the
+        // walkers beyond the cores it leaves free wait here for it.
+        Measurement measurement = [&] {
+            WalkPlace place;
+            return arena_.run([&] { return measure(*job, job->targets[index]); });
+        }();
         job->totals[index] = measurement.total;
         mainQueue_.post([this, runId = job->runId, measurement = std::move(measurement)]() mutable {
             applyMeasurement(runId, std::move(measurement));

@@ -6,6 +6,7 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
+#include "platform/ForegroundTurn.h"
 #include "platform/ThreadPriority.h"
 #include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/CleanableItems.h"
@@ -344,10 +345,13 @@ void SpaceMapView::orderLater()
     if (ordering_)
         return;
     ordering_ = true;
-    // The job holds the level's ranks, which the level reads into again only once no copy of
-    // it is left: it travels from the worker to the answer and is dropped there first thing.
+    // The job holds the level's ranks, which the level writes into again only once nothing else
+    // holds them: it travels from the worker to the answer and is dropped there first thing.
     orderer_.start([this, job = level_.job()]() mutable {
+        // Bulk work beside the window's thread like the model's walks: it waits for a place.
+        ForegroundTurn::takePlace();
         LevelOrder::Order order = LevelSnapshot::make(job, ordererScratch_);
+        ForegroundTurn::leavePlace();
         QMetaObject::invokeMethod(
             this,
             [this, job = std::move(job), order = std::move(order)]() mutable {
