@@ -29,6 +29,7 @@
 #include "ui/spacemap/SystemDataStrip.h"
 #include "ui/spacemap/TrashFailureCard.h"
 #include "ui/spacemap/TrashSheet.h"
+#include "ui/style/FrameTick.h"
 #include "ui/style/Motion.h"
 #include "ui/style/PaintThreads.h"
 
@@ -46,6 +47,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int treemapHeight = 320;
 constexpr qint64 treemapInterval = 250; // milliseconds between treemap pictures while measuring
+constexpr qint64 orderInterval = 50;    // milliseconds between orders of a big level while measuring
+constexpr qint64 frameSlack = 4;        // milliseconds a frame may come early (see scheduleRebuild)
 constexpr int drillFadeMs = 200;        // opening a folder, going back
 constexpr int toggleFadeMs = 250;       // the smaller items group opening or closing
 } // namespace
@@ -65,6 +68,7 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     , strip_(new SystemDataStrip(top_))
     , treemapSlot_(new QWidget(top_))
     , treemap_(new TreemapView(model, treemapSlot_))
+    , rebuildTick_(new FrameTick([this] { rebuild(); }, this))
 {
     setObjectName(QStringLiteral("page.spaceMap"));
     context_.level = &level_;
@@ -156,14 +160,12 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
 
     // Named, so that a slow-event log says which of the page's timers it was.
     treemapTimer_.setObjectName(QStringLiteral("spaceMap.treemapTimer"));
-    rebuildTimer_.setObjectName(QStringLiteral("spaceMap.rebuildTimer"));
+    rebuildTick_->setObjectName(QStringLiteral("spaceMap.rebuildTick"));
     treemapTimer_.setSingleShot(true);
     connect(&treemapTimer_, &QTimer::timeout, this, [this] {
         lastTreemap_ = clock_.elapsed();
         treemap_->setLevel(treemapLevel());
     });
-    rebuildTimer_.setSingleShot(true);
-    connect(&rebuildTimer_, &QTimer::timeout, this, &SpaceMapView::rebuild);
     connect(&model_, &AppModel::mapChanged, this, &SpaceMapView::onMapChanged);
     // Once whatever dropped the listings is done, so a scan lists its top level first.
     connect(&model_, &AppModel::mapListingsDropped, this, &SpaceMapView::listShownPath, Qt::QueuedConnection);
@@ -210,7 +212,7 @@ bool SpaceMapView::shownLevelComplete() const
 
 bool SpaceMapView::caughtUp() const
 {
-    return shownLevelComplete() && !rebuildTimer_.isActive() && !treemapTimer_.isActive() && !ordering_;
+    return shownLevelComplete() && !rebuildTick_->pending() && !treemapTimer_.isActive() && !ordering_;
 }
 
 void SpaceMapView::showEvent(QShowEvent *event)
@@ -293,13 +295,15 @@ void SpaceMapView::onMapChanged()
 
 void SpaceMapView::scheduleRebuild()
 {
-    if (rebuildTimer_.isActive())
+    if (rebuildTick_->pending())
         return;
     // At most once a frame, and never more than a quarter of the time when a redraw of a huge
-    // level is slow, so the results it shows keep arriving.
+    // level is slow, so the results it shows keep arriving. The redraw comes with a frame of the
+    // page's animations (the banner's shine, the spinners, the treemap's glide), painted once
+    // for both: the next one once the gap is nearly over, as frames come at about its length.
     const qint64 gap = std::max<qint64>(16, 3 * lastCost_);
     const qint64 since = clock_.elapsed() - lastRebuild_;
-    rebuildTimer_.start(int(std::max<qint64>(0, gap - since)));
+    rebuildTick_->request(int(std::max<qint64>(0, gap - since - frameSlack)));
 }
 
 void SpaceMapView::rebuildCleanable()
@@ -314,7 +318,7 @@ void SpaceMapView::rebuild()
 {
     QElapsedTimer cost;
     cost.start();
-    rebuildTimer_.stop();
+    rebuildTick_->cancel();
 
     const auto found = model_.map().find(levelKey_);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
@@ -344,7 +348,16 @@ void SpaceMapView::orderLater()
     // meanwhile. The level keeps the order it shows until then.
     if (ordering_)
         return;
+    // While sizes pour into a big level its order is made a few times a second, not for every
+    // frame: each is a pass over all of its entries on another core, beside the walks. The rows
+    // show the sizes as they come in meanwhile; the first order, and the last once the measuring
+    // is over, are made at once.
+    if (level_.listed() && model_.mapProgress().contains(levelKey_) && clock_.elapsed() - lastOrder_ < orderInterval) {
+        scheduleRebuild();
+        return;
+    }
     ordering_ = true;
+    lastOrder_ = clock_.elapsed();
     // The job holds the level's ranks, which the level writes into again only once nothing else
     // holds them: it travels from the worker to the answer and is dropped there first thing.
     orderer_.start([this, job = level_.job()]() mutable {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class AppModel;
+class FrameTick;
 class MapHeader;
 class MapListModel;
 class MapListView;
@@ -118,9 +119,9 @@ private:
     SystemDataStrip *strip_;
     QWidget *treemapSlot_;
     TreemapView *treemap_;
+    FrameTick *rebuildTick_;           // the next redraw, with a frame of the page's animations
     QPointer<SheetHost> ownSheetHost_; // only when the page is not inside a main window
 
-    QTimer rebuildTimer_;
     QTimer treemapTimer_;
     qint64 lastTreemap_ = -1000;
     bool treemapLevelChanged_ = true;
@@ -129,6 +130,7 @@ private:
     qint64 lastCost_ = 0;
     bool bannerShown_ = false;
     bool ordering_ = false;
+    qint64 lastOrder_ = -1000; // when the last order of a big level was asked for (clock_)
     std::size_t orderLaterFrom_ = LevelSnapshot::orderLaterFrom;
     LevelOrder::Scratch ordererScratch_; // the orderer's own, used by one order at a time
     // Last, so it goes first: an order still being made finishes while the page is whole.
