@@ -29,9 +29,6 @@ public:
     // A slice also ends once the turn of the loop it runs in has been this busy (a redraw and
     // a paint before it), after one piece of work.
     static constexpr double busyTurnMilliseconds = 4;
-    // How many pieces run between two looks at the clock (after the first piece, which is
-    // always followed by one).
-    static constexpr std::size_t clockEvery = 4;
     // Once the queue has run dry after some work, work handed back within this long waits
     // for the next look instead of waking the main thread itself.
     static constexpr int gatherMilliseconds = 2;
