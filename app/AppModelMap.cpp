@@ -11,7 +11,7 @@
 #include "app/BackgroundTask.h"
 #include "app/SpaceMap.h"
 #include "app/clean/LocationFailure.h"
-#include "platform/ForegroundTurn.h"
+#include "platform/ForegroundPlace.h"
 #include "platform/MountPoint.h"
 #include "platform/ThreadPriority.h"
 #include "platform/Trash.h"
@@ -43,15 +43,6 @@ bool isApplicationBundle(const fs::path &location)
 {
     return location.extension() == ".app";
 }
-
-// One of the places beside the window's thread, held for one walk (see ForegroundTurn).
-class WalkPlace {
-public:
-    WalkPlace() { ForegroundTurn::takePlace(); }
-    ~WalkPlace() { ForegroundTurn::leavePlace(); }
-    WalkPlace(const WalkPlace &) = delete;
-    WalkPlace &operator=(const WalkPlace &) = delete;
-};
 } // namespace
 
 AppModel::Targets AppModel::targetsOf(const std::vector<MapNode> &listing)
@@ -318,7 +309,7 @@ void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
         // Between walks a walker holds nothing: while the window's thread is in a long turn, the
         // walkers beyond the cores it leaves free wait here for it.
         Measurement measurement = [&] {
-            WalkPlace place;
+            const ForegroundPlace place;
             return arena_.run([&] { return measure(*job, job->targets[index]); });
         }();
         job->totals[index] = measurement.total;

@@ -6,7 +6,7 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
-#include "platform/ForegroundTurn.h"
+#include "platform/ForegroundPlace.h"
 #include "platform/ThreadPriority.h"
 #include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/CleanableItems.h"
@@ -362,9 +362,10 @@ void SpaceMapView::orderLater()
     // holds them: it travels from the worker to the answer and is dropped there first thing.
     orderer_.start([this, job = level_.job()]() mutable {
         // Bulk work beside the window's thread like the model's walks: it waits for a place.
-        ForegroundTurn::takePlace();
-        LevelOrder::Order order = LevelSnapshot::make(job, ordererScratch_);
-        ForegroundTurn::leavePlace();
+        LevelOrder::Order order = [&] {
+            const ForegroundPlace place;
+            return LevelSnapshot::make(job, ordererScratch_);
+        }();
         QMetaObject::invokeMethod(
             this,
             [this, job = std::move(job), order = std::move(order)]() mutable {
