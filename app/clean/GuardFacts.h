@@ -19,7 +19,9 @@ struct GuardFacts {
     // The home folder as $HOME gives it and with its links resolved.
     std::filesystem::path home;
     std::filesystem::path resolvedHome;
-    // The private temporary folder as $TMPDIR gives it and resolved, when there is one.
+    // The private temporary folder as $TMPDIR gives it and resolved, when there is one and where
+    // it lies leaves no doubt that it is not the user's own work (what it holds is looked at by
+    // lookInsideTemporary).
     std::optional<std::filesystem::path> temporary;
     std::filesystem::path resolvedTemporary;
     // The protected folders as listed, again under the resolved home folder and with their own
@@ -34,6 +36,11 @@ struct GuardFacts {
 
     // The facts as they are now, from the environment, the disk and the settings.
     static GuardFacts current();
+
+    // Drops the temporary folder where what it holds raises a doubt (a project marker anywhere
+    // inside), as the scans drop it before they take anything from it: it walks the folder, so it
+    // is asked for only by an action with an entry there.
+    void lookInsideTemporary();
 };
 
 } // namespace Cleaner

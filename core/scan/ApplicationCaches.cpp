@@ -139,9 +139,16 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     // small caches counts once in the pool.
     std::vector<MeasuredTree> poolTrees;
     std::string poolShown;
+    // Each pooled folder as shown, and whether one came from a caches folder that the variable
+    // moved: then the pool names them all for the user to review.
+    std::vector<std::string> poolNamed;
+    bool poolToReview = false;
     for (const fs::path &caches : cacheFolders) {
         if (forbidden.isProtected(caches))
             continue;
+        // What comes from the variable's folder, unless it is the default ~/.cache, may be the
+        // user's own and is for them to review.
+        const bool toReview = caches == claimed.caches().path() && claimed.caches().movedIntoHome();
         bool pooledHere = false;
         for (const std::string &name : namesInside(caches)) {
             const fs::path folder = caches / name;
@@ -150,7 +157,8 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
             if (name.starts_with('.') || name == ownFolder || forbidden.forbids(folder) || holdsCacheFolder(folder) ||
                 !HomeWay::isPlain(folder, mountInfo) || claimed.yields(folder, {Claimant::applicationCaches}))
                 continue;
-            MeasuredTree tree = Scanner::measure(folder);
+            // The variable's folder was surveyed when it was taken: its entries are measured already.
+            MeasuredTree tree = claimed.caches().measure(folder);
             const std::int64_t bytes = tree.bytes;
             if (bytes > ownItemThreshold) {
                 const std::optional<AppInfo> owner = appInfo(name, applications);
@@ -159,9 +167,10 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
                 if (std::find(ids.begin(), ids.end(), id) != ids.end())
                     id = "appcache:" + folder.native();
                 ids.push_back(id);
-                CleanupItem item = makeItem(std::move(id), (owner ? owner->name : name) + " cache",
-                                            Home::abbreviate(folder), "Cache files this app rebuilds as needed.",
-                                            Safety::safe, bytes, CleanAction::remove({folder}));
+                CleanupItem item =
+                    makeItem(std::move(id), (owner ? owner->name : name) + " cache", Home::abbreviate(folder),
+                             "Cache files this app rebuilds as needed.", toReview ? Safety::review : Safety::safe,
+                             bytes, CleanAction::remove({folder}));
                 if (owner) {
                     item.blockingApp = owner->bundleID;
                     item.iconPath = owner->path;
@@ -171,6 +180,8 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
                 pool.push_back(folder);
                 poolTrees.push_back(std::move(tree));
                 pooledHere = true;
+                poolNamed.push_back(Home::abbreviate(folder));
+                poolToReview = poolToReview || toReview;
             }
         }
         if (pooledHere)
@@ -179,8 +190,12 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     const std::int64_t poolTotal = sizeTogether(poolTrees);
     if (poolTotal > poolThreshold) {
         const std::size_t count = pool.size();
-        items.push_back(makeItem("appcache:other", "Other app caches", std::move(poolShown),
-                                 std::to_string(count) + " smaller app caches. Rebuilt as needed.", Safety::safe,
-                                 poolTotal, CleanAction::remove(std::move(pool))));
+        CleanupItem item =
+            makeItem("appcache:other", "Other app caches", std::move(poolShown),
+                     std::to_string(count) + " smaller app caches. Rebuilt as needed.",
+                     poolToReview ? Safety::review : Safety::safe, poolTotal, CleanAction::remove(std::move(pool)));
+        if (poolToReview)
+            item.details = std::move(poolNamed);
+        items.push_back(std::move(item));
     }
 }

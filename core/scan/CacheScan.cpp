@@ -4,7 +4,7 @@
 #include "core/scan/HomePlaces.h"
 #include "core/scan/ParseSize.h"
 #include "core/scan/Shell.h"
-#include "core/scan/Size.h"
+#include "core/scan/SurveyRound.h"
 #include "platform/Home.h"
 
 #include <algorithm>
@@ -55,7 +55,8 @@ std::optional<CleanupItem> ruleItem(const CacheRule &rule, const Scanner::Claime
         return std::nullopt;
 
     // The places as one tree: a file linked into two of them (npm's `_cacache` and `_npx`) once.
-    const std::int64_t total = Scanner::size(existing);
+    // A place directly in the caches folder that the variable names was measured by its survey.
+    const std::int64_t total = claimed.caches().size(existing);
     if (total <= minimumCacheBytes)
         return std::nullopt;
     std::vector<std::string> shown;
@@ -130,6 +131,8 @@ std::vector<CleanupItem> Scanner::scanCaches()
     const std::vector<CacheRule> &rules = Rules::caches();
     // One slot per child: each task writes only its own, the parent reads them after the wait.
     std::vector<std::optional<CleanupItem>> found(rules.size() + 1);
+    // The caches folder that the variable names is walked once for every rule that has a place in it.
+    const SurveyRound round;
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::developerCaches);
     tbb::task_group group;
     for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -91,7 +91,8 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
 {
     ClaimedPlaces claimed;
     const fs::path home = Scanner::home();
-    claimed.bases_ = VariableFolders::bases();
+    claimed.caches_ = VariableFolders::cache();
+    claimed.bases_ = VariableFolders::bases(claimed.caches_);
 
     const std::vector<CacheRule> &rules = Rules::caches();
     for (std::size_t i = 0; i < rules.size(); ++i) {
@@ -117,7 +118,7 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
     claimed.add(deviceBackupsClaim, home / "Library/Application Support/MobileSync/Backup");
     claimed.temporary_ = VariableFolders::temporary();
     if (claimed.temporary_)
-        claimed.add(temporaryFolderClaim, *claimed.temporary_);
+        claimed.add(temporaryFolderClaim, claimed.temporary_->path());
     if (const std::optional<fs::path> trash = TrashLocation::folder())
         claimed.add(trashClaim, *trash);
     claimed.add(dockerImageClaim, home / "Library/Containers/com.docker.docker/Data/vms/0/data/Docker.raw");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scan/ClaimRank.h"
+#include "core/scan/TakenFolder.h"
 #include "platform/PlaceCounterparts.h"
 
 #include <filesystem>
@@ -37,11 +38,13 @@ public:
     // `root` (through a link, if it is one) reaches them: for it to leave them out.
     std::vector<std::filesystem::path> below(const std::filesystem::path &root, ClaimRank rank) const;
 
-    // The bases of the places the rule tables name and (through System Junk) the per-user
-    // temporary folder, as VariableFolders gave them when the places were read: a scan that
-    // holds these places looks for its own where they were claimed, and asks only once.
+    // The bases of the places the rule tables name, the caches folder and (through System Junk)
+    // the per-user temporary folder, as VariableFolders gave them when the places were read: a
+    // scan that holds these places looks for its own where they were claimed, and asks only once.
+    // The two folders come with what their survey measured, for the scans that take their entries.
     const PlaceCounterparts::Bases &bases() const { return bases_; }
-    const std::optional<std::filesystem::path> &temporary() const { return temporary_; }
+    const TakenFolder &caches() const { return caches_; }
+    const std::optional<TakenFolder> &temporary() const { return temporary_; }
 
 private:
     struct Claim {
@@ -58,8 +61,9 @@ private:
     // The entries the places name, for another name of one (a case-insensitive file system), with
     // the earliest rank that claims each.
     std::map<std::pair<dev_t, ino_t>, ClaimRank> identities_;
+    TakenFolder caches_{std::filesystem::path()};
     PlaceCounterparts::Bases bases_;
-    std::optional<std::filesystem::path> temporary_;
+    std::optional<TakenFolder> temporary_;
 };
 
 } // namespace Scanner

@@ -1,7 +1,6 @@
 #include "core/scan/SystemJunkSteps.h"
 
 #include "core/scan/HomePlaces.h"
-#include "core/scan/Size.h"
 #include "platform/Home.h"
 
 #include <array>
@@ -54,7 +53,8 @@ void Scanner::SystemJunk::addSystemFolders(const ClaimedPlaces &claimed, std::ve
         std::erase_if(folders, [&](const std::filesystem::path &folder) {
             return claimed.yields(folder, {Claimant::systemJunk, static_cast<int>(index)});
         });
-        const std::int64_t bytes = Scanner::size(folders);
+        // The thumbnails in the caches folder that the variable names were measured by its survey.
+        const std::int64_t bytes = claimed.caches().size(folders);
         std::string shown;
         for (const std::filesystem::path &folder : folders)
             shown += (shown.empty() ? "" : ", ") + Home::abbreviate(folder);
