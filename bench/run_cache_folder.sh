@@ -34,8 +34,9 @@ put_back
 work="$(mktemp -d)"
 trap 'put_back; rm -rf "$work"' EXIT
 
-# One run: LAYOUT (default or moved) and WHAT (scan or report); prints the wall seconds and leaves
-# the scan's output in $work/LAYOUT.
+# One run: LAYOUT (default or moved) and WHAT (scan or report); prints the wall seconds (of the
+# scan alone, as the bench binary times it, or of the whole report process) and leaves the scan's
+# output in $work/LAYOUT.
 run() {
   local layout=$1 what=$2 variables=(-u XDG_CACHE_HOME) t0 t1
   if [ "$layout" = moved ]; then
@@ -51,7 +52,11 @@ run() {
   fi
   t1=$(date +%s%N)
   if [ "$layout" = moved ]; then mv "$home/.caches" "$home/.cache"; fi
-  awk -v s="$t0" -v e="$t1" 'BEGIN { printf "%.4f\n", (e - s) / 1e9 }'
+  if [ "$what" = scan ]; then
+    awk '$1 == "scan_seconds" {print $2}' "$work/$layout"
+  else
+    awk -v s="$t0" -v e="$t1" 'BEGIN { printf "%.4f\n", (e - s) / 1e9 }'
+  fi
 }
 
 entries=$(find "$home/.cache" -mindepth 1 | wc -l)

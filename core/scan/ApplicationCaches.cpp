@@ -5,6 +5,7 @@
 #include "core/scan/HomePlaces.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/BundleInfo.h"
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
@@ -119,8 +120,11 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     // leaves the folder listed: only the entries that are or hold a mount point are left out.
     // Whatever another item claims (a developer cache, the Trash, the folders the walks search...)
     // is theirs: the caches folders' entries come last.
+    // The variable's caches folder is decided on (and walked) before anything of it is offered.
+    const TakenFolder variables = VariableFolders::cache();
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::applicationCaches);
-    const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}, claimed.bases()), false);
+    const std::vector<fs::path> cacheFolders =
+        existingPlaces(placesOf({"Library/Caches"}, VariableFolders::bases(variables.path())), false);
     const MountTable mountInfo = MountTable::current();
     // One caches folder may lie inside the other ($XDG_CACHE_HOME in ~/Library/Caches): the
     // entry that is or holds it is not a cache of its own.
@@ -148,7 +152,7 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
             continue;
         // What comes from the variable's folder, unless it is the default ~/.cache, may be the
         // user's own and is for them to review.
-        const bool toReview = caches == claimed.caches().path() && claimed.caches().movedIntoHome();
+        const bool toReview = caches == variables.path() && variables.movedIntoHome();
         bool pooledHere = false;
         for (const std::string &name : namesInside(caches)) {
             const fs::path folder = caches / name;
@@ -158,7 +162,7 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
                 !HomeWay::isPlain(folder, mountInfo) || claimed.yields(folder, {Claimant::applicationCaches}))
                 continue;
             // The variable's folder was surveyed when it was taken: its entries are measured already.
-            MeasuredTree tree = claimed.caches().measure(folder);
+            MeasuredTree tree = variables.measure(folder);
             const std::int64_t bytes = tree.bytes;
             if (bytes > ownItemThreshold) {
                 const std::optional<AppInfo> owner = appInfo(name, applications);

@@ -3,6 +3,7 @@
 #include "core/scan/ClaimedPlaces.h"
 #include "core/scan/SurveyRound.h"
 #include "core/scan/SystemJunkSteps.h"
+#include "core/scan/VariableFolders.h"
 
 #include <chrono>
 
@@ -35,7 +36,7 @@ std::vector<CleanupItem> Scanner::scanSystemJunk(const SystemJunkPlaces &places)
         SystemJunk::addSystemFolders(claimed, items);
         SystemJunk::addDeviceBackups(claimed, items);
         // Only a temporary folder that cannot be the user's own work: its old entries go for good.
-        std::optional<TakenFolder> temporary = claimed.temporary();
+        std::optional<TakenFolder> temporary = VariableFolders::temporary();
         if (temporary && claimed.yields(temporary->path(), temporaryFolderClaim))
             temporary.reset();
         SystemJunk::addOldTemporaryFiles(temporary, std::chrono::system_clock::now(), items);

@@ -206,7 +206,16 @@ Scanner::TakenFolder Scanner::VariableFolders::cache()
     return TakenFolder(named, std::move(contents), true);
 }
 
-PlaceCounterparts::Bases Scanner::VariableFolders::bases(const TakenFolder &caches)
+std::vector<fs::path> Scanner::VariableFolders::possibleCaches()
 {
-    return PlaceCounterparts::Bases{caches.path(), UserFolders::config(), UserFolders::data()};
+    const fs::path fallback = Home::path() / ".cache";
+    const fs::path named = UserFolders::cache();
+    if (named == fallback || placeDoubt(named))
+        return {fallback};
+    return {named, fallback};
+}
+
+PlaceCounterparts::Bases Scanner::VariableFolders::bases(const fs::path &caches)
+{
+    return PlaceCounterparts::Bases{caches, UserFolders::config(), UserFolders::data()};
 }

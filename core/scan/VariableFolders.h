@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 // The folders that variables name for the scans to take entries from wholesale: the per-user
 // temporary folder ($TMPDIR, whose old entries are deleted) and the caches folder
@@ -49,7 +50,12 @@ std::optional<std::filesystem::path> placedTemporary();
 // the default ~/.cache otherwise, as for any other value the caches variable is not taken with.
 TakenFolder cache();
 
-// The bases of the places the rule tables name, with `caches` as cache() took it.
-PlaceCounterparts::Bases bases(const TakenFolder &caches);
+// The caches folders that cache() may take, told without looking inside the variable's: the
+// variable's folder where placeDoubt() raises no doubt about it, then ~/.cache. For claiming what
+// lies below either, whichever cache() takes.
+std::vector<std::filesystem::path> possibleCaches();
+
+// The bases of the places the rule tables name, with `caches` as the caches folder.
+PlaceCounterparts::Bases bases(const std::filesystem::path &caches);
 
 } // namespace Scanner::VariableFolders
