@@ -53,6 +53,7 @@ Cleaner::GuardFacts Cleaner::GuardFacts::current()
 void Cleaner::GuardFacts::lookInsideTemporary()
 {
     if (temporary && Scanner::VariableFolders::doubt(*temporary)) {
+        withdrawnTemporary = {*temporary, resolvedTemporary};
         temporary.reset();
         resolvedTemporary.clear();
     }

@@ -24,6 +24,9 @@ struct GuardFacts {
     // lookInsideTemporary).
     std::optional<std::filesystem::path> temporary;
     std::filesystem::path resolvedTemporary;
+    // The same two forms of a temporary folder that lookInsideTemporary found holding a project:
+    // its entries are refused as changed since the scan, wherever it lies.
+    std::vector<std::filesystem::path> withdrawnTemporary;
     // The protected folders as listed, again under the resolved home folder and with their own
     // links resolved, so that neither a linked home nor a linked folder slips past the test.
     std::set<std::string> protectedLocations;
@@ -37,7 +40,7 @@ struct GuardFacts {
     // The facts as they are now, from the environment, the disk and the settings.
     static GuardFacts current();
 
-    // Drops the temporary folder where what it holds raises a doubt (a project marker anywhere
+    // Withdraws the temporary folder where what it holds raises a doubt (a project marker anywhere
     // inside), as the scans drop it before they take anything from it: it walks the folder, so it
     // is asked for only by an action with an entry there.
     void lookInsideTemporary();

@@ -92,7 +92,7 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
     // Read once for the action: at the moment of the clean, not of the scan.
     Cleaner::GuardFacts facts = locations.empty() ? Cleaner::GuardFacts() : Cleaner::GuardFacts::current();
     // Entries of the private temporary folder are taken only while it holds no project, as the
-    // scan took them.
+    // scan took them (the guard refuses them otherwise).
     if (facts.temporary && std::any_of(locations.begin(), locations.end(), [&facts](const fs::path &location) {
             const fs::path folder = Cleaner::standardised(location).parent_path();
             return folder == *facts.temporary || folder == facts.resolvedTemporary;

@@ -17,7 +17,7 @@ namespace Scanner::VariableFolders {
 
 // Why a folder may be, or hold, the user's own work.
 enum class Doubt {
-    home,           // the home folder (as $HOME writes it, resolved, or another name of it) or a folder holding it
+    home,           // the home folder (as $HOME writes it, resolved, or under another path) or a folder holding it
     personalFolder, // a personal folder (UserFolders::personal) or a folder holding one
     projectRoot,    // a folder of the "projectRoots" setting or a folder holding one
     project,        // a project: a project marker (Rules::projectMarkers) at its top
