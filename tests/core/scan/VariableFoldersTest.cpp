@@ -1,11 +1,13 @@
 // The folders that $TMPDIR and $XDG_CACHE_HOME name are emptied entry by entry: old temporary
 // files and app caches are deleted for good. Where such a variable names the user's own work
-// (the home, a personal folder, a project root, a project, a folder of projects), nothing of it
-// is offered; the ordinary caches and private temporary folders still are.
+// (the home, a personal folder, a project root, under any path, or a folder with a project
+// anywhere inside), nothing of it is offered; the ordinary caches and private temporary folders
+// still are, for review where a variable moved them into the home.
 
 #include "core/scan/VariableFolders.h"
 #include "core/model/Preferences.h"
 #include "core/scan/CacheScan.h"
+#include "core/scan/SurveyRound.h"
 #include "core/scan/SystemJunkScan.h"
 #include "core/scan/SystemJunkSteps.h"
 #include "platform/Home.h"
@@ -320,6 +322,24 @@ TEST_F(VariableFoldersTest, WhatAVariableMovedIntoTheHomeGivesIsForReview)
         EXPECT_EQ(itemWithId(cacheAndJunkItems(), "sys:temp"), nullptr);
         EXPECT_EQ(Scanner::VariableFolders::doubt(outside), Doubt::holdsProject);
     }
+}
+
+// The categories of one scan decide alike on a variable's folder: it is walked once for the scan
+// (a SurveyRound), and what changes in it meanwhile counts from the next scan on.
+TEST_F(VariableFoldersTest, OneScanLooksOnceAtAVariablesFolder)
+{
+    FixtureHome home;
+    fillWithNotes(home, "work");
+    ScopedEnvironment cache("XDG_CACHE_HOME", (home / "work").native());
+    {
+        const Scanner::SurveyRound round;
+        EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / "work");
+        home.writeText("work/clients/proj/go.mod", "module mine\n");
+        EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / "work");
+        const Scanner::SurveyRound overlapping;
+        EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / "work");
+    }
+    EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / ".cache");
 }
 
 // Another name of a folder of the user's is that folder: a bind mount of Documents, or of the home
