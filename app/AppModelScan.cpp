@@ -48,11 +48,17 @@ void AppModel::scan()
     loadMap(std::nullopt);
 
     // The categories look once between them at what the folders that variables name hold, and
-    // decide alike whether to take them: the round lasts until the last of them is done.
+    // decide alike whether to take them. Each lets go of the round as its work ends, before its
+    // result reaches the model: the round is over before the last result arrives, so a scan
+    // started then looks again.
     const auto round = std::make_shared<const Scanner::SurveyRound>();
     for (Category category : categories) {
         runInBackground<std::vector<CleanupItem>>(
-            tasks_, arena_, this, [scanner = categoryScanner_, category, round] { return scanner(category); },
+            tasks_, arena_, this,
+            [scanner = categoryScanner_, category, round]() mutable {
+                const std::shared_ptr<const Scanner::SurveyRound> held = std::move(round);
+                return scanner(category);
+            },
             [this, category](std::vector<CleanupItem> found) { mergeCategory(category, found); });
     }
 }

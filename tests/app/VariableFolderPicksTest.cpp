@@ -2,16 +2,20 @@
 // picked without the user: neither preselected by the scan nor taken by Smart Clean, as the
 // caches in ~/.cache and the old entries of a temporary folder outside the home are.
 
+#include "app/AppModel.h"
 #include "app/ItemQueries.h"
 #include "app/ScanCategory.h"
 #include "core/model/Preferences.h"
+#include "core/scan/VariableFolders.h"
 #include "support/FixtureHome.h"
 #include "support/ItemIds.h"
+#include "support/LoopWait.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,6 +70,40 @@ TEST(VariableFolderPicks, WhatAVariableMovedIntoTheHomeGivesIsNeverPickedForTheU
             EXPECT_EQ(smartClean.count(id) == 1, c.picked);
         }
     }
+    Preferences::setStore(std::make_shared<MemorySettingsStore>());
+}
+
+// The categories of a scan share one look at a variable's folder, and it ends with the scan: what
+// changed in the folder since counts for the next one.
+TEST(VariableFolderPicks, AScansLookAtAVariablesFolderEndsWithTheScan)
+{
+    Preferences::setStore(std::make_shared<MemorySettingsStore>());
+    Preferences::registerDefaults();
+    FixtureHome home;
+    fillWithOldFolders(home, home / "work");
+    ScopedEnvironment cache("XDG_CACHE_HOME", (home / "work").native());
+    std::mutex mutex;
+    std::vector<fs::path> taken;
+    AppModel model;
+    model.setSizeWalker([](const fs::path &) { return Scanner::SizeBreakdown{}; });
+    model.setEventSink([](const std::string &, const std::map<std::string, std::int64_t> &) {});
+    model.setCategoryScanner([&](Category) {
+        const fs::path folder = Scanner::VariableFolders::cache().path();
+        const std::lock_guard lock(mutex);
+        taken.push_back(folder);
+        return std::vector<CleanupItem>{};
+    });
+
+    model.scan();
+    ASSERT_TRUE(LoopWait::until([&] { return model.hasScanned(); }));
+    home.writeText("work/first/checkout/go.mod", "module mine\n");
+    model.scan();
+    ASSERT_TRUE(LoopWait::until([&] { return model.scanning().empty(); }));
+
+    const std::size_t categories = Categories::cleanable().size();
+    ASSERT_EQ(taken.size(), 2 * categories);
+    EXPECT_EQ(std::count(taken.begin(), taken.begin() + categories, home / "work"), categories);
+    EXPECT_EQ(std::count(taken.begin() + categories, taken.end(), home / ".cache"), categories);
     Preferences::setStore(std::make_shared<MemorySettingsStore>());
 }
 
