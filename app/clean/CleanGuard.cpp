@@ -158,6 +158,12 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location, const GuardFacts 
         return verdict;
     };
     const fs::path given = standardised(location);
+    // An entry of a private temporary folder that has come to hold a project since the scan.
+    for (const fs::path &form : facts.withdrawnTemporary) {
+        struct stat st {};
+        if (given.parent_path() == form)
+            return ::lstat(given.c_str(), &st) != 0 ? gone() : refuse(CleanError::changed(given.native()));
+    }
     const auto way = wayPlaceOf(given, facts);
     // Where the location leads, for the exclusions and outside the places taken as written only:
     // a link is never followed to act. (Resolving each location's path costs a lookup per folder
