@@ -84,6 +84,21 @@ int ListCursor::nearest(const Rows &rows, int from)
     return after >= 0 ? after : lastBefore(rows, from);
 }
 
+int ListCursor::neighbour(const Rows &rows, int removed)
+{
+    const int after = firstAfter(rows, removed);
+    return after >= 0 ? after : lastBefore(rows, removed);
+}
+
+int ListCursor::afterRemoval(const Rows &rows, int removedNow, int neighbourNow, int removedAt)
+{
+    if (usable(rows, removedNow))
+        return removedNow;
+    if (usable(rows, neighbourNow))
+        return neighbourNow;
+    return nearest(rows, removedAt);
+}
+
 int ListCursor::next(const Rows &rows, int current, Step step, int page, int firstInView)
 {
     if (step == Step::first)
