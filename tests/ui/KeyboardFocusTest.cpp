@@ -799,9 +799,9 @@ TEST_F(KeyboardFocusTest, ASheetOpenedByTheKeyboardHandsBackTheRing)
 }
 
 // A click clears the keyboard's rings everywhere, also a click on a control that takes no focus
-// (a quick pick, the "Hidden folders" switch): the list keeps the focus, its current row loses
-// its ring on screen, and its keys bring the ring back.
-TEST_F(KeyboardFocusTest, AClickOnAControlThatTakesNoFocusTakesTheListsRingAway)
+// (a quick pick, the "Hidden folders" switch): a list keeps the focus, its current row loses its
+// ring on screen, and its keys bring the ring back; the sidebar's ring goes too.
+TEST_F(KeyboardFocusTest, AClickThatLeavesTheFocusWhereItIsTakesItsRingAway)
 {
     openWindow();
     scanAndWait();
@@ -846,4 +846,22 @@ TEST_F(KeyboardFocusTest, AClickOnAControlThatTakesNoFocusTakesTheListsRingAway)
         SCOPED_TRACE("the switch");
         expectClickClears(map->list(), "spaceMap.hidden");
     }
+
+    // The sidebar's ring on the shown page's row goes the same way, for a click that leaves the
+    // sidebar the focus (on the toolbar's title).
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    auto *sidebar = inWindow("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    int presses = 0;
+    while (QApplication::focusWidget() != sidebar && presses++ < 80)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sidebar);
+    auto *caches = inWindow<SidebarRow>("sidebar.caches");
+    ASSERT_NE(caches, nullptr);
+    EXPECT_TRUE(caches->showsFocus());
+    clickShown("toolbar.title");
+    EXPECT_EQ(QApplication::focusWidget(), sidebar);
+    EXPECT_FALSE(caches->showsFocus());
 }

@@ -727,7 +727,8 @@ TEST_F(SpaceMapWindowTest, AfterEndAndUpOneRowIsRingedOnScreen)
         return Scanner::sizeBreakdown(location);
     });
     openSpaceMap();
-    window->resize(window->minimumSize());
+    // Tall enough for the whole folder: the keys below move the ring without scrolling.
+    window->resize(1180, 1000);
     QApplication::processEvents();
     settle();
     openHome();
@@ -738,9 +739,12 @@ TEST_F(SpaceMapWindowTest, AfterEndAndUpOneRowIsRingedOnScreen)
     ASSERT_EQ(page()->path(), (std::vector<fs::path>{home.path(), home / "Projects"}));
     auto *banner = inWindow<QWidget>("spaceMap.banner");
     ASSERT_TRUE(LoopWait::until([&] { return banner->isVisible() && list()->ringedRow() == 0; }));
+    // The banner leaves as it does on a desktop, shrinking away over a few frames.
+    Motion::setEnabled(true);
     holdProjects = false;
+    ASSERT_TRUE(LoopWait::until([&] { return !banner->isVisible(); }));
+    Motion::setEnabled(false);
     settle();
-    ASSERT_FALSE(banner->isVisible());
     ASSERT_EQ(rowNames(), (std::vector<std::string>{"app", "notes.txt", "toggle"}));
     EXPECT_EQ(ringedOnScreen(), std::vector<std::string>{ringedName()});
 

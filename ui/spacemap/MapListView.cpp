@@ -691,11 +691,18 @@ void MapListView::entryLeaving(std::size_t position)
         if (r.kind == MapListModel::Kind::entry && r.position == position)
             removed = row;
     }
-    if (removed < 0 || !context_.level || position >= context_.level->count())
+    if (!context_.level || position >= context_.level->count())
         return;
+    const RowKey key{false, context_.level->entry(position).id()};
+    // An entry not shown as a row (in the closed smaller items) leaves the current row, if any,
+    // on what it shows.
+    if (removed < 0) {
+        if (canBeCurrent(current_))
+            leaving_ = Leaving{key, keyOf(current_), current_, false};
+        return;
+    }
     ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
-    leaving_ = Leaving{RowKey{false, context_.level->entry(position).id()}, keyOf(ListCursor::neighbour(rows, removed)),
-                       removed, false};
+    leaving_ = Leaving{key, keyOf(ListCursor::neighbour(rows, removed)), removed, false};
 }
 
 void MapListView::followLeaving()

@@ -69,8 +69,9 @@ public:
     // The entry at `position` of the shown level is being moved to the Trash, after which the
     // folder is listed anew: then its neighbour in the rows as they are now (the next row, else
     // the one before) is current, found again by what it shows, or the entry itself where the
-    // move failed and it is listed again. Until the user moves the current row or the level has
-    // settled, the current row follows that row while the new listing fills in and reorders.
+    // move failed and it is listed again. An entry that is no row (in the closed smaller items)
+    // leaves the current row on what it shows. Until the user moves the current row or the level
+    // has settled, the current row follows that row while the new listing fills in and reorders.
     void entryLeaving(std::size_t position);
 
 signals:
