@@ -13,6 +13,7 @@ void RowRing::place(QWidget &viewport, const QRect &area)
     viewport.update(painted_);
     viewport.update(wanted);
     area_ = area;
+    painted_ = QRegion();
 }
 
 void RowRing::scroll(int dx, int dy)
@@ -23,7 +24,6 @@ void RowRing::scroll(int dx, int dy)
 
 void RowRing::paint(QPainter &painter, const QRegion &exposed, const QRect &area, qreal radius, const QPalette &palette)
 {
-    painted_ -= exposed;
     if (!area.isValid() || !exposed.intersects(area))
         return;
     FocusRing::paintInside(painter, QRectF(area), radius, palette);

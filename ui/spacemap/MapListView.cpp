@@ -663,21 +663,25 @@ std::optional<MapListView::RowKey> MapListView::keyOf(int row) const
     return RowKey{false, context_.level->entry(r.position).id()};
 }
 
+bool MapListView::shows(int row, const RowKey &key) const
+{
+    if (row < 0 || row >= model_.rowCount())
+        return false;
+    const MapListModel::Row r = model_.row(row);
+    if (key.toggle)
+        return r.kind == MapListModel::Kind::toggle;
+    if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
+        return false;
+    // As MapNode::id(), without making a string of every entry's.
+    const MapNode &node = context_.level->entry(r.position);
+    return node.url ? node.url->native() == key.id : node.name == key.id;
+}
+
 int MapListView::rowOf(const RowKey &key) const
 {
     const int count = model_.rowCount();
     for (int row = 0; row < count; ++row) {
-        const MapListModel::Row r = model_.row(row);
-        if (key.toggle) {
-            if (r.kind == MapListModel::Kind::toggle)
-                return row;
-            continue;
-        }
-        if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
-            continue;
-        // As MapNode::id(), without making a string of every entry's.
-        const MapNode &node = context_.level->entry(r.position);
-        if (node.url ? node.url->native() == key.id : node.name == key.id)
+        if (shows(row, key))
             return row;
     }
     return -1;
@@ -698,11 +702,11 @@ void MapListView::entryLeaving(std::size_t position)
     // on what it shows.
     if (removed < 0) {
         if (canBeCurrent(current_))
-            leaving_ = Leaving{key, keyOf(current_), current_, false};
+            leaving_ = Leaving{.removed = key, .follow = keyOf(current_), .removedRow = current_};
         return;
     }
     ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
-    leaving_ = Leaving{key, keyOf(ListCursor::neighbour(rows, removed)), removed, false};
+    leaving_ = Leaving{.removed = key, .follow = keyOf(ListCursor::neighbour(rows, removed)), .removedRow = removed};
 }
 
 void MapListView::followLeaving()
@@ -716,10 +720,19 @@ void MapListView::followLeaving()
     }
     if (!context_.level || !context_.level->listed())
         return;
+    // The first listing after the move holds the entry only when it did not move: then the
+    // current row stays on it.
+    if (!leaving_->looked) {
+        leaving_->looked = true;
+        if (rowOf(leaving_->removed) >= 0)
+            leaving_->follow = leaving_->removed;
+    }
+    // Looked for only when it is not where it was: sizes coming in move rows now and then.
+    int found = -1;
+    if (leaving_->follow)
+        found = shows(current_, *leaving_->follow) ? current_ : rowOf(*leaving_->follow);
     ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
-    const int removedNow = rowOf(leaving_->removed);
-    const int neighbourNow = leaving_->neighbour ? rowOf(*leaving_->neighbour) : -1;
-    const int row = ListCursor::afterRemoval(rows, removedNow, neighbourNow, leaving_->removedRow);
+    const int row = ListCursor::afterRemoval(rows, found, leaving_->removedRow);
     if (row != current_) {
         current_ = row;
         if (row >= 0 && keyboardDriven())

@@ -149,6 +149,7 @@ private:
         std::string id;
     };
     std::optional<RowKey> keyOf(int row) const;
+    bool shows(int row, const RowKey &key) const;
     // The row that shows `key` now; -1 when none does.
     int rowOf(const RowKey &key) const;
     // The current row once a removed entry's folder is listed anew (entryLeaving).
@@ -176,9 +177,10 @@ private:
     // settled or the user moves the current row.
     struct Leaving {
         RowKey removed;
-        std::optional<RowKey> neighbour;
+        std::optional<RowKey> follow; // its neighbour, or itself once it is listed again
         int removedRow = -1;
         bool dropped = false; // the old listing has gone
+        bool looked = false;  // the new listing was looked through for the entry itself
     };
     std::optional<Leaving> leaving_;
 };

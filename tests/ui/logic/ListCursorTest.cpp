@@ -138,28 +138,26 @@ TEST(ListCursorRemoval, TheRowAfterTheRemovedOneTakesItsPlaceElseTheOneBefore)
     }
 }
 
-TEST(ListCursorRemoval, OnceListedAnewTheRemovedRowIfBackElseItsNeighbourElseItsPlace)
+TEST(ListCursorRemoval, OnceListedAnewTheRowFollowedWhereItStandsElseTheRemovedRowsPlace)
 {
     struct Case {
         const char *what;
         const char *kinds; // the rows as listed anew
-        int removedNow, neighbourNow, removedAt;
+        int found, removedAt;
         int expected;
     };
     const Case cases[] = {
-        {"the neighbour, where it stands now", "iiii", -1, 2, 1, 2},
-        {"the neighbour moved up", "iiii", -1, 0, 2, 0},
-        {"the removal failed: the removed row itself", "iiii", 3, 1, 3, 3},
-        {"the neighbour gone too: the row in the removed one's place", "iiii", -1, -1, 1, 1},
-        {"... past the end: the last", "iii", -1, -1, 5, 2},
-        {"... on a row that cannot be current: the next one", "ihii", -1, -1, 1, 2},
-        {"the neighbour listed on a row that cannot be current", "ihii", -1, 1, 3, 3},
-        {"nothing listed yet", "", -1, -1, 1, -1},
-        {"only the empty-folder text", "h", -1, -1, 0, -1},
+        {"the neighbour, where it stands now", "iiii", 2, 1, 2},
+        {"the neighbour moved up", "iiii", 0, 2, 0},
+        {"not listed: the row in the removed one's place", "iiii", -1, 1, 1},
+        {"... past the end: the last", "iii", -1, 5, 2},
+        {"... on a row that cannot be current: the next one", "ihii", -1, 1, 2},
+        {"found on a row that cannot be current: as not listed", "ihii", 1, 3, 3},
+        {"nothing listed yet", "", -1, 1, -1},
+        {"only the empty-folder text", "h", -1, 0, -1},
     };
     for (const Case &c : cases) {
         const DrawnList list(c.kinds);
-        EXPECT_EQ(ListCursor::afterRemoval(list.rows(), c.removedNow, c.neighbourNow, c.removedAt), c.expected)
-            << c.what;
+        EXPECT_EQ(ListCursor::afterRemoval(list.rows(), c.found, c.removedAt), c.expected) << c.what;
     }
 }

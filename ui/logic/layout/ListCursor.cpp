@@ -90,13 +90,9 @@ int ListCursor::neighbour(const Rows &rows, int removed)
     return after >= 0 ? after : lastBefore(rows, removed);
 }
 
-int ListCursor::afterRemoval(const Rows &rows, int removedNow, int neighbourNow, int removedAt)
+int ListCursor::afterRemoval(const Rows &rows, int found, int removedAt)
 {
-    if (usable(rows, removedNow))
-        return removedNow;
-    if (usable(rows, neighbourNow))
-        return neighbourNow;
-    return nearest(rows, removedAt);
+    return usable(rows, found) ? found : nearest(rows, removedAt);
 }
 
 int ListCursor::next(const Rows &rows, int current, Step step, int page, int firstInView)

@@ -41,10 +41,10 @@ int nearest(const Rows &rows, int from);
 // first row after it that can be current, else the last one before it; -1 when there is none.
 int neighbour(const Rows &rows, int removed);
 
-// The current row once the rows are listed anew after `removedAt` was removed from them: the
-// removed row where it is listed again (`removedNow`: its removal failed), else its neighbour
-// (`neighbourNow`), found again wherever they stand now (-1: not listed); else the row that took
-// the removed row's place. -1 when no row can be current.
-int afterRemoval(const Rows &rows, int removedNow, int neighbourNow, int removedAt);
+// The current row once the rows are listed anew after `removedAt` was removed from them: `found`,
+// the row to follow wherever it stands now (the removed row's neighbour, or the removed row itself
+// where its removal failed; -1 when it is not listed), else the row that took the removed row's
+// place. -1 when no row can be current.
+int afterRemoval(const Rows &rows, int found, int removedAt);
 
 } // namespace ListCursor
