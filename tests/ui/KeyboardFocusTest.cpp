@@ -3,6 +3,7 @@
 // control that can be seen, lies wholly in view (scrolled there if need be) and shows that it
 // has the focus: the picture around it changes when it gets the focus.
 #include "support/LoopWait.h"
+#include "support/RingsOnScreen.h"
 #include "support/WindowFixture.h"
 #include "ui/components/FocusRing.h"
 #include "ui/pages/category/CategoryListView.h"
@@ -13,6 +14,7 @@
 #include "ui/sheets/FolderAccessSheet.h"
 #include "ui/sheets/UpdateCheckSheet.h"
 #include "ui/sheets/confirm/BreakdownChip.h"
+#include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Style.h"
@@ -576,7 +578,8 @@ TEST_F(KeyboardFocusTest, TabReadsTheCategoryPageAndTheSpaceMapNavigationInTheOr
     EXPECT_EQ(lastAbove + 1, list);
     EXPECT_LT(at(stops, QStringLiteral("selectionBar.selectAll")), at(stops, QStringLiteral("selectionBar.safeOnly")));
 
-    // The Space Map, one folder down: the crumbs right after Back, before the switch.
+    // The Space Map, one folder down: Back, the crumbs, the switch, Show in File Manager, then the
+    // rows under them.
     model->setRoute(Category::spaceMap);
     QApplication::processEvents();
     auto *map = qobject_cast<SpaceMapView *>(window->content()->page());
@@ -591,9 +594,14 @@ TEST_F(KeyboardFocusTest, TabReadsTheCategoryPageAndTheSpaceMapNavigationInTheOr
     stops = fromTheSidebar(tabRound());
     const int back = at(stops, QStringLiteral("spaceMap.back"));
     ASSERT_GE(back, 0);
-    ASSERT_LT(back + 2, static_cast<int>(stops.size()));
-    EXPECT_EQ(stops[back + 1]->objectName(), "spaceMap.crumb.0");
-    EXPECT_LT(at(stops, QStringLiteral("spaceMap.crumb.0")), at(stops, QStringLiteral("spaceMap.hidden")));
+    std::vector<std::string> page;
+    for (std::size_t i = std::size_t(back); i < stops.size() && page.size() < 6; ++i)
+        page.push_back(stops[i]->objectName().toStdString());
+    EXPECT_EQ(page, (std::vector<std::string>{"spaceMap.back", "spaceMap.crumb.0", "spaceMap.crumb.1",
+                                              "spaceMap.hidden", "spaceMap.showInFileManager", "spaceMap.list"}));
+    EXPECT_EQ(std::count_if(stops.begin(), stops.end(),
+                            [](const QWidget *stop) { return stop->objectName().startsWith("spaceMap."); }),
+              6);
 }
 
 // The small sheets: each opens on its panel with nothing ringed, Tab starts at its first control
@@ -788,4 +796,72 @@ TEST_F(KeyboardFocusTest, ASheetOpenedByTheKeyboardHandsBackTheRing)
     ASSERT_FALSE(sheets().isPresenting());
     EXPECT_EQ(QApplication::focusWidget(), smartClean);
     EXPECT_TRUE(showsFocusRing(smartClean));
+}
+
+// A click clears the keyboard's rings everywhere, also a click on a control that takes no focus
+// (a quick pick, the "Hidden folders" switch): a list keeps the focus, its current row loses its
+// ring on screen, and its keys bring the ring back; the sidebar's ring goes too.
+TEST_F(KeyboardFocusTest, AClickThatLeavesTheFocusWhereItIsTakesItsRingAway)
+{
+    openWindow();
+    scanAndWait();
+    const auto expectClickClears = [&](auto *list, const char *clicked) {
+        ASSERT_NE(list, nullptr);
+        int presses = 0;
+        while (QApplication::focusWidget() != list && presses++ < 80)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        press(Qt::Key_Down);
+        const int ringed = list->ringedRow();
+        ASSERT_GE(ringed, 0);
+        EXPECT_EQ(ringsOnScreen(*window, *list), std::vector<int>{ringed});
+
+        clickShown(clicked);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->ringedRow(), -1);
+        EXPECT_TRUE(ringsOnScreen(*window, *list).empty());
+        auto *surfaceRing = list->template findChild<QWidget *>(list->objectName() + QStringLiteral(".focusRing"));
+        ASSERT_NE(surfaceRing, nullptr);
+        EXPECT_FALSE(surfaceRing->isVisible());
+
+        press(Qt::Key_Down);
+        EXPECT_GE(list->ringedRow(), 0);
+    };
+
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    {
+        SCOPED_TRACE("a quick pick");
+        expectClickClears(window->content()->page()->findChild<CategoryListView *>("category.list"),
+                          "selectionBar.safeOnly");
+    }
+
+    model->setRoute(Category::spaceMap);
+    QApplication::processEvents();
+    auto *map = qobject_cast<SpaceMapView *>(window->content()->page());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && map->caughtUp(); }));
+    {
+        SCOPED_TRACE("the switch");
+        expectClickClears(map->list(), "spaceMap.hidden");
+    }
+
+    // The sidebar's ring on the shown page's row goes the same way, for a click that leaves the
+    // sidebar the focus (on the toolbar's title).
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    auto *sidebar = inWindow("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    int presses = 0;
+    while (QApplication::focusWidget() != sidebar && presses++ < 80)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sidebar);
+    auto *caches = inWindow<SidebarRow>("sidebar.caches");
+    ASSERT_NE(caches, nullptr);
+    EXPECT_TRUE(caches->showsFocus());
+    clickShown("toolbar.title");
+    EXPECT_EQ(QApplication::focusWidget(), sidebar);
+    EXPECT_FALSE(caches->showsFocus());
 }

@@ -3,6 +3,7 @@
 #include "ui/logic/components/KeyboardFocus.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -49,8 +50,12 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (watched == QApplication::focusWidget())
-                mark(static_cast<QWidget *>(watched), false);
+            // Wherever it lands: a control that takes no focus leaves the focus where it was,
+            // and its ring goes all the same.
+            if (watched->isWidgetType()) {
+                if (QWidget *focus = QApplication::focusWidget())
+                    mark(focus, false);
+            }
             break;
         case QEvent::KeyPress:
             if (watched == QApplication::focusWidget() && !isModifier(static_cast<QKeyEvent *>(event)->key()))
@@ -77,4 +82,10 @@ void FocusOrigin::watch()
 bool FocusOrigin::fromKeyboard(const QWidget *widget)
 {
     return widget && widget->hasFocus() && marked(widget);
+}
+
+bool FocusOrigin::changed(const QEvent *event)
+{
+    return event->type() == QEvent::DynamicPropertyChange &&
+           static_cast<const QDynamicPropertyChangeEvent *>(event)->propertyName() == markProperty;
 }

@@ -6,6 +6,7 @@
 #include "ui/logic/sidebar/SidebarSections.h"
 #include "ui/logic/sidebar/SidebarTrailing.h"
 #include "ui/logic/window/Route.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/style/Palette.h"
 #include "ui/style/TypeScale.h"
 #include "ui/window/BrandHeader.h"
@@ -143,6 +144,11 @@ void Sidebar::focusInEvent(QFocusEvent *event)
 
 bool Sidebar::event(QEvent *event)
 {
+    // A click anywhere, on a row or on a control that takes no focus, takes the ring away.
+    if (FocusOrigin::changed(event) && fromKeyboard_ && !FocusOrigin::fromKeyboard(this)) {
+        fromKeyboard_ = false;
+        refreshFocusShown();
+    }
     const bool handled = QWidget::event(event);
     // Tab that finds no other stop (a page with nothing to focus) leaves the focus here, with no
     // focus event to tell: it is the keyboard's all the same.
