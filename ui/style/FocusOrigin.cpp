@@ -26,6 +26,9 @@ void mark(QWidget *widget, bool fromKeyboard)
     widget->update();
 }
 
+// The application's, not a widget's: set by every key and mouse press, whoever takes it.
+bool keyboardLast = false;
+
 bool isModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -49,12 +52,20 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            keyboardLast = false;
             if (watched == QApplication::focusWidget())
                 mark(static_cast<QWidget *>(watched), false);
             break;
         case QEvent::KeyPress:
-            if (watched == QApplication::focusWidget() && !isModifier(static_cast<QKeyEvent *>(event)->key()))
+            if (isModifier(static_cast<QKeyEvent *>(event)->key()))
+                break;
+            keyboardLast = true;
+            if (watched == QApplication::focusWidget())
                 mark(static_cast<QWidget *>(watched), true);
+            break;
+        case QEvent::Shortcut:
+            // A key that a menu command took (Ctrl+, for Settings) never arrives as a press.
+            keyboardLast = true;
             break;
         default:
             break;
@@ -77,4 +88,9 @@ void FocusOrigin::watch()
 bool FocusOrigin::fromKeyboard(const QWidget *widget)
 {
     return widget && widget->hasFocus() && marked(widget);
+}
+
+bool FocusOrigin::keyboardActedLast()
+{
+    return keyboardLast;
 }

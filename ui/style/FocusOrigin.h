@@ -18,4 +18,8 @@ void watch();
 // Whether `widget` has the focus and the keyboard brought it there (or was used in it since).
 bool fromKeyboard(const QWidget *widget);
 
+// Whether the user's last press in the application was a key (a shortcut too) rather than a
+// button of the mouse: what a change the user just made came from, such as another page shown.
+bool keyboardActedLast();
+
 } // namespace FocusOrigin
