@@ -42,11 +42,10 @@ public:
     // shows and no sheet is up; null otherwise.
     QAbstractButton *defaultButton() const;
 
-    // What holds `focus` (a widget of this window, or null) as far as a change of page goes.
-    RouteFocus::Holder holderOf(const QWidget *focus) const;
-
 private:
     void showRoute();
+    // What holds `focus` (a widget of this window, or null) as far as a change of page goes.
+    RouteFocus::Holder holderOf(const QWidget *focus) const;
     QWidget *buildPage(Category route);
     // Gives the shown page the focus, ringed when `byKeyboard`.
     void enterPage(bool byKeyboard);
