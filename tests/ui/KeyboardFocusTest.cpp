@@ -628,6 +628,9 @@ TEST_F(ConfirmByKeyboardTest, ASpaceHeldOnCancelDoesNotOpenTheConfirmationAgain)
     EXPECT_FALSE(sheets().isPresenting());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "overview.smartClean");
     EXPECT_TRUE(std::filesystem::exists(gradle));
+    // Let go and pressed anew, it presses Smart Clean.
+    letGoAndPressAgain(Qt::Key_Space);
+    EXPECT_TRUE(qobject_cast<ConfirmSheet *>(sheets().current()));
 }
 
 TEST_F(KeyboardFocusTest, ReturnOnAnOverviewRowOpensItsCategoryWithTheFocusOnItsFirstRow)

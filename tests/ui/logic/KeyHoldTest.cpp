@@ -53,7 +53,8 @@ TEST(KeyHoldTest, OnlyAPressBegunOnThePageShownCounts)
          {pressAt(1000, true), page, releaseAt(1200), pressAt(1400, true), releaseAt(1450), pressAt(1450, true)}},
         {"released before the page", {pressAt(1000, true), releaseAt(1080), page, pressAt(1300, true)}},
         // A program's presses carry no time: each is taken as new.
-        {"no times known", {pressAt(0, true), page, releaseAt(0), pressAt(0, true)}},
+        {"no times known", {pressAt(0, true), page, releaseAt(0), pressAt(0, true), page, pressAt(0, true)}},
+        {"no time, marked as a repeat", {pressAt(0, true), page, pressAt(0, false, true)}},
         // Held down while another window had the keyboard.
         {"arrives repeating", {pressAt(1000, false, true), releaseAt(1033), pressAt(1033, false)}},
         {"a press whose release went elsewhere is judged afresh",

@@ -2,10 +2,14 @@
 
 bool KeyHold::continuesHold(std::uint64_t at, bool autoRepeat) const
 {
-    if (autoRepeat || down_)
+    if (autoRepeat)
         return true;
-    // A release just before, with both times known: the two halves of one repeat.
-    return at != 0 && at_ != 0 && at >= at_ && at - at_ <= repeatGapMs;
+    // Without a time only the mark tells.
+    if (at == 0)
+        return false;
+    // Not let go since (or not that the application saw), or a release just before: the two
+    // halves of one repeat.
+    return down_ || (at_ != 0 && at >= at_ && at - at_ <= repeatGapMs);
 }
 
 bool KeyHold::press(std::uint64_t at, bool autoRepeat)

@@ -18,8 +18,8 @@ public:
     static constexpr std::uint64_t repeatGapMs = 10;
 
     // A press at `at` (window-system milliseconds; 0 when unknown, as for a press a program
-    // made). Whether it counts: a new press does, and so does a repeat of a hold that began on
-    // the page shown now.
+    // made, which is new unless marked as a repeat). Whether it counts: a new press does, and so
+    // does a repeat of a hold that began on the page shown now.
     bool press(std::uint64_t at, bool autoRepeat);
     void release(std::uint64_t at);
     // A page or a sheet page appeared: the hold under way, if any, began before it.
