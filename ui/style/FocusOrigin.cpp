@@ -27,6 +27,9 @@ void mark(QWidget *widget, bool fromKeyboard)
     widget->update();
 }
 
+// The application's, not a widget's: set by every key and mouse press, whoever takes it.
+bool keyboardLast = false;
+
 bool isModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -50,6 +53,7 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            keyboardLast = false;
             // Wherever it lands: a control that takes no focus leaves the focus where it was,
             // and its ring goes all the same.
             if (watched->isWidgetType()) {
@@ -58,8 +62,15 @@ protected:
             }
             break;
         case QEvent::KeyPress:
-            if (watched == QApplication::focusWidget() && !isModifier(static_cast<QKeyEvent *>(event)->key()))
+            if (isModifier(static_cast<QKeyEvent *>(event)->key()))
+                break;
+            keyboardLast = true;
+            if (watched == QApplication::focusWidget())
                 mark(static_cast<QWidget *>(watched), true);
+            break;
+        case QEvent::Shortcut:
+            // A key that a menu command took (Ctrl+, for Settings) never arrives as a press.
+            keyboardLast = true;
             break;
         default:
             break;
@@ -88,4 +99,9 @@ bool FocusOrigin::changed(const QEvent *event)
 {
     return event->type() == QEvent::DynamicPropertyChange &&
            static_cast<const QDynamicPropertyChangeEvent *>(event)->propertyName() == markProperty;
+}
+
+bool FocusOrigin::keyboardActedLast()
+{
+    return keyboardLast;
 }

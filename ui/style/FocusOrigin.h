@@ -26,4 +26,8 @@ bool fromKeyboard(const QWidget *widget);
 // widget itself; a ring drawn elsewhere (beside the widget, on a list's rows) follows this.
 bool changed(const QEvent *event);
 
+// Whether the user's last press in the application was a key (a shortcut too) rather than a
+// button of the mouse: what a change the user just made came from, such as another page shown.
+bool keyboardActedLast();
+
 } // namespace FocusOrigin
