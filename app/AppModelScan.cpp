@@ -6,6 +6,7 @@
 #include "app/update/Telemetry.h"
 #include "core/model/Access.h"
 #include "core/model/Preferences.h"
+#include "core/scan/SurveyRound.h"
 
 #include <algorithm>
 
@@ -46,9 +47,18 @@ void AppModel::scan()
     setMap({});
     loadMap(std::nullopt);
 
+    // The categories look once between them at what the folders that variables name hold, and
+    // decide alike whether to take them. Each lets go of the round as its work ends, before its
+    // result reaches the model: the round is over before the last result arrives, so a scan
+    // started then looks again.
+    const auto round = std::make_shared<const Scanner::SurveyRound>();
     for (Category category : categories) {
         runInBackground<std::vector<CleanupItem>>(
-            tasks_, arena_, this, [scanner = categoryScanner_, category] { return scanner(category); },
+            tasks_, arena_, this,
+            [scanner = categoryScanner_, category, round]() mutable {
+                const std::shared_ptr<const Scanner::SurveyRound> held = std::move(round);
+                return scanner(category);
+            },
             [this, category](std::vector<CleanupItem> found) { mergeCategory(category, found); });
     }
 }

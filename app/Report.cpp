@@ -1,6 +1,7 @@
 #include "app/Report.h"
 
 #include "app/ScanCategory.h"
+#include "core/scan/SurveyRound.h"
 #include "platform/ByteFormat.h"
 #include "platform/Utf8.h"
 
@@ -78,6 +79,8 @@ std::int64_t totalSize(const std::vector<const CleanupItem *> &items)
 
 std::vector<CleanupItem> Report::scanAll()
 {
+    // The categories look once between them at what the folders that variables name hold.
+    const Scanner::SurveyRound round;
     // Each scan hands its finished list to the queue; the queue's order is the order of completion.
     tbb::concurrent_queue<std::vector<CleanupItem>> finished;
     tbb::task_group group;

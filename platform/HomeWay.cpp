@@ -45,6 +45,25 @@ std::optional<fs::path> below(const fs::path &root, const fs::path &location)
     return location.lexically_relative(root);
 }
 
+// The rule for an entry of an open folder, read from a look already taken at it (statx, a link
+// not followed).
+std::error_code checkLook(int folder, const std::string &name, const struct statx &entry, const MountTable &mounts,
+                          bool wholeTree)
+{
+    // A link is removed as a link: what it leads to is never what the clean takes.
+    if (S_ISLNK(entry.stx_mode))
+        return HomeWay::notPlain();
+    if (MountPoint::isMountPoint(folder, name, entry, mounts))
+        return HomeWay::mountPoint();
+    if (wholeTree && S_ISDIR(entry.stx_mode)) {
+        // The way has no links, so the kernel's path of the folder is how the mount table names it.
+        const std::string parent = MountPoint::pathOf(folder);
+        if (!parent.empty() && mounts.listsBelow(parent == "/" ? "/" + name : parent + "/" + name))
+            return HomeWay::holdsMount();
+    }
+    return {};
+}
+
 } // namespace
 
 std::error_code HomeWay::notPlain()
@@ -70,7 +89,8 @@ bool HomeWay::breaksRule(const std::error_code &error)
 std::error_code HomeWay::wayError(std::error_code error)
 {
     if (error == std::errc::too_many_symbolic_link_levels || error == std::errc::cross_device_link ||
-        error == std::errc::device_or_resource_busy)
+        error == std::errc::device_or_resource_busy || error == std::errc::directory_not_empty ||
+        error == PlacedEntry::changed())
         return notPlain();
     return error;
 }
@@ -111,7 +131,7 @@ std::optional<PlacedEntry> HomeWay::openBelowResolved(const fs::path &resolvedRo
         error = wayError(error);
         return std::nullopt;
     }
-    if ((error = checkEntry(entry->folder(), entry->name(), mounts, wholeTree)))
+    if ((error = checkLook(entry->folder(), entry->name(), entry->seen(), mounts, wholeTree)))
         return std::nullopt;
     return entry;
 }
@@ -147,18 +167,7 @@ std::error_code HomeWay::checkEntry(int folder, const std::string &name, const M
     struct statx entry {};
     if (!MountPoint::statEntry(folder, name, entry))
         return lastSystemError();
-    // A link is removed as a link: what it leads to is never what the clean takes.
-    if (S_ISLNK(entry.stx_mode))
-        return notPlain();
-    if (MountPoint::isMountPoint(folder, name, entry, mounts))
-        return mountPoint();
-    if (wholeTree && S_ISDIR(entry.stx_mode)) {
-        // The way has no links, so the kernel's path of the folder is how the mount table names it.
-        const std::string parent = MountPoint::pathOf(folder);
-        if (!parent.empty() && mounts.listsBelow(parent == "/" ? "/" + name : parent + "/" + name))
-            return holdsMount();
-    }
-    return {};
+    return checkLook(folder, name, entry, mounts, wholeTree);
 }
 
 bool HomeWay::isPlainBelow(const fs::path &root, const fs::path &location, const MountTable &mounts)

@@ -33,8 +33,9 @@ bool breaksRule(const std::error_code &error);
 // An error met opening or re-checking the way to a location through descriptors (OpenBeneath,
 // PlacedEntry), or met removing or moving the location: a link or another file system on the way
 // (ELOOP, EXDEV), a mount met inside a tree being removed (EXDEV) or in the location's place
-// (EBUSY) becomes notPlain(), the rule the location was reached by broken; any other error stays
-// as it is.
+// (EBUSY), the location or a folder on its way no longer the one that was opened
+// (PlacedEntry::changed()) and entries that appeared in a folder while it was removed (ENOTEMPTY)
+// become notPlain(): the location is no longer what was offered. Any other error stays as it is.
 std::error_code wayError(std::error_code error);
 
 // Opens the folder that holds `location` from the root down, the way a clean does, and checks

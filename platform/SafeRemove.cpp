@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -29,12 +30,15 @@ void allowOwnerAccess(int parent, const char *name)
     ::chmod(viaProc.c_str(), (st.st_mode & 07777) | S_IRWXU);
 }
 
-std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry);
+using Emptied = std::function<void(int folder)>;
+
+std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry, const Emptied *emptied);
 
 // Removes the entry `name` of the open folder `parent`, on the file system `device`. A folder
 // on another file system or marked as a mount root stops the removal (a mount that appears
-// after the caller's own check included).
-std::error_code removeEntry(int parent, const char *name, dev_t device)
+// after the caller's own check included). `emptied`, when given, is called with each folder of
+// the tree once its entries are gone, just before the folder itself goes.
+std::error_code removeEntry(int parent, const char *name, dev_t device, const Emptied *emptied = nullptr)
 {
     // A few rounds: the entry may change kind between our look and our action.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -66,8 +70,12 @@ std::error_code removeEntry(int parent, const char *name, dev_t device)
             return {EXDEV, std::generic_category()};
         if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
             ::fchmod(folder.get(), (st.st_mode & 07777) | S_IRWXU);
-        if (const std::error_code error = removeEntriesOf(folder.get(), device, false))
+        if (const std::error_code error = removeEntriesOf(folder.get(), device, false, emptied))
             return error;
+        if (emptied && *emptied)
+            (*emptied)(folder.get());
+        // Entries that appeared since the folder was read keep it (ENOTEMPTY): they were never
+        // looked at, so they are not removed unseen.
         if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
             return {};
         return lastSystemError();
@@ -77,7 +85,7 @@ std::error_code removeEntry(int parent, const char *name, dev_t device)
 
 // Removes the entries of the open folder `folder`. Stops at the first failure, or with
 // `everyEntry` tries them all and gives the first failure.
-std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry)
+std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry, const Emptied *emptied)
 {
     // Read all names first, then remove: the listing is not disturbed by the removals, and
     // only one descriptor per level stays open.
@@ -105,7 +113,7 @@ std::error_code removeEntriesOf(int folder, dev_t device, bool everyEntry)
 
     std::error_code first;
     for (const std::string &name : names) {
-        if (const std::error_code error = removeEntry(folder, name.c_str(), device)) {
+        if (const std::error_code error = removeEntry(folder, name.c_str(), device, emptied)) {
             if (!everyEntry)
                 return error;
             if (!first)
@@ -163,7 +171,7 @@ void openUp(int parent, const char *name, dev_t device)
 
 } // namespace
 
-std::error_code SafeRemove::removeAt(int folder, const std::string &name)
+std::error_code SafeRemove::removeAt(int folder, const std::string &name, const std::function<void(int)> &emptied)
 {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
         return {EINVAL, std::generic_category()};
@@ -173,7 +181,7 @@ std::error_code SafeRemove::removeAt(int folder, const std::string &name)
     // What is mounted there belongs to another place: refused before anything inside is touched.
     if (MountPoint::isMountPoint(folder, name, entry))
         return {EBUSY, std::generic_category()};
-    return removeEntry(folder, name.c_str(), makedev(entry.stx_dev_major, entry.stx_dev_minor));
+    return removeEntry(folder, name.c_str(), makedev(entry.stx_dev_major, entry.stx_dev_minor), &emptied);
 }
 
 std::error_code SafeRemove::remove(const std::filesystem::path &location)
@@ -193,7 +201,7 @@ std::error_code SafeRemove::removeContentsOf(int folder)
     struct stat st {};
     if (::fstat(folder, &st) != 0)
         return lastSystemError();
-    return removeEntriesOf(folder, st.st_dev, true);
+    return removeEntriesOf(folder, st.st_dev, true, nullptr);
 }
 
 std::error_code SafeRemove::removeContents(const std::filesystem::path &folder)

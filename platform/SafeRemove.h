@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -14,8 +15,11 @@ namespace SafeRemove {
 
 // Removes the entry `name` of the open folder `folder` (a link is removed as a link) and
 // everything below it. Nothing there counts as success. On failure gives the system's error;
-// what was removed before the failure stays removed.
-std::error_code removeAt(int folder, const std::string &name);
+// what was removed before the failure stays removed. Each folder's entries are read once, so
+// entries that another program puts in a folder while it is removed keep it, and the removal
+// fails with ENOTEMPTY. `emptied` is called with each folder of the tree once its entries are
+// gone, just before the folder itself goes; tests use it to change the file system at that moment.
+std::error_code removeAt(int folder, const std::string &name, const std::function<void(int folder)> &emptied = {});
 
 // As `removeAt`, for the entry at `location`, whose folder is opened by its path as any
 // program would (links on the way to it are followed). Callers that must not be redirected by

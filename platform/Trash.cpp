@@ -65,10 +65,20 @@ bool writeAll(int fd, const std::string &text)
     return true;
 }
 
+class TrashMoveErrors : public std::error_category {
+public:
+    const char *name() const noexcept override { return "trash move"; }
+    std::string message(int) const override
+    {
+        return "Something was mounted inside the item while it was moved to the Trash, and it could not be moved "
+               "back: it is in the Trash.";
+    }
+};
+
 // Moves without ever replacing an entry that is already there.
-int renameWithoutReplacing(const PlacedEntry &entry, int toFolder, const std::string &name)
+int renameWithoutReplacing(int fromFolder, const std::string &fromName, int toFolder, const std::string &name)
 {
-    if (::renameat2(entry.folder(), entry.name().c_str(), toFolder, name.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromFolder, fromName.c_str(), toFolder, name.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
@@ -78,7 +88,19 @@ int renameWithoutReplacing(const PlacedEntry &entry, int toFolder, const std::st
         errno = EEXIST;
         return -1;
     }
-    return ::renameat(entry.folder(), entry.name().c_str(), toFolder, name.c_str());
+    return ::renameat(fromFolder, fromName.c_str(), toFolder, name.c_str());
+}
+
+// A mount made inside the entry `name` of `folder` since `mounts` was read. The kernel flags the
+// open mount table when any mount comes or goes; only then is the table read again and the
+// entry's tree looked up in it, so a move with no mount change costs one poll.
+std::error_code mountedInside(int folder, const std::string &name, MountTable &mounts)
+{
+    if (!mounts.changed())
+        return {};
+    mounts = MountTable::current();
+    const std::error_code error = HomeWay::checkEntry(folder, name, mounts);
+    return HomeWay::breaksRule(error) ? error : std::error_code();
 }
 
 } // namespace
@@ -103,6 +125,12 @@ std::string Trash::percentEncode(const std::string &path)
     return encoded;
 }
 
+std::error_code Trash::notMovedBack()
+{
+    static const TrashMoveErrors category;
+    return {1, category};
+}
+
 std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_code &error)
 {
     error.clear();
@@ -122,37 +150,37 @@ std::optional<fs::path> Trash::moveToTrash(const fs::path &location, std::error_
     // is not moved either. A path written inside the home folder is taken as written; one that
     // leads into it through a link elsewhere is refused as well.
     std::optional<PlacedEntry> entry;
+    // Read before anything is looked at, so that a mount made from here on is flagged.
+    MountTable mounts = MountTable::current();
     const fs::path home = Home::resolved();
     const fs::path plainHome = Home::path();
     const bool hasHome = home != home.root_path() && plainHome != plainHome.root_path();
     const fs::path parent = original.parent_path();
     if (hasHome && (Home::contains(plainHome, parent) || Home::contains(home, parent))) {
-        entry = HomeWay::open(plainHome, original, MountPoint::currentMountInfo(), error);
+        entry = HomeWay::open(plainHome, original, mounts, error);
     } else if (const auto folder = resolvedPath(parent); folder && hasHome && Home::contains(home, *folder)) {
         error = HomeWay::notPlain();
     } else {
         FileDescriptor opened(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (opened.valid())
-            entry = PlacedEntry::inFolder(std::move(opened), name.native(), original);
+            entry = PlacedEntry::inFolder(std::move(opened), name.native(), original, error);
         else
             error = lastSystemError();
     }
     if (!entry)
         return std::nullopt;
-    return moveToTrash(*entry, original, error);
+    std::optional<fs::path> stranded; // the error says it is in the Trash
+    return moveToTrash(*entry, original, mounts, error, stranded);
 }
 
-std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::path &original, std::error_code &error,
-                                           const std::function<void()> &beforeMove)
+std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::path &original, MountTable &mounts,
+                                           std::error_code &error, std::optional<fs::path> &stranded,
+                                           const MoveCheckpoints &checkpoints)
 {
     error.clear();
-    struct stat st {};
-    if (::fstatat(entry.folder(), entry.name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        error = lastSystemError();
-        return std::nullopt;
-    }
+    stranded.reset();
     // What is mounted there belongs to another place and is never moved.
-    if (MountPoint::isMountPoint(entry.folder(), entry.name())) {
+    if (MountPoint::isMountPoint(entry.folder(), entry.name(), entry.seen(), mounts)) {
         error = {EBUSY, std::generic_category()};
         return std::nullopt;
     }
@@ -182,16 +210,32 @@ std::optional<fs::path> Trash::moveToTrash(const PlacedEntry &entry, const fs::p
             ::unlinkat(folders->info(), infoName.c_str(), 0);
             return std::nullopt;
         }
-        if (beforeMove && attempt == 1)
-            beforeMove();
-        // The way to the item must still be the one that was checked.
-        // A link or a mount put on the way since breaks the rule it was reached by.
+        if (checkpoints.beforeMove && attempt == 1)
+            checkpoints.beforeMove();
+        // The way to the item, and the item itself, must still be the ones that were checked.
+        // A link or a mount put on the way or in its place since breaks the rule it was reached
+        // by; another entry at its name, or none, is not what was offered.
         if ((error = HomeWay::wayError(entry.stillInPlace()))) {
             ::unlinkat(folders->info(), infoName.c_str(), 0);
             return std::nullopt;
         }
-        if (renameWithoutReplacing(entry, folders->files(), candidate) == 0)
-            return folders->filesPath() / candidate;
+        if (renameWithoutReplacing(entry.folder(), entry.name(), folders->files(), candidate) == 0) {
+            if (checkpoints.afterMove)
+                checkpoints.afterMove();
+            // A file system mounted inside the item after its last check moved into the Trash with
+            // it, where another program's Empty Trash would walk into it: it goes back.
+            if (!(error = mountedInside(folders->files(), candidate, mounts)))
+                return folders->filesPath() / candidate;
+            if (renameWithoutReplacing(folders->files(), candidate, entry.folder(), entry.name()) == 0) {
+                ::unlinkat(folders->info(), infoName.c_str(), 0);
+                return std::nullopt;
+            }
+            // Its place is taken or gone: it stays in the Trash with its description, so that it can
+            // still be put back from there, and the caller says where it lies.
+            stranded = folders->filesPath() / candidate;
+            error = notMovedBack();
+            return std::nullopt;
+        }
         const int moveError = errno;
         ::unlinkat(folders->info(), infoName.c_str(), 0);
         if (moveError == EEXIST || moveError == ENOTEMPTY)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MountTable.h"
 #include "platform/PlacedEntry.h"
 
 #include <filesystem>
@@ -22,16 +23,37 @@ namespace Trash {
 // a mount point with `HomeWay::mountPoint()` and a folder holding one with `HomeWay::holdsMount()`. A Trash reached
 // through a link fails with `TrashFolders::throughLink()`, one on another file system with `TrashFolders::misplaced()`,
 // and where there is no Trash (see TrashLocation) the move fails with
-// `TrashFolders::unavailable()`; nothing moves.
+// `TrashFolders::unavailable()`; nothing moves. What is mounted inside the item while it moves
+// never stays in the Trash either (see the overload below).
 std::optional<std::filesystem::path> moveToTrash(const std::filesystem::path &location, std::error_code &error);
 
+// The moments of a move at which tests change the file system: `beforeMove` when the move has
+// started (the Trash open, a name reserved), just before the entry is checked to be still in
+// place and moved; `afterMove` once it has moved, before it is checked for a mount made meanwhile.
+struct MoveCheckpoints {
+    std::function<void()> beforeMove;
+    std::function<void()> afterMove;
+};
+
 // As above, for an entry whose folder is already open; `original` is the path recorded in its
-// `.trashinfo`. A link or a mount put on the way to the entry since it was opened fails with
-// `HomeWay::notPlain()`. `beforeMove` is called when the move has started (the Trash is open and
-// a name reserved) just before the entry is checked to be still in place and moved; tests use it
-// to change the file system at that moment.
+// `.trashinfo`. Just before the move the entry must still be the one that was opened, at the end
+// of the same way (PlacedEntry::stillInPlace): a link or a mount put on the way or in its place,
+// another entry at its name, or the entry moved away fails with `HomeWay::notPlain()`, and
+// nothing moves. `mounts` is the mount table as the caller last read it: when the kernel says a
+// mount came or went since, the moved entry is looked up in the table read again, and when
+// something is mounted inside it, it is moved back to its place under its own name (never
+// replacing what may be there now), its `.trashinfo` is removed and the move fails with
+// `HomeWay::holdsMount()`, so that no other file system lies in the Trash for an Empty Trash to
+// walk into. Where it cannot be moved back, it stays in the Trash with its `.trashinfo`, the move
+// fails with `notMovedBack()` and `stranded` says where it lies.
 std::optional<std::filesystem::path> moveToTrash(const PlacedEntry &entry, const std::filesystem::path &original,
-                                                 std::error_code &error, const std::function<void()> &beforeMove = {});
+                                                 MountTable &mounts, std::error_code &error,
+                                                 std::optional<std::filesystem::path> &stranded,
+                                                 const MoveCheckpoints &checkpoints = {});
+
+// The error of a move whose item had something mounted inside it once in the Trash and could not
+// be moved back.
+std::error_code notMovedBack();
 
 // The `.trashinfo` file that belongs to an entry of the Trash, or none when `trashed` does not
 // lie directly in `TrashLocation::filesFolder()` or there is no Trash.

@@ -18,6 +18,7 @@ namespace Cleaner {
 enum class Checkpoint {
     beforeRemoval,   // the way to the entry is open and checked; the removal comes next
     beforeTrashMove, // the move to the Trash has started (Trash open, name reserved); the move comes next
+    afterTrashMove,  // the entry is in the Trash; its check for a mount made meanwhile comes next
 };
 
 // The outside services the cleaner uses. `system()` gives the real ones; tests replace single

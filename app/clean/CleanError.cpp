@@ -36,6 +36,11 @@ std::string Cleaner::CleanError::description() const
         return payload_ + " lies on another file system and was left alone.";
     case Kind::failedAt:
         return payload_ + ": " + detail_;
+    case Kind::leftInTrash:
+        return payload_ +
+               " changed since the scan: something was mounted inside it while it was moved to the Trash, "
+               "and it could not be moved back. It is now " +
+               detail_ + ".";
     }
     return {};
 }

@@ -23,6 +23,7 @@ public:
         symbolicLink,      // a location moved without a scan that is a symbolic link
         otherFileSystem,   // a location moved without a scan that lies on another file system
         failedAt,          // one location of several failed with the system's error (`detail`)
+        leftInTrash,       // moved to the Trash with a mount made inside it meanwhile, and not moved back (`detail`)
     };
 
     static CleanError protectedPath(std::string path) { return {Kind::protected_, std::move(path)}; }
@@ -43,11 +44,16 @@ public:
     {
         return {Kind::failedAt, std::move(path), std::move(systemMessage)};
     }
+    static CleanError leftInTrash(std::string path, std::string trashed)
+    {
+        return {Kind::leftInTrash, std::move(path), std::move(trashed)};
+    }
 
     Kind kind() const { return kind_; }
     // The path or command the error names; empty for `adminCancelled` and `noTrash`.
     const std::string &payload() const { return payload_; }
-    // The system's description of the error, for `failedAt`; empty otherwise.
+    // The system's description of the error for `failedAt`, where the item lies for `leftInTrash`;
+    // empty otherwise.
     const std::string &detail() const { return detail_; }
     std::string description() const;
 

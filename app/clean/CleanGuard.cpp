@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -158,6 +159,12 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location, const GuardFacts 
         return verdict;
     };
     const fs::path given = standardised(location);
+    // An entry of a private temporary folder that has come to hold a project since the scan.
+    for (const fs::path &form : facts.withdrawnTemporary) {
+        struct stat st {};
+        if (given.parent_path() == form)
+            return ::lstat(given.c_str(), &st) != 0 ? gone() : refuse(CleanError::changed(given.native()));
+    }
     const auto way = wayPlaceOf(given, facts);
     // Where the location leads, for the exclusions and outside the places taken as written only:
     // a link is never followed to act. (Resolving each location's path costs a lookup per folder
@@ -223,31 +230,22 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location, const GuardFacts 
     return verdict;
 }
 
-std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &verdict, int folder,
-                                                          const std::string &name, bool &gone)
+std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &verdict, const struct statx &entry)
 {
-    return checkOpened(verdict, folder, name, gone, GuardFacts::current());
+    return checkOpened(verdict, entry, GuardFacts::current());
 }
 
-std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &verdict, int folder,
-                                                          const std::string &name, bool &gone, const GuardFacts &facts)
+std::optional<Cleaner::CleanFailure> Cleaner::checkOpened(const GuardVerdict &verdict, const struct statx &entry,
+                                                          const GuardFacts &facts)
 {
-    gone = false;
-    struct stat entry {};
-    if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) {
-            gone = true;
-            return std::nullopt;
-        }
-        return CleanFailure(std::error_code(errno, std::generic_category()));
-    }
-    if (S_ISDIR(entry.st_mode)) {
-        for (const auto &[device, inode] : facts.keptFolders) {
-            if (device == entry.st_dev && inode == entry.st_ino)
+    if (S_ISDIR(entry.stx_mode)) {
+        const dev_t device = makedev(entry.stx_dev_major, entry.stx_dev_minor);
+        for (const auto &[keptDevice, inode] : facts.keptFolders) {
+            if (keptDevice == device && inode == entry.stx_ino)
                 return CleanError::protectedPath(verdict.acted.native());
         }
     }
-    if (verdict.place == GuardVerdict::Place::temporary && entry.st_uid != ::geteuid())
+    if (verdict.place == GuardVerdict::Place::temporary && entry.stx_uid != ::geteuid())
         return CleanError::outsideHome(verdict.acted.native());
     return std::nullopt;
 }

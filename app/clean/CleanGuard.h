@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace Cleaner {
 
@@ -55,14 +56,15 @@ struct GuardVerdict {
 GuardVerdict guard(const std::filesystem::path &location, const GuardFacts &facts);
 GuardVerdict guard(const std::filesystem::path &location);
 
-// The guard's rules once more, on the entry `name` of the folder `folder` that was opened for
-// an allowed verdict: not the home folder or a protected folder (compared by identity, so no
-// other name for one slips through), and in the temporary folder still the user's own. None
-// when they hold; a missing entry gives `missing` through `gone`. The protected folders are
-// known by the identities `facts` found when the action began.
-std::optional<CleanFailure> checkOpened(const GuardVerdict &verdict, int folder, const std::string &name, bool &gone,
+// The guard's rules once more, on the entry that was opened for an allowed verdict, as the look
+// taken when it was opened shows it (PlacedEntry::seen; the action then goes ahead only while
+// that same entry is in place): not the home folder or a protected folder (compared by identity,
+// so no other name for one slips through), and in the temporary folder still the user's own.
+// None when they hold. The protected folders are known by the identities `facts` found when the
+// action began.
+std::optional<CleanFailure> checkOpened(const GuardVerdict &verdict, const struct statx &entry,
                                         const GuardFacts &facts);
-std::optional<CleanFailure> checkOpened(const GuardVerdict &verdict, int folder, const std::string &name, bool &gone);
+std::optional<CleanFailure> checkOpened(const GuardVerdict &verdict, const struct statx &entry);
 
 // The location standardised: absolute, "." and ".." removed lexically, no trailing "/".
 std::filesystem::path standardised(const std::filesystem::path &location);

@@ -17,7 +17,7 @@ Cleaner::GuardFacts Cleaner::GuardFacts::current()
     facts.home = Home::path();
     facts.resolvedHome = Home::resolved();
     // The private temporary folder as the scans take it: not where it could hold the user's work.
-    facts.temporary = Scanner::VariableFolders::temporary();
+    facts.temporary = Scanner::VariableFolders::placedTemporary();
     if (facts.temporary)
         facts.resolvedTemporary = resolvedPath(*facts.temporary).value_or(*facts.temporary);
 
@@ -48,4 +48,13 @@ Cleaner::GuardFacts Cleaner::GuardFacts::current()
         facts.excludedFolders.emplace_back(folder, std::move(forms));
     }
     return facts;
+}
+
+void Cleaner::GuardFacts::lookInsideTemporary()
+{
+    if (temporary && Scanner::VariableFolders::doubt(*temporary)) {
+        withdrawnTemporary = {*temporary, resolvedTemporary};
+        temporary.reset();
+        resolvedTemporary.clear();
+    }
 }

@@ -19,9 +19,14 @@ struct GuardFacts {
     // The home folder as $HOME gives it and with its links resolved.
     std::filesystem::path home;
     std::filesystem::path resolvedHome;
-    // The private temporary folder as $TMPDIR gives it and resolved, when there is one.
+    // The private temporary folder as $TMPDIR gives it and resolved, when there is one and where
+    // it lies leaves no doubt that it is not the user's own work (what it holds is looked at by
+    // lookInsideTemporary).
     std::optional<std::filesystem::path> temporary;
     std::filesystem::path resolvedTemporary;
+    // The same two forms of a temporary folder that lookInsideTemporary found holding a project:
+    // its entries are refused as changed since the scan, wherever it lies.
+    std::vector<std::filesystem::path> withdrawnTemporary;
     // The protected folders as listed, again under the resolved home folder and with their own
     // links resolved, so that neither a linked home nor a linked folder slips past the test.
     std::set<std::string> protectedLocations;
@@ -34,6 +39,11 @@ struct GuardFacts {
 
     // The facts as they are now, from the environment, the disk and the settings.
     static GuardFacts current();
+
+    // Withdraws the temporary folder where what it holds raises a doubt (a project marker anywhere
+    // inside), as the scans drop it before they take anything from it: it walks the folder, so it
+    // is asked for only by an action with an entry there.
+    void lookInsideTemporary();
 };
 
 } // namespace Cleaner

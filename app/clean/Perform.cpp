@@ -6,6 +6,7 @@
 #include "platform/PlacedEntry.h"
 #include "platform/Trash.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace fs = std::filesystem;
@@ -17,8 +18,14 @@ using Place = Cleaner::GuardVerdict::Place;
 // One allowed location: the way to it opened from its place's folder through descriptors (below
 // the home folder and in the temporary folder by HomeWay's rule, which the scan offered it by),
 // the rules checked again on what was opened, then removed or moved relative to the open
-// folder. Gives a failure, or none when it is done or turned out to be gone. `mounts` is the
-// mount table read when the action began, read again once it has changed.
+// folder. Gives a failure, or none when it is done or was already gone when it was opened.
+// `mounts` is the mount table read when the action began, read again once it has changed.
+//
+// The entry as it was opened (PlacedEntry::seen) is what the clean takes: right before the
+// removal or the move, the way to it and the entry itself must still be the ones that were
+// opened. A link or another folder put in its place, or the entry moved away, fails as changed
+// since the scan, so that nothing that still lies elsewhere is reported as freed, the same in
+// both modes.
 std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner::GuardVerdict &verdict, bool toTrash,
                                          const Cleaner::GuardFacts &facts, MountTable &mounts, CleanResult &into,
                                          const Cleaner::Environment &environment)
@@ -37,11 +44,8 @@ std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner
             return std::nullopt; // nothing there: skipped, as a missing location is
         return Cleaner::locationFailure(error, given);
     }
-    bool gone = false;
-    if (auto failure = Cleaner::checkOpened(verdict, entry->folder(), entry->name(), gone, facts))
+    if (auto failure = Cleaner::checkOpened(verdict, entry->seen(), facts))
         return failure;
-    if (gone)
-        return std::nullopt;
     // Something mounted since the table was read, below the entry too, breaks the rule: the entry
     // is checked again against the table as it is now. (The kernel's own marks, which the removal
     // and the move check folder by folder, see a mount at any moment; the table is what tells of
@@ -55,18 +59,25 @@ std::optional<Cleaner::CleanFailure> act(const fs::path &location, const Cleaner
 
     if (toTrash) {
         if (!(error = mountedSince())) {
-            const auto trashed =
-                Trash::moveToTrash(*entry, given, error, [&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); });
+            std::optional<fs::path> stranded;
+            const Trash::MoveCheckpoints moments{[&] { checkpoint(Cleaner::Checkpoint::beforeTrashMove); },
+                                                 [&] { checkpoint(Cleaner::Checkpoint::afterTrashMove); }};
+            const auto trashed = Trash::moveToTrash(*entry, given, mounts, error, stranded, moments);
             if (trashed)
                 into.trashed.push_back(*trashed);
+            // Not freed and not where it was: the user is told where it lies (it is not listed
+            // among what the clean moved, so freeing the Trash leaves it alone).
+            if (stranded)
+                return Cleaner::CleanError::leftInTrash(given.native(), stranded->native());
         }
     } else {
         checkpoint(Cleaner::Checkpoint::beforeRemoval);
         if (!(error = entry->stillInPlace()) && !(error = mountedSince()))
             error = environment.remove ? environment.remove(*entry) : std::make_error_code(std::errc::not_supported);
     }
-    // A link or a mount put on the way since the check, or a mount met in the location's place
-    // or inside it while it was taken, breaks the rule it was reached by.
+    // A link or a mount put on the way since the check, another entry in the location's place or
+    // none, or a mount or new entries met inside it while it was taken: it is no longer what was
+    // offered.
     if (error)
         return Cleaner::locationFailure(HomeWay::wayError(error), given);
     return std::nullopt;
@@ -89,7 +100,14 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
                                                const Cleaner::Environment &environment)
 {
     // Read once for the action: at the moment of the clean, not of the scan.
-    const Cleaner::GuardFacts facts = locations.empty() ? Cleaner::GuardFacts() : Cleaner::GuardFacts::current();
+    Cleaner::GuardFacts facts = locations.empty() ? Cleaner::GuardFacts() : Cleaner::GuardFacts::current();
+    // Entries of the private temporary folder are taken only while it holds no project, as the
+    // scan took them (the guard refuses them otherwise).
+    if (facts.temporary && std::any_of(locations.begin(), locations.end(), [&facts](const fs::path &location) {
+            const fs::path folder = Cleaner::standardised(location).parent_path();
+            return folder == *facts.temporary || folder == facts.resolvedTemporary;
+        }))
+        facts.lookInsideTemporary();
     MountTable mounts = locations.empty() ? MountTable() : MountTable::current();
     std::optional<Cleaner::CleanFailure> first;
     for (const fs::path &location : locations) {

@@ -5,6 +5,7 @@
 #include "core/scan/HomePlaces.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/BundleInfo.h"
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
@@ -119,8 +120,11 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     // leaves the folder listed: only the entries that are or hold a mount point are left out.
     // Whatever another item claims (a developer cache, the Trash, the folders the walks search...)
     // is theirs: the caches folders' entries come last.
+    // The variable's caches folder is decided on (and walked) before anything of it is offered.
+    const TakenFolder variables = VariableFolders::cache();
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::applicationCaches);
-    const std::vector<fs::path> cacheFolders = existingPlaces(placesOf({"Library/Caches"}, claimed.bases()), false);
+    const std::vector<fs::path> cacheFolders =
+        existingPlaces(placesOf({"Library/Caches"}, VariableFolders::bases(variables.path())), false);
     const MountTable mountInfo = MountTable::current();
     // One caches folder may lie inside the other ($XDG_CACHE_HOME in ~/Library/Caches): the
     // entry that is or holds it is not a cache of its own.
@@ -139,9 +143,16 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     // small caches counts once in the pool.
     std::vector<MeasuredTree> poolTrees;
     std::string poolShown;
+    // Each pooled folder as shown, and whether one came from a caches folder that the variable
+    // moved: then the pool names them all for the user to review.
+    std::vector<std::string> poolNamed;
+    bool poolToReview = false;
     for (const fs::path &caches : cacheFolders) {
         if (forbidden.isProtected(caches))
             continue;
+        // What comes from the variable's folder, unless it is the default ~/.cache, may be the
+        // user's own and is for them to review.
+        const bool toReview = caches == variables.path() && variables.movedIntoHome();
         bool pooledHere = false;
         for (const std::string &name : namesInside(caches)) {
             const fs::path folder = caches / name;
@@ -150,7 +161,8 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
             if (name.starts_with('.') || name == ownFolder || forbidden.forbids(folder) || holdsCacheFolder(folder) ||
                 !HomeWay::isPlain(folder, mountInfo) || claimed.yields(folder, {Claimant::applicationCaches}))
                 continue;
-            MeasuredTree tree = Scanner::measure(folder);
+            // The variable's folder was surveyed when it was taken: its entries are measured already.
+            MeasuredTree tree = variables.measure(folder);
             const std::int64_t bytes = tree.bytes;
             if (bytes > ownItemThreshold) {
                 const std::optional<AppInfo> owner = appInfo(name, applications);
@@ -159,9 +171,10 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
                 if (std::find(ids.begin(), ids.end(), id) != ids.end())
                     id = "appcache:" + folder.native();
                 ids.push_back(id);
-                CleanupItem item = makeItem(std::move(id), (owner ? owner->name : name) + " cache",
-                                            Home::abbreviate(folder), "Cache files this app rebuilds as needed.",
-                                            Safety::safe, bytes, CleanAction::remove({folder}));
+                CleanupItem item =
+                    makeItem(std::move(id), (owner ? owner->name : name) + " cache", Home::abbreviate(folder),
+                             "Cache files this app rebuilds as needed.", toReview ? Safety::review : Safety::safe,
+                             bytes, CleanAction::remove({folder}));
                 if (owner) {
                     item.blockingApp = owner->bundleID;
                     item.iconPath = owner->path;
@@ -171,6 +184,8 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
                 pool.push_back(folder);
                 poolTrees.push_back(std::move(tree));
                 pooledHere = true;
+                poolNamed.push_back(Home::abbreviate(folder));
+                poolToReview = poolToReview || toReview;
             }
         }
         if (pooledHere)
@@ -179,8 +194,12 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
     const std::int64_t poolTotal = sizeTogether(poolTrees);
     if (poolTotal > poolThreshold) {
         const std::size_t count = pool.size();
-        items.push_back(makeItem("appcache:other", "Other app caches", std::move(poolShown),
-                                 std::to_string(count) + " smaller app caches. Rebuilt as needed.", Safety::safe,
-                                 poolTotal, CleanAction::remove(std::move(pool))));
+        CleanupItem item =
+            makeItem("appcache:other", "Other app caches", std::move(poolShown),
+                     std::to_string(count) + " smaller app caches. Rebuilt as needed.",
+                     poolToReview ? Safety::review : Safety::safe, poolTotal, CleanAction::remove(std::move(pool)));
+        if (poolToReview)
+            item.details = std::move(poolNamed);
+        items.push_back(std::move(item));
     }
 }

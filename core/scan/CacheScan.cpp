@@ -4,7 +4,8 @@
 #include "core/scan/HomePlaces.h"
 #include "core/scan/ParseSize.h"
 #include "core/scan/Shell.h"
-#include "core/scan/Size.h"
+#include "core/scan/SurveyRound.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/Home.h"
 
 #include <algorithm>
@@ -42,20 +43,22 @@ Scanner::ClaimRank rankOf(const CacheRule &rule)
     return {Scanner::Claimant::developerCaches, static_cast<int>(row - rules.begin())};
 }
 
-std::optional<CleanupItem> ruleItem(const CacheRule &rule, const Scanner::ClaimedPlaces &claimed)
+std::optional<CleanupItem> ruleItem(const CacheRule &rule, const Scanner::ClaimedPlaces &claimed,
+                                    const Scanner::TakenFolder &caches)
 {
     // The rule's own paths and their Linux counterparts, each place measured once. A place that
     // is, holds or lies in an earlier rule's (a cache variable pointed inside ~/.gradle/caches)
     // is that rule's.
-    std::vector<fs::path> existing =
-        Scanner::outermostPlaces(Scanner::existingPlaces(Scanner::placesOf(rule.paths, claimed.bases())));
+    std::vector<fs::path> existing = Scanner::outermostPlaces(
+        Scanner::existingPlaces(Scanner::placesOf(rule.paths, Scanner::VariableFolders::bases(caches.path()))));
     const Scanner::ClaimRank rank = rankOf(rule);
     std::erase_if(existing, [&](const fs::path &place) { return claimed.yields(place, rank); });
     if (existing.empty())
         return std::nullopt;
 
     // The places as one tree: a file linked into two of them (npm's `_cacache` and `_npx`) once.
-    const std::int64_t total = Scanner::size(existing);
+    // A place directly in the caches folder that the variable names was measured by its survey.
+    const std::int64_t total = caches.size(existing);
     if (total <= minimumCacheBytes)
         return std::nullopt;
     std::vector<std::string> shown;
@@ -79,7 +82,7 @@ std::optional<CleanupItem> ruleItem(const CacheRule &rule, const Scanner::Claime
 
 std::optional<CleanupItem> Scanner::cacheItem(const CacheRule &rule)
 {
-    return ruleItem(rule, ClaimedPlaces::through(Claimant::developerCaches));
+    return ruleItem(rule, ClaimedPlaces::through(Claimant::developerCaches), VariableFolders::cache());
 }
 
 std::optional<std::int64_t> Scanner::homebrewEstimate(std::string_view output)
@@ -130,12 +133,16 @@ std::vector<CleanupItem> Scanner::scanCaches()
     const std::vector<CacheRule> &rules = Rules::caches();
     // One slot per child: each task writes only its own, the parent reads them after the wait.
     std::vector<std::optional<CleanupItem>> found(rules.size() + 1);
+    // The caches folder that the variable names is decided on, and walked, once for every rule
+    // that has a place in it.
+    const SurveyRound round;
+    const TakenFolder caches = VariableFolders::cache();
     const ClaimedPlaces claimed = ClaimedPlaces::through(Claimant::developerCaches);
     tbb::task_group group;
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        group.run([&found, &rules, &claimed, i] {
+        group.run([&found, &rules, &claimed, &caches, i] {
             try {
-                found[i] = ruleItem(rules[i], claimed);
+                found[i] = ruleItem(rules[i], claimed, caches);
             } catch (...) {
                 // A failing measurement finds nothing; the other caches are unaffected.
             }

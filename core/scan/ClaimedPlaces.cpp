@@ -91,12 +91,16 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
 {
     ClaimedPlaces claimed;
     const fs::path home = Scanner::home();
-    claimed.bases_ = VariableFolders::bases();
+    std::vector<PlaceCounterparts::Bases> bases;
+    for (const fs::path &caches : VariableFolders::possibleCaches())
+        bases.push_back(VariableFolders::bases(caches));
 
     const std::vector<CacheRule> &rules = Rules::caches();
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        for (const fs::path &place : placesOf(rules[i].paths, claimed.bases_))
-            claimed.add({Claimant::developerCaches, static_cast<int>(i)}, place);
+        for (const PlaceCounterparts::Bases &each : bases) {
+            for (const fs::path &place : placesOf(rules[i].paths, each))
+                claimed.add({Claimant::developerCaches, static_cast<int>(i)}, place);
+        }
     }
     if (last < Claimant::androidSdk)
         return claimed;
@@ -111,13 +115,14 @@ Scanner::ClaimedPlaces Scanner::ClaimedPlaces::through(Claimant last)
 
     const std::vector<std::string> rows = SystemJunk::systemFolderPaths();
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (const fs::path &place : placesOf({rows[row]}, claimed.bases_))
-            claimed.add({Claimant::systemJunk, static_cast<int>(row)}, place);
+        for (const PlaceCounterparts::Bases &each : bases) {
+            for (const fs::path &place : placesOf({rows[row]}, each))
+                claimed.add({Claimant::systemJunk, static_cast<int>(row)}, place);
+        }
     }
     claimed.add(deviceBackupsClaim, home / "Library/Application Support/MobileSync/Backup");
-    claimed.temporary_ = VariableFolders::temporary();
-    if (claimed.temporary_)
-        claimed.add(temporaryFolderClaim, *claimed.temporary_);
+    if (const std::optional<fs::path> temporary = VariableFolders::placedTemporary())
+        claimed.add(temporaryFolderClaim, *temporary);
     if (const std::optional<fs::path> trash = TrashLocation::folder())
         claimed.add(trashClaim, *trash);
     claimed.add(dockerImageClaim, home / "Library/Containers/com.docker.docker/Data/vms/0/data/Docker.raw");

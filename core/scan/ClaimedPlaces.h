@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/scan/ClaimRank.h"
-#include "platform/PlaceCounterparts.h"
 
 #include <filesystem>
 #include <map>
@@ -16,7 +15,11 @@ namespace Scanner {
 // variables say. The places come from the rule tables, the settings and the variables alone, never
 // from another scan's results: the categories of a scan run at once, and each builds this at its
 // start. A place claims what lies below it whether or not its item ends up offered (it may fall
-// under its size floor): the claim is known before anything is measured.
+// under its size floor): the claim is known before anything is measured. The folders that the
+// variables name are not looked inside for it: the places below the caches folder are claimed
+// below each folder VariableFolders::cache() may take, and the temporary folder wherever it lies
+// (VariableFolders::placedTemporary), so no scan waits for another's walk of them to step around
+// what the scans that take from them (the caches' and System Junk's) decide to offer.
 class ClaimedPlaces {
 public:
     // The places of the claimants up to and including `last`, as they are now. Only places where
@@ -37,12 +40,6 @@ public:
     // `root` (through a link, if it is one) reaches them: for it to leave them out.
     std::vector<std::filesystem::path> below(const std::filesystem::path &root, ClaimRank rank) const;
 
-    // The bases of the places the rule tables name and (through System Junk) the per-user
-    // temporary folder, as VariableFolders gave them when the places were read: a scan that
-    // holds these places looks for its own where they were claimed, and asks only once.
-    const PlaceCounterparts::Bases &bases() const { return bases_; }
-    const std::optional<std::filesystem::path> &temporary() const { return temporary_; }
-
 private:
     struct Claim {
         ClaimRank rank;
@@ -58,8 +55,6 @@ private:
     // The entries the places name, for another name of one (a case-insensitive file system), with
     // the earliest rank that claims each.
     std::map<std::pair<dev_t, ino_t>, ClaimRank> identities_;
-    PlaceCounterparts::Bases bases_;
-    std::optional<std::filesystem::path> temporary_;
 };
 
 } // namespace Scanner

@@ -1,7 +1,6 @@
 #include "core/scan/HomePlaces.h"
 
 #include "core/scan/Size.h"
-#include "core/scan/VariableFolders.h"
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
@@ -14,12 +13,6 @@
 #include <utility>
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> Scanner::placesOf(const std::vector<std::string> &relativePaths)
-{
-    // The caches folder only where its variable cannot name the user's own work.
-    return placesOf(relativePaths, VariableFolders::bases());
-}
 
 std::vector<fs::path> Scanner::placesOf(const std::vector<std::string> &relativePaths,
                                         const PlaceCounterparts::Bases &bases)

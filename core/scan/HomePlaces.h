@@ -10,9 +10,7 @@
 namespace Scanner {
 
 // For each path below the home folder, in order: the path itself, then its Linux counterparts
-// (PlaceCounterparts); every location once.
-// The bases are VariableFolders::bases(), or the ones given (read once for many calls).
-std::vector<std::filesystem::path> placesOf(const std::vector<std::string> &relativePaths);
+// (PlaceCounterparts) below `bases` (as ClaimedPlaces read them once for a scan); every location once.
 std::vector<std::filesystem::path> placesOf(const std::vector<std::string> &relativePaths,
                                             const PlaceCounterparts::Bases &bases);
 

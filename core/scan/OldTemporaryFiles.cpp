@@ -1,7 +1,6 @@
 #include "core/scan/SystemJunkSteps.h"
 
 #include "core/scan/FileTime.h"
-#include "core/scan/Size.h"
 #include "platform/Home.h"
 #include "platform/HomeWay.h"
 #include "platform/MountPoint.h"
@@ -20,15 +19,16 @@ Date modificationDate(const struct stat &st)
 }
 } // namespace
 
-void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesystem::path> &folder, Date now,
+void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<TakenFolder> &taken, Date now,
                                                std::vector<CleanupItem> &items)
 {
-    if (!folder)
+    if (!taken)
         return;
+    const std::filesystem::path &folder = taken->path();
     std::vector<std::filesystem::path> old;
     const MountTable mountInfo = MountTable::current();
-    for (const std::string &name : listing(*folder)) {
-        const std::filesystem::path entry = *folder / name;
+    for (const std::string &name : listing(folder)) {
+        const std::filesystem::path entry = folder / name;
         struct stat st {};
         // The entry itself, never a link's target. Only the user's own entries are offered:
         // even a private folder may hold what another account (or root) put there.
@@ -42,16 +42,27 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<std::filesyst
             continue;
         // Only what a clean takes whole, by the rule it takes it by: not a tmpfs or a bind mount
         // of its own, nothing mounted inside, on the temporary folder's file system.
-        if (!HomeWay::isPlainBelow(*folder, entry, mountInfo))
+        if (!HomeWay::isPlainBelow(folder, entry, mountInfo))
             continue;
         old.push_back(entry);
     }
-    // As one tree: entries that share a file (hard links) free it once.
-    const std::int64_t total = Scanner::size(old);
-    if (total > temporaryThreshold) {
-        const std::size_t count = old.size();
-        items.push_back(makeItem("sys:temp", "Old temporary files", Home::abbreviate(*folder),
-                                 std::to_string(count) + " temp files older than 3 days that apps forgot to clean up.",
-                                 Safety::safe, total, CleanAction::remove(std::move(old))));
+    // As one tree: entries that share a file (hard links) free it once. The folder's survey
+    // measured them already.
+    const std::int64_t total = taken->size(old);
+    if (total <= temporaryThreshold)
+        return;
+    const std::size_t count = old.size();
+    // A temporary folder in the home may hold files of the user's that merely look old: each entry
+    // is named for them to review.
+    std::vector<std::string> named;
+    if (taken->movedIntoHome()) {
+        for (const std::filesystem::path &entry : old)
+            named.push_back(Home::abbreviate(entry));
     }
+    CleanupItem item =
+        makeItem("sys:temp", "Old temporary files", Home::abbreviate(folder),
+                 std::to_string(count) + " temp files older than 3 days that apps forgot to clean up.",
+                 taken->movedIntoHome() ? Safety::review : Safety::safe, total, CleanAction::remove(std::move(old)));
+    item.details = std::move(named);
+    items.push_back(std::move(item));
 }

@@ -3,6 +3,7 @@
 #include "platform/Home.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 std::vector<CacheRule> makeCaches()
@@ -249,4 +250,55 @@ bool Rules::hasMarker(const ArtifactRule &rule, const std::vector<std::string> &
         return std::any_of(siblingNames.begin(), siblingNames.end(),
                            [&](const std::string &name) { return matchesMarker(marker, name); });
     });
+}
+
+namespace {
+std::vector<std::string> makeProjectMarkers()
+{
+    std::vector<std::string> markers{".git", ".hg",     ".svn",     ".bzr",     "_darcs",
+                                     ".jj",  ".fossil", "_FOSSIL_", ".fslckout"};
+    const auto add = [&markers](const std::string &marker) {
+        if (std::find(markers.begin(), markers.end(), marker) == markers.end())
+            markers.push_back(marker);
+    };
+    for (const Rules::ArtifactRule &rule : Rules::artifacts()) {
+        for (const std::string &marker : rule.markers)
+            add(marker);
+    }
+    for (const char *marker :
+         {"go.mod", "Makefile", "meson.build", "setup.py", "Gemfile", "composer.json", "mix.exs", "*.sln"})
+        add(marker);
+    return markers;
+}
+
+// The markers split for a quick test: exact names in a hash set, patterns by their ending.
+struct MarkerIndex {
+    std::unordered_set<std::string_view> names;
+    std::vector<std::string_view> endings;
+
+    MarkerIndex()
+    {
+        for (const std::string &marker : Rules::projectMarkers()) {
+            if (marker.starts_with("*."))
+                endings.push_back(std::string_view(marker).substr(1));
+            else
+                names.insert(marker);
+        }
+    }
+};
+} // namespace
+
+const std::vector<std::string> &Rules::projectMarkers()
+{
+    static const std::vector<std::string> markers = makeProjectMarkers();
+    return markers;
+}
+
+bool Rules::isProjectMarker(std::string_view entryName)
+{
+    static const MarkerIndex index;
+    if (index.names.count(entryName))
+        return true;
+    return std::any_of(index.endings.begin(), index.endings.end(),
+                       [entryName](std::string_view ending) { return entryName.ends_with(ending); });
 }

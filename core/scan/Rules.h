@@ -53,4 +53,13 @@ bool matchesMarker(std::string_view marker, std::string_view entryName);
 // Whether any of the rule's markers matches one of `siblingNames`.
 bool hasMarker(const ArtifactRule &rule, const std::vector<std::string> &siblingNames);
 
+// The names that tell a project wherever they stand, as markers (matchesMarker): the version
+// control's folders and files (".git" is a file in a worktree or a submodule, a Fossil checkout
+// keeps a file), the artifact rules' markers, and other common build files. Made once.
+const std::vector<std::string> &projectMarkers();
+
+// Whether `entryName`, a folder or a file, is one of projectMarkers(). Cheap enough to ask of
+// every entry a walk meets.
+bool isProjectMarker(std::string_view entryName);
+
 } // namespace Rules

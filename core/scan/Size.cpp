@@ -9,6 +9,7 @@
 #include <set>
 #include <sys/sysmacros.h>
 #include <tbb/combinable.h>
+#include <utility>
 
 using ParallelWalk::Folder;
 
@@ -138,6 +139,51 @@ struct MeasureSink : SizeSink {
     }
 };
 
+// The size walk with a tree of its own for each entry directly inside the root (its counter is the
+// tag), noting each file of several links an entry's tree counts and telling `met` every name.
+struct EntriesSink : SizeSink {
+    struct Child {
+        explicit Child(std::string_view n)
+            : name(n)
+        {
+        }
+        std::string name;
+        std::atomic<std::int64_t> bytes{0};
+    };
+    explicit EntriesSink(const std::function<void(std::string_view)> &met)
+        : met(met)
+    {
+    }
+
+    const std::function<void(std::string_view)> &met;
+    std::deque<Child> children;
+    tbb::combinable<std::vector<std::pair<const void *, Scanner::LinkedFile>>> linked;
+
+    std::atomic<std::int64_t> *counterForEntry(std::string_view name) { return &children.emplace_back(name).bytes; }
+    bool enterFolder(const Folder &, std::string_view name) const
+    {
+        if (met)
+            met(name);
+        return true;
+    }
+    bool acceptEntry(const Folder &, std::string_view name) const
+    {
+        if (met)
+            met(name);
+        return true;
+    }
+    std::int64_t entry(const Folder &, std::string_view, const struct statx &st,
+                       const std::atomic<std::int64_t> *counter)
+    {
+        bool firstOfLinked = false;
+        const std::int64_t bytes = count(st, counter, firstOfLinked);
+        if (firstOfLinked)
+            linked.local().emplace_back(
+                counter, Scanner::LinkedFile{makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino, bytes});
+        return bytes;
+    }
+};
+
 // An open folder ready to walk, or nullptr when the location cannot be walked.
 Folder *openRoot(const std::string &root, const Root &what)
 {
@@ -237,6 +283,32 @@ std::int64_t Scanner::size(const std::vector<std::filesystem::path> &locations)
     for (const std::filesystem::path &location : locations)
         trees.push_back(measure(location));
     return sizeTogether(trees);
+}
+
+std::unordered_map<std::string, Scanner::MeasuredTree>
+Scanner::measureEntries(const std::filesystem::path &folder, const std::function<void(std::string_view)> &met)
+{
+    std::unordered_map<std::string, MeasuredTree> entries;
+    try {
+        const std::string root = ParallelWalk::rootPath(folder);
+        std::atomic<std::int64_t> unused{0};
+        EntriesSink sink(met);
+        walkFolder(root, inspect(root), sink, unused, true);
+        std::unordered_map<const void *, MeasuredTree *> byCounter;
+        entries.reserve(sink.children.size());
+        for (EntriesSink::Child &child : sink.children) {
+            MeasuredTree &tree = entries[child.name];
+            tree.bytes += child.bytes.load();
+            byCounter.emplace(&child.bytes, &tree);
+        }
+        sink.linked.combine_each([&byCounter](std::vector<std::pair<const void *, LinkedFile>> &part) {
+            for (const auto &[counter, file] : part)
+                byCounter.at(counter)->linked.push_back(file);
+        });
+    } catch (...) {
+        return {};
+    }
+    return entries;
 }
 
 Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &location)

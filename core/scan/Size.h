@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +47,14 @@ MeasuredTree measure(const std::filesystem::path &location);
 // The trees together as one: their bytes, with a file of several links that more than one of
 // them counted taken once.
 std::int64_t sizeTogether(const std::vector<MeasuredTree> &trees);
+
+// Each entry directly inside `folder` measured as measure() measures it alone, from one walk of the
+// folder, which calls `met` (when given) with the name of every entry it meets below the folder, at
+// any depth, folders included: a caller that must look at everything the folder holds walks it
+// only once. `met` runs on several threads at once. Every direct entry has a key (private data,
+// unreadable entries and mount points with 0); nothing where the folder cannot be walked.
+std::unordered_map<std::string, MeasuredTree> measureEntries(const std::filesystem::path &folder,
+                                                             const std::function<void(std::string_view)> &met = {});
 
 // A folder's allocated size and that of each entry directly inside it, from one walk.
 struct SizeBreakdown {

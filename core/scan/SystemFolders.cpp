@@ -1,7 +1,7 @@
 #include "core/scan/SystemJunkSteps.h"
 
 #include "core/scan/HomePlaces.h"
-#include "core/scan/Size.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/Home.h"
 
 #include <array>
@@ -45,16 +45,18 @@ std::vector<std::string> Scanner::SystemJunk::systemFolderPaths()
 
 void Scanner::SystemJunk::addSystemFolders(const ClaimedPlaces &claimed, std::vector<CleanupItem> &items)
 {
+    // The thumbnails lie in the caches folder, as it is decided on (its survey measured them).
+    const TakenFolder caches = VariableFolders::cache();
+    const PlaceCounterparts::Bases bases = VariableFolders::bases(caches.path());
     for (std::size_t index = 0; index < systemFolders.size(); ++index) {
         const SystemFolder &row = systemFolders[index];
         // The row's folder and its Linux counterpart (the freedesktop thumbnails for Quick Look's),
         // unless a place claimed before it is, holds or holds it.
-        std::vector<std::filesystem::path> folders =
-            outermostPlaces(existingPlaces(placesOf({row.path}, claimed.bases())));
+        std::vector<std::filesystem::path> folders = outermostPlaces(existingPlaces(placesOf({row.path}, bases)));
         std::erase_if(folders, [&](const std::filesystem::path &folder) {
             return claimed.yields(folder, {Claimant::systemJunk, static_cast<int>(index)});
         });
-        const std::int64_t bytes = Scanner::size(folders);
+        const std::int64_t bytes = caches.size(folders);
         std::string shown;
         for (const std::filesystem::path &folder : folders)
             shown += (shown.empty() ? "" : ", ") + Home::abbreviate(folder);

@@ -1,7 +1,9 @@
 #include "core/scan/SystemJunkScan.h"
 
 #include "core/scan/ClaimedPlaces.h"
+#include "core/scan/SurveyRound.h"
 #include "core/scan/SystemJunkSteps.h"
+#include "core/scan/VariableFolders.h"
 
 #include <chrono>
 
@@ -20,6 +22,8 @@ std::vector<CleanupItem> Scanner::scanSystemJunk()
 
 std::vector<CleanupItem> Scanner::scanSystemJunk(const SystemJunkPlaces &places)
 {
+    // The folders that variables name are walked once for every step that takes from them.
+    const SurveyRound round;
     // Every step runs whatever the earlier ones found; none of them throws on the file
     // system, and an unexpected failure (memory) leaves the items found so far.
     std::vector<CleanupItem> items;
@@ -32,8 +36,8 @@ std::vector<CleanupItem> Scanner::scanSystemJunk(const SystemJunkPlaces &places)
         SystemJunk::addSystemFolders(claimed, items);
         SystemJunk::addDeviceBackups(claimed, items);
         // Only a temporary folder that cannot be the user's own work: its old entries go for good.
-        std::optional<std::filesystem::path> temporary = claimed.temporary();
-        if (temporary && claimed.yields(*temporary, temporaryFolderClaim))
+        std::optional<TakenFolder> temporary = VariableFolders::temporary();
+        if (temporary && claimed.yields(temporary->path(), temporaryFolderClaim))
             temporary.reset();
         SystemJunk::addOldTemporaryFiles(temporary, std::chrono::system_clock::now(), items);
         SystemJunk::addTrash(claimed, items);

@@ -2,26 +2,24 @@
 
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
+#include "core/scan/SurveyRound.h"
 #include "platform/Home.h"
-#include "platform/PathText.h"
 #include "platform/TemporaryFolder.h"
 #include "platform/UserFolders.h"
 
 #include <algorithm>
-#include <array>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The folders that make a folder a project at their top beside the project scan's markers.
-constexpr std::array<std::string_view, 3> versionControlFolders{".git", ".hg", ".svn"};
 
 // Without "." and ".." steps and without a trailing "/".
 fs::path withoutSteps(const fs::path &location)
@@ -43,14 +41,49 @@ std::vector<fs::path> bothForms(const fs::path &location)
     return forms;
 }
 
-// True when `folder`, in either form, is or holds `place` in either form.
-bool isOrHolds(const std::vector<fs::path> &folder, const fs::path &place)
+// Which folder a path names on the disk, its links followed: another path of the same folder (a
+// bind mount shows one folder at two places) has the same.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool operator==(const Identity &) const = default;
+};
+
+std::optional<Identity> identityOf(const fs::path &location)
+{
+    struct stat st {};
+    if (::stat(location.c_str(), &st) != 0)
+        return std::nullopt;
+    return Identity{st.st_dev, st.st_ino};
+}
+
+// A folder in the forms it is compared in.
+struct Compared {
+    std::vector<fs::path> forms;
+    std::optional<Identity> identity;
+};
+
+// True when `folder` is or holds `place`: by their paths in either form, or because the folder is,
+// by identity, the place itself or a folder on its way down from "/" (then it holds it under
+// another path).
+bool isOrHolds(const Compared &folder, const fs::path &place)
 {
     const std::vector<fs::path> placeForms = bothForms(place);
-    return std::any_of(folder.begin(), folder.end(), [&placeForms](const fs::path &form) {
-        return std::any_of(placeForms.begin(), placeForms.end(),
-                           [&form](const fs::path &placeForm) { return Home::contains(form, placeForm); });
-    });
+    for (const fs::path &form : folder.forms) {
+        for (const fs::path &placeForm : placeForms) {
+            if (Home::contains(form, placeForm))
+                return true;
+        }
+    }
+    if (!folder.identity)
+        return false;
+    for (fs::path way = placeForms.back();; way = way.parent_path()) {
+        if (identityOf(way) == folder.identity)
+            return true;
+        if (way == way.root_path() || !way.has_parent_path())
+            return false;
+    }
 }
 
 // The names in a folder, opened without following a link; empty when it cannot be listed.
@@ -74,28 +107,21 @@ std::vector<std::string> namesOfFolder(const fs::path &folder)
     return names;
 }
 
-// A project at its top: a version-control folder, or a marker file that the project scan knows
-// its build output by (Rules::artifacts).
+// A project at its top: one of its own entries is a project marker.
 bool isProjectTop(const fs::path &folder)
 {
-    for (const std::string &name : namesOfFolder(folder)) {
-        if (std::find(versionControlFolders.begin(), versionControlFolders.end(), name) != versionControlFolders.end())
-            return true;
-        for (const Rules::ArtifactRule &rule : Rules::artifacts()) {
-            if (std::any_of(rule.markers.begin(), rule.markers.end(),
-                            [&name](const std::string &marker) { return Rules::matchesMarker(marker, name); }))
-                return true;
-        }
-    }
-    return false;
+    const std::vector<std::string> names = namesOfFolder(folder);
+    return std::any_of(names.begin(), names.end(),
+                       [](const std::string &name) { return Rules::isProjectMarker(name); });
 }
 
-bool holdsAProject(const fs::path &folder)
+// True when the folder lies inside the home folder, as written or with its links resolved.
+bool liesInHome(const fs::path &folder)
 {
-    for (const std::string &name : namesOfFolder(folder)) {
-        const fs::path entry = folder / name;
-        struct stat st {};
-        if (::lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && isProjectTop(entry))
+    const fs::path home = Home::path();
+    const fs::path resolvedHome = Home::resolved();
+    for (const fs::path &form : bothForms(folder)) {
+        if (Home::contains(home, form) || Home::contains(resolvedHome, form))
             return true;
     }
     return false;
@@ -103,24 +129,24 @@ bool holdsAProject(const fs::path &folder)
 
 } // namespace
 
-std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::doubt(const fs::path &folder)
+std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::placeDoubt(const fs::path &folder)
 {
-    const std::vector<fs::path> forms = bothForms(folder);
-    if (isOrHolds(forms, Home::path()) || isOrHolds(forms, Home::resolved()))
+    const Compared compared{bothForms(folder), identityOf(folder)};
+    if (isOrHolds(compared, Home::path()) || isOrHolds(compared, Home::resolved()))
         return Doubt::home;
     for (const fs::path &personal : UserFolders::personal()) {
-        if (isOrHolds(forms, personal))
+        if (isOrHolds(compared, personal))
             return Doubt::personalFolder;
     }
     for (const std::string &text : Preferences::stringList(Preferences::Key::projectRoots)) {
         // The project scan takes only absolute entries as roots.
-        if (const fs::path root(text); root.is_absolute() && isOrHolds(forms, root))
+        if (const fs::path root(text); root.is_absolute() && isOrHolds(compared, root))
             return Doubt::projectRoot;
     }
     // The way up is looked at with links resolved: that is where the folder's entries live. The
     // home folder itself is left to its own rule above (a home kept under version control for its
     // settings does not make every folder in it a project), and so is "/".
-    const fs::path resolved = forms.back();
+    const fs::path resolved = compared.forms.back();
     if (isProjectTop(resolved))
         return Doubt::project;
     const fs::path resolvedHome = Home::resolved();
@@ -128,29 +154,68 @@ std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::doubt(c
         if (isProjectTop(up))
             return Doubt::insideProject;
     }
-    if (holdsAProject(resolved))
+    return std::nullopt;
+}
+
+std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::doubt(const fs::path &folder,
+                                                                               const FolderSurvey &contents)
+{
+    if (const std::optional<Doubt> placed = placeDoubt(folder))
+        return placed;
+    if (contents.holdsMarker())
         return Doubt::holdsProject;
     return std::nullopt;
 }
 
-std::optional<fs::path> Scanner::VariableFolders::temporary()
+std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::doubt(const fs::path &folder)
+{
+    if (const std::optional<Doubt> placed = placeDoubt(folder))
+        return placed;
+    return doubt(folder, FolderSurvey::of(folder));
+}
+
+std::optional<fs::path> Scanner::VariableFolders::placedTemporary()
 {
     std::optional<fs::path> folder = TemporaryFolder::perUser();
-    if (folder && doubt(*folder))
+    if (folder && placeDoubt(*folder))
         return std::nullopt;
     return folder;
 }
 
-fs::path Scanner::VariableFolders::cache()
+std::optional<Scanner::TakenFolder> Scanner::VariableFolders::temporary()
+{
+    const std::optional<fs::path> folder = placedTemporary();
+    if (!folder)
+        return std::nullopt;
+    std::shared_ptr<const FolderSurvey> contents = SurveyRound::survey(*folder);
+    if (contents->holdsMarker())
+        return std::nullopt;
+    return TakenFolder(*folder, std::move(contents), liesInHome(*folder));
+}
+
+Scanner::TakenFolder Scanner::VariableFolders::cache()
 {
     const fs::path fallback = Home::path() / ".cache";
     const fs::path named = UserFolders::cache();
-    if (named == fallback || !doubt(named))
-        return named;
-    return fallback;
+    if (named == fallback || placeDoubt(named))
+        return TakenFolder(fallback);
+    std::shared_ptr<const FolderSurvey> contents = SurveyRound::survey(named);
+    if (contents->holdsMarker())
+        return TakenFolder(fallback);
+    // Below the home folder, as UserFolders admits the variable's folders only there.
+    return TakenFolder(named, std::move(contents), true);
 }
 
-PlaceCounterparts::Bases Scanner::VariableFolders::bases()
+std::vector<fs::path> Scanner::VariableFolders::possibleCaches()
 {
-    return PlaceCounterparts::Bases{cache(), UserFolders::config(), UserFolders::data()};
+    const fs::path fallback = Home::path() / ".cache";
+    const fs::path named = UserFolders::cache();
+    if (named == fallback || placeDoubt(named))
+        return {fallback};
+    return {named, fallback};
+}
+
+PlaceCounterparts::Bases Scanner::VariableFolders::bases(const fs::path &caches)
+{
+    return PlaceCounterparts::Bases{caches, UserFolders::config(), UserFolders::data()};
 }

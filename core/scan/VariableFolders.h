@@ -1,39 +1,61 @@
 #pragma once
 
+#include "core/scan/FolderSurvey.h"
+#include "core/scan/TakenFolder.h"
 #include "platform/PlaceCounterparts.h"
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 // The folders that variables name for the scans to take entries from wholesale: the per-user
 // temporary folder ($TMPDIR, whose old entries are deleted) and the caches folder
 // ($XDG_CACHE_HOME, whose entries are caches). A variable is trusted with such a folder only
-// where it cannot be the user's own work; otherwise nothing is taken from it.
+// where it cannot be the user's own work; otherwise nothing is taken from it. What the scans take
+// from such a folder inside the home (any caches folder but ~/.cache) is theirs to review.
 namespace Scanner::VariableFolders {
 
 // Why a folder may be, or hold, the user's own work.
 enum class Doubt {
-    home,           // the home folder (as $HOME writes it or resolved) or a folder holding it
+    home,           // the home folder (as $HOME writes it, resolved, or under another path) or a folder holding it
     personalFolder, // a personal folder (UserFolders::personal) or a folder holding one
     projectRoot,    // a folder of the "projectRoots" setting or a folder holding one
-    project,        // a project: a version-control folder or a project scan marker at its top
+    project,        // a project: a project marker (Rules::projectMarkers) at its top
     insideProject,  // a folder inside a project (neither the home folder nor "/" counts as one)
-    holdsProject,   // a folder with a project among its entries
+    holdsProject,   // a folder with a project marker anywhere inside it, at any depth
 };
 
-// The first doubt in the order above that holds for `folder` (an absolute path, compared as
-// written and with its links resolved); none where the folder cannot be the user's own work. A
-// folder inside a personal folder, such as a private temporary folder in Downloads, is fine.
+// The first doubt in the order above that where `folder` (an absolute path) lies raises, without
+// walking it: the folder compared as written, with its links resolved and by identity (device and
+// inode, so a bind mount of a personal folder is that folder), and its own entries and the folders
+// above it looked at for a project's markers. None where that leaves no doubt. A folder inside a
+// personal folder, such as a private temporary folder in Downloads, is fine.
+std::optional<Doubt> placeDoubt(const std::filesystem::path &folder);
+
+// placeDoubt(), else holdsProject where `contents`, the folder's survey, met a project marker.
+std::optional<Doubt> doubt(const std::filesystem::path &folder, const FolderSurvey &contents);
+// The same, with the folder surveyed now.
 std::optional<Doubt> doubt(const std::filesystem::path &folder);
 
-// TemporaryFolder::perUser() where there is no doubt about it; none otherwise.
-std::optional<std::filesystem::path> temporary();
+// TemporaryFolder::perUser() where neither where it lies nor what it holds raise a doubt (what it
+// holds surveyed once in a SurveyRound); none otherwise. Moved into the home when it lies there.
+std::optional<TakenFolder> temporary();
 
-// UserFolders::cache() where it is the default ~/.cache or there is no doubt about it; the
-// default ~/.cache otherwise, as for any other value the caches variable is not taken with.
-std::filesystem::path cache();
+// TemporaryFolder::perUser() where placeDoubt() raises no doubt about it, its contents not looked
+// at; none otherwise. For a check that must not walk the folder on every call.
+std::optional<std::filesystem::path> placedTemporary();
 
-// The bases of the places the rule tables name, with the caches folder above.
-PlaceCounterparts::Bases bases();
+// UserFolders::cache() where it is the default ~/.cache (never doubted, nor surveyed), or where
+// neither where it lies nor what it holds raise a doubt (then it has been moved into the home);
+// the default ~/.cache otherwise, as for any other value the caches variable is not taken with.
+TakenFolder cache();
+
+// The caches folders that cache() may take, told without looking inside the variable's: the
+// variable's folder where placeDoubt() raises no doubt about it, then ~/.cache. For claiming what
+// lies below either, whichever cache() takes.
+std::vector<std::filesystem::path> possibleCaches();
+
+// The bases of the places the rule tables name, with `caches` as the caches folder.
+PlaceCounterparts::Bases bases(const std::filesystem::path &caches);
 
 } // namespace Scanner::VariableFolders

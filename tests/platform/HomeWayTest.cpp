@@ -83,14 +83,18 @@ TEST(HomeWay, TakesNothingOnAnotherFileSystem)
 }
 
 // What a clean meets on the way to a location or while it takes it: a link or another file system
-// on the way, a mount inside the tree it removes (EXDEV) or in the location's place (EBUSY) breaks
-// the rule the location was offered by; any other error is the system's own.
+// on the way, a mount inside the tree it removes (EXDEV) or in the location's place (EBUSY),
+// another entry or none where the opened one was, and entries that appeared in a folder while it
+// was removed (ENOTEMPTY) mean the location is no longer what was offered; any other error is the
+// system's own.
 TEST(HomeWay, ErrorsOfTheWayAndOfTheRemovalThatBreakTheRule)
 {
     const std::pair<std::error_code, std::error_code> cases[] = {
         {{ELOOP, std::generic_category()}, HomeWay::notPlain()},
         {{EXDEV, std::generic_category()}, HomeWay::notPlain()},
         {{EBUSY, std::generic_category()}, HomeWay::notPlain()},
+        {{ENOTEMPTY, std::generic_category()}, HomeWay::notPlain()},
+        {PlacedEntry::changed(), HomeWay::notPlain()},
         {{EACCES, std::generic_category()}, {EACCES, std::generic_category()}},
         {{ENOENT, std::generic_category()}, {ENOENT, std::generic_category()}},
         {{ENOTDIR, std::generic_category()}, {ENOTDIR, std::generic_category()}},

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
@@ -125,10 +126,12 @@ TEST_P(OpenBeneathWay, APlacedEntryKnowsWhenTheWayToItsFolderChanged)
     EXPECT_EQ(entry->name(), "file");
     EXPECT_FALSE(entry->stillInPlace());
 
-    // Moved aside with another folder of the same name in its place.
+    // Moved aside with another folder of the same name in its place, or with nothing there.
     fs::rename(home / "a/b", home / "a/b.moved");
     fs::create_directory(home / "a/b");
-    EXPECT_EQ(entry->stillInPlace().value(), ENOENT);
+    EXPECT_EQ(entry->stillInPlace(), PlacedEntry::changed());
+    fs::remove(home / "a/b");
+    EXPECT_EQ(entry->stillInPlace(), PlacedEntry::changed());
     // A link in its place.
     fs::remove(home / "a/b");
     fs::create_directory_symlink(home / "a/b.moved", home / "a/b");
@@ -140,8 +143,62 @@ TEST_P(OpenBeneathWay, APlacedEntryKnowsWhenTheWayToItsFolderChanged)
     fs::rename(home.path(), home.root() / "home.moved");
     fs::create_directory_symlink(home.root() / "home.moved", home.path());
     EXPECT_EQ(entry->stillInPlace().value(), ELOOP);
+    // Another folder in the root's place.
+    fs::remove(home.path());
+    fs::create_directory(home.path());
+    EXPECT_EQ(entry->stillInPlace(), PlacedEntry::changed());
     fs::remove(home.path());
     fs::rename(home.root() / "home.moved", home.path());
+}
+
+// The entry itself is compared with the look taken when it was opened: what is at its name just
+// before the action must be that very entry, of the same kind.
+TEST_P(OpenBeneathWay, APlacedEntryKnowsWhenTheEntryItselfChanged)
+{
+    FixtureHome home;
+    const fs::path root = fs::canonical(home.path());
+    std::error_code error;
+    EXPECT_FALSE(PlacedEntry::open(root, root / "a/absent", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+
+    struct Case {
+        const char *what;
+        std::function<void(const fs::path &entry)> change;
+    };
+    const Case cases[] = {
+        {"a link to the moved folder in its place",
+         [](const fs::path &p) {
+             fs::rename(p, p.native() + ".moved");
+             fs::create_directory_symlink(p.native() + ".moved", p);
+         }},
+        {"another folder in its place",
+         [](const fs::path &p) {
+             fs::rename(p, p.native() + ".moved");
+             fs::create_directory(p);
+         }},
+        {"a file in its place",
+         [](const fs::path &p) {
+             fs::rename(p, p.native() + ".moved");
+             writeFileAt(p, 10);
+         }},
+        {"moved away", [](const fs::path &p) { fs::rename(p, p.native() + ".moved"); }},
+        {"removed", [](const fs::path &p) { fs::remove_all(p); }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path location = root / ("case" + std::to_string(++n)) / "entry";
+        writeFileAt(location / "data", 10);
+        auto entry = PlacedEntry::open(root, location, error);
+        ASSERT_TRUE(entry) << error.message();
+        EXPECT_TRUE(S_ISDIR(entry->seen().stx_mode));
+        EXPECT_FALSE(entry->stillInPlace());
+        // Its contents changing leaves it the same entry.
+        writeFileAt(location / "more", 10);
+        EXPECT_FALSE(entry->stillInPlace());
+        c.change(location);
+        EXPECT_EQ(entry->stillInPlace(), PlacedEntry::changed());
+    }
 }
 
 TEST(MountPoint, FindsMountPointsBelowAFolder)

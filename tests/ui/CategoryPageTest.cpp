@@ -2,6 +2,7 @@
 #include "core/model/Preferences.h"
 #include "support/FixtureHome.h"
 #include "support/LoopWait.h"
+#include "support/RingsOnScreen.h"
 #include "support/WindowFixture.h"
 #include "ui/pages/category/BlockedFoldersBanner.h"
 #include "ui/pages/category/CategoryHeader.h"
@@ -805,6 +806,33 @@ TEST_F(CategoryPageTest, TheKeysMoveTheRingOverManyRowsKeepItInViewAndOpenTheDet
         ASSERT_EQ(desktop->copied.size(), 1u);
         EXPECT_EQ(desktop->copied[0].toStdString(), "~/Library/Caches/" + id);
     }
+}
+
+// Right opens the current row's details and Left closes them, moving the rows under it: the keys
+// that move on from there leave one ring on screen, none around the row that grew or shrank.
+TEST_F(CategoryPageTest, OpeningAndClosingARowsDetailsLeavesOneRingOnScreen)
+{
+    CleanupItem many = item("a", Category::caches, 400);
+    many.details = {"one", "two", "three", "four", "five", "six"};
+    scan({many, item("b", Category::caches, 300), item("c", Category::caches, 200)});
+    show(Category::caches);
+    tabToList();
+    ASSERT_EQ(ringed(), "a");
+    const auto onScreen = [&] { return ringsOnScreen(*window, *page->list()); };
+    EXPECT_EQ(onScreen(), std::vector<int>{page->list()->ringedRow()});
+
+    press(Qt::Key_Right);
+    ASSERT_TRUE(page->isExpanded("a"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(ringed(), "b");
+    EXPECT_EQ(onScreen(), std::vector<int>{page->list()->ringedRow()});
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    ASSERT_FALSE(page->isExpanded("a"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(ringed(), "c");
+    EXPECT_EQ(onScreen(), std::vector<int>{page->list()->ringedRow()});
 }
 
 TEST_F(CategoryPageTest, AClickMakesItsRowCurrentWithoutARingAndTheKeysGoOnFromThere)

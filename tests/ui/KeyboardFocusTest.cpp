@@ -3,9 +3,11 @@
 // control that can be seen, lies wholly in view (scrolled there if need be) and shows that it
 // has the focus: the picture around it changes when it gets the focus.
 #include "support/LoopWait.h"
+#include "support/RingsOnScreen.h"
 #include "support/WindowFixture.h"
 #include "ui/components/FocusRing.h"
 #include "ui/pages/category/CategoryListView.h"
+#include "ui/pages/category/CategoryView.h"
 #include "ui/pages/category/SafetyHeader.h"
 #include "ui/pages/overview/HogRow.h"
 #include "ui/sheet/Sheet.h"
@@ -13,20 +15,24 @@
 #include "ui/sheets/FolderAccessSheet.h"
 #include "ui/sheets/UpdateCheckSheet.h"
 #include "ui/sheets/confirm/BreakdownChip.h"
+#include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Style.h"
 #include "ui/style/SystemColorScheme.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/SettingsRow.h"
+#include "ui/window/Sidebar.h"
 #include "ui/window/SidebarRow.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -173,6 +179,72 @@ protected:
         }
         ADD_FAILURE() << name << " is not shown";
     }
+
+    // Tab (at most 80 times) until the widget named `name` has the focus.
+    void tabTo(const char *name)
+    {
+        for (int i = 0; i < 80; ++i) {
+            if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name))
+                return;
+            press(Qt::Key_Tab);
+        }
+        ADD_FAILURE() << "Tab never reached " << name;
+    }
+
+    // A key event as the window system hands it to the window, at `at` of its milliseconds and
+    // not marked as a repeat: to the focus widget, else to the window.
+    void sendKey(QEvent::Type type, Qt::Key key, std::uint64_t at)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *target = focus && focus->window() == window.get() ? focus : window.get();
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        event.setTimestamp(at);
+        QApplication::sendEvent(target, &event);
+    }
+
+    // Holds `key` down: pressed, then repeated every 33 ms of the window system's time while the
+    // event loop runs, as the window system repeats a held key, until `enough` holds. Each repeat
+    // is a release and a press at one moment, neither marked as a repeat: as they reach the window
+    // on X11 when its thread was busy. The key stays down.
+    void holdKey(Qt::Key key, const std::function<bool()> &enough)
+    {
+        sendKey(QEvent::KeyPress, key, keyTime);
+        QTimer repeat;
+        QObject::connect(&repeat, &QTimer::timeout, [&] {
+            keyTime += 33;
+            sendKey(QEvent::KeyRelease, key, keyTime);
+            sendKey(QEvent::KeyPress, key, keyTime);
+            ++repeats;
+        });
+        repeat.start(5);
+        EXPECT_TRUE(LoopWait::until(enough));
+    }
+
+    // Lets the held key go and, a moment later, presses it once more.
+    void letGoAndPressAgain(Qt::Key key)
+    {
+        keyTime += 20;
+        sendKey(QEvent::KeyRelease, key, keyTime);
+        keyTime += 180;
+        sendKey(QEvent::KeyPress, key, keyTime);
+        keyTime += 80;
+        sendKey(QEvent::KeyRelease, key, keyTime);
+        QApplication::processEvents();
+    }
+
+    CategoryView *categoryPage() const { return qobject_cast<CategoryView *>(window->content()->page()); }
+
+    // The row of the shown category page's first item.
+    int firstItemRow() const
+    {
+        const CategoryPageData &data = categoryPage()->page();
+        const auto first = std::find_if(data.rows.begin(), data.rows.end(),
+                                        [](const PageRow &row) { return row.kind == PageRowKind::item; });
+        return first == data.rows.end() ? -1 : static_cast<int>(first - data.rows.begin());
+    }
+
+    std::uint64_t keyTime = 10'000; // the window system's clock for the keys sendKey sends
+    int repeats = 0;                // repeats sent by holdKey
 
     static std::set<std::string> names(const std::vector<QWidget *> &stops)
     {
@@ -520,24 +592,161 @@ TEST_F(ConfirmByKeyboardTest, ReturnFromThePanelCleansAndTheDonePageTabsToItsFir
     EXPECT_EQ(model->route(), Category::overview);
 }
 
-TEST_F(KeyboardFocusTest, ReturnOnAFocusedOverviewRowOpensItsCategoryAndCleansNothing)
+// Return on a row of the overview opens its category and cleans nothing: the page takes the
+// focus, its list with the first item current and ringed, so a Space ticks that item. Nothing
+// leaves the focus to Clean, which would confirm another category's selection.
+// Return held down on "Clean now" cleans once: neither the cleaning page nor the result takes its
+// repeats, however they come, and the result stays open until Return is pressed anew.
+TEST_F(ConfirmByKeyboardTest, AReturnHeldFromCleanNowLeavesTheResultOpen)
 {
-    openWindow();
-    scanAndWait();
+    ConfirmSheet *sheet = present();
+    ASSERT_NE(sheet, nullptr);
+    std::optional<int> repeatsAtDone;
+    holdKey(Qt::Key_Return, [&] {
+        if (!repeatsAtDone && sheet->phase() == ConfirmSheet::Phase::done)
+            repeatsAtDone = repeats;
+        return sheets().current() != sheet || (repeatsAtDone && repeats - *repeatsAtDone >= 20);
+    });
+    EXPECT_FALSE(std::filesystem::exists(gradle));
+    ASSERT_EQ(sheets().current(), sheet) << "the result closed while Return was still down";
+    EXPECT_EQ(sheet->phase(), ConfirmSheet::Phase::done);
+    letGoAndPressAgain(Qt::Key_Return);
+    EXPECT_FALSE(sheets().isPresenting());
+}
+
+// Space held down on Cancel closes the confirmation once: its repeats do not press the Smart
+// Clean button that the focus goes back to, which would open it again.
+TEST_F(ConfirmByKeyboardTest, ASpaceHeldOnCancelDoesNotOpenTheConfirmationAgain)
+{
     model->setRoute(Category::overview);
     QApplication::processEvents();
     ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
-    // Something is selected, so Return anywhere else would clean.
-    ASSERT_FALSE(model->selectedItems().empty());
-    int presses = 0;
-    while (!qobject_cast<HogRow *>(QApplication::focusWidget()) && presses++ < 80)
-        press(Qt::Key_Tab);
-    auto *row = qobject_cast<HogRow *>(QApplication::focusWidget());
-    ASSERT_NE(row, nullptr);
-    const Category category = row->category();
-    press(Qt::Key_Return);
+    tabTo("overview.smartClean");
+    press(Qt::Key_Space);
+    ASSERT_TRUE(sheets().isPresenting());
+    tabTo("confirm.cancel");
+    holdKey(Qt::Key_Space, [&] { return repeats >= 20; });
     EXPECT_FALSE(sheets().isPresenting());
-    EXPECT_EQ(model->route(), category);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "overview.smartClean");
+    EXPECT_TRUE(std::filesystem::exists(gradle));
+    // Let go and pressed anew, it presses Smart Clean.
+    letGoAndPressAgain(Qt::Key_Space);
+    EXPECT_TRUE(qobject_cast<ConfirmSheet *>(sheets().current()));
+}
+
+TEST_F(KeyboardFocusTest, ReturnOnAnOverviewRowOpensItsCategoryWithTheFocusOnItsFirstRow)
+{
+    openWindow();
+    scanAndWait();
+    // Something is selected, so Clean would clean.
+    ASSERT_FALSE(model->selectedItems().empty());
+    for (const char *row : {"overview.legend.projects", "overview.hog.0"}) {
+        SCOPED_TRACE(row);
+        model->setRoute(Category::overview);
+        QApplication::processEvents();
+        ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+        tabTo(row);
+        const std::set<std::string> selectedBefore = model->selection();
+        press(Qt::Key_Return);
+        EXPECT_FALSE(sheets().isPresenting());
+        CategoryView *page = categoryPage();
+        ASSERT_NE(page, nullptr) << (model->route() ? rawValue(*model->route()) : "none") << " focus "
+                                 << describe(QApplication::focusWidget()).toStdString();
+        EXPECT_EQ(model->route(), page->category());
+        EXPECT_EQ(model->selection(), selectedBefore);
+
+        EXPECT_EQ(QApplication::focusWidget(), page->list());
+        ASSERT_GE(firstItemRow(), 0);
+        EXPECT_EQ(page->list()->currentRow(), firstItemRow());
+        EXPECT_EQ(page->list()->ringedRow(), firstItemRow());
+        press(Qt::Key_Space);
+        EXPECT_FALSE(sheets().isPresenting());
+        const std::string &first = page->page().items.front()->id;
+        EXPECT_TRUE(model->selection().contains(first)) << first;
+        model->replaceSelection(selectedBefore);
+    }
+}
+
+// Every other way of opening a page over the focus hands it to the new page: Settings by its
+// shortcut, a chip of the confirmation (once the sheet has closed), another window's sidebar; a
+// click does too, without a ring. The sidebar's own keys and clicks keep the focus in the sidebar.
+TEST_F(KeyboardFocusTest, APageOpenedOverTheFocusTakesIt)
+{
+    openWindow();
+    scanAndWait();
+    Sidebar *sidebar = window->content()->sidebar();
+    const auto focusInPage = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && window->content()->page()->isAncestorOf(focus);
+    };
+
+    // Settings by Ctrl+, from the category list: its first stop, ringed.
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    tabTo("category.list");
+    press(Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_EQ(model->route(), Category::settings);
+    ASSERT_TRUE(focusInPage());
+    EXPECT_TRUE(showsFocusRing(QApplication::focusWidget()));
+
+    // A chip of the confirmation: the chip's page has the focus once the sheet is gone.
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    tabTo("category.list");
+    selectEverything();
+    window->content()->presentConfirmation();
+    QApplication::processEvents();
+    tabTo("confirm.chip.largeFiles");
+    press(Qt::Key_Return);
+    ASSERT_FALSE(sheets().isPresenting());
+    ASSERT_EQ(model->route(), Category::largeFiles);
+    EXPECT_EQ(QApplication::focusWidget(), categoryPage()->list());
+    EXPECT_EQ(categoryPage()->list()->ringedRow(), firstItemRow());
+
+    // The route changed by another window: the Space Map takes it in its list.
+    model->setRoute(Category::spaceMap);
+    QApplication::processEvents();
+    auto *map = qobject_cast<SpaceMapView *>(window->content()->page());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), map->list());
+
+    // A click on a row of the overview: the focus without a ring, the first item current.
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    click("overview.legend.projects");
+    ASSERT_EQ(model->route(), Category::projects);
+    EXPECT_EQ(QApplication::focusWidget(), categoryPage()->list());
+    EXPECT_EQ(categoryPage()->list()->currentRow(), firstItemRow());
+    EXPECT_EQ(categoryPage()->list()->ringedRow(), -1);
+
+    // The sidebar's keys and rows keep the focus where it is.
+    click("sidebar.caches");
+    ASSERT_EQ(QApplication::focusWidget(), sidebar);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Home}) {
+        press(key);
+        EXPECT_EQ(QApplication::focusWidget(), sidebar) << key;
+    }
+    EXPECT_EQ(model->route(), Category::overview);
+}
+
+// A Return held down on a row of the overview opens its page and nothing else: its repeats are
+// not pressed on the new page (where Return on the list would confirm what is selected). Let go
+// and pressed again, it is.
+TEST_F(KeyboardFocusTest, AReturnHeldOnAnOverviewRowOpensItsPageAndNothingMore)
+{
+    openWindow();
+    scanAndWait();
+    ASSERT_FALSE(model->selectedItems().empty());
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    tabTo("overview.legend.projects");
+    holdKey(Qt::Key_Return, [&] { return sheets().isPresenting() || repeats >= 20; });
+    EXPECT_EQ(model->route(), Category::projects);
+    EXPECT_FALSE(sheets().isPresenting());
+    letGoAndPressAgain(Qt::Key_Return);
+    EXPECT_TRUE(qobject_cast<ConfirmSheet *>(sheets().current()));
 }
 
 TEST_F(KeyboardFocusTest, TabReadsTheCategoryPageAndTheSpaceMapNavigationInTheOrderTheyAreSeen)
@@ -576,7 +785,8 @@ TEST_F(KeyboardFocusTest, TabReadsTheCategoryPageAndTheSpaceMapNavigationInTheOr
     EXPECT_EQ(lastAbove + 1, list);
     EXPECT_LT(at(stops, QStringLiteral("selectionBar.selectAll")), at(stops, QStringLiteral("selectionBar.safeOnly")));
 
-    // The Space Map, one folder down: the crumbs right after Back, before the switch.
+    // The Space Map, one folder down: Back, the crumbs, the switch, Show in File Manager, then the
+    // rows under them.
     model->setRoute(Category::spaceMap);
     QApplication::processEvents();
     auto *map = qobject_cast<SpaceMapView *>(window->content()->page());
@@ -591,9 +801,14 @@ TEST_F(KeyboardFocusTest, TabReadsTheCategoryPageAndTheSpaceMapNavigationInTheOr
     stops = fromTheSidebar(tabRound());
     const int back = at(stops, QStringLiteral("spaceMap.back"));
     ASSERT_GE(back, 0);
-    ASSERT_LT(back + 2, static_cast<int>(stops.size()));
-    EXPECT_EQ(stops[back + 1]->objectName(), "spaceMap.crumb.0");
-    EXPECT_LT(at(stops, QStringLiteral("spaceMap.crumb.0")), at(stops, QStringLiteral("spaceMap.hidden")));
+    std::vector<std::string> page;
+    for (std::size_t i = std::size_t(back); i < stops.size() && page.size() < 6; ++i)
+        page.push_back(stops[i]->objectName().toStdString());
+    EXPECT_EQ(page, (std::vector<std::string>{"spaceMap.back", "spaceMap.crumb.0", "spaceMap.crumb.1",
+                                              "spaceMap.hidden", "spaceMap.showInFileManager", "spaceMap.list"}));
+    EXPECT_EQ(std::count_if(stops.begin(), stops.end(),
+                            [](const QWidget *stop) { return stop->objectName().startsWith("spaceMap."); }),
+              6);
 }
 
 // The small sheets: each opens on its panel with nothing ringed, Tab starts at its first control
@@ -741,31 +956,39 @@ TEST_F(KeyboardFocusTest, AControlThatTheMouseFocusesAfterTabShowsNoRingUntilTab
     }
 }
 
-// The toolbar's Rescan and the clean bar's Clean are stops of the round, where the window puts
-// them: Clean after the page, then Rescan, then the sidebar.
-TEST_F(KeyboardFocusTest, RescanAndCleanAreTabStopsInTheOrderOfTheWindow)
+// Tab goes round the window as it reads: the sidebar, then the detail column from the top
+// (Rescan, the page's controls, Clean where the page has the clean bar) and back to the sidebar.
+// A window's first focus is the sidebar's, never Clean or Rescan.
+TEST_F(KeyboardFocusTest, TabGoesRoundTheWindowAsItReads)
 {
     openWindow();
     scanAndWait();
     ASSERT_FALSE(model->selection().empty());
-    for (const Category page : {Category::overview, Category::caches}) {
-        SCOPED_TRACE(rawValue(page));
-        model->setRoute(page);
+    for (const Category route : {Category::overview, Category::caches, Category::settings}) {
+        SCOPED_TRACE(rawValue(route));
+        model->setRoute(route);
         QApplication::processEvents();
         ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
-        std::vector<std::string> round;
-        for (const QWidget *stop : tabRound())
-            round.push_back(stop->objectName().toStdString());
-        const auto clean = std::find(round.begin(), round.end(), "cleanBar.clean");
-        ASSERT_NE(clean, round.end());
-        const auto after = [&](std::vector<std::string>::const_iterator at) {
-            return std::next(at) == round.end() ? round.front() : *std::next(at);
-        };
-        EXPECT_EQ(after(clean), "toolbar.rescan");
-        const auto rescan = std::find(round.begin(), round.end(), "toolbar.rescan");
-        ASSERT_NE(rescan, round.end());
-        EXPECT_EQ(after(rescan), "sidebar");
+        std::vector<QWidget *> round = tabRound();
+        const auto sidebar = std::find(round.begin(), round.end(), window->content()->sidebar());
+        ASSERT_NE(sidebar, round.end());
+        std::rotate(round.begin(), sidebar, round.end());
+        ASSERT_GE(round.size(), 4u);
+        EXPECT_EQ(round[1]->objectName(), "toolbar.rescan");
+        const bool cleanBar = route != Category::settings;
+        EXPECT_EQ(round.back()->objectName() == "cleanBar.clean", cleanBar);
+        for (std::size_t i = 2; i + (cleanBar ? 1 : 0) < round.size(); ++i)
+            EXPECT_TRUE(window->content()->page()->isAncestorOf(round[i])) << describe(round[i]).toStdString();
+        // Backtab from the sidebar goes to the end of the round.
+        window->content()->sidebar()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), round.back());
     }
+
+    // A second window, opened now that Clean can clean.
+    MainWindow *second = window->openNewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    EXPECT_EQ(QApplication::focusWidget(), second->content()->sidebar());
 }
 
 // A sheet opened from the keyboard hands the focus back with its ring when it closes.
@@ -788,4 +1011,72 @@ TEST_F(KeyboardFocusTest, ASheetOpenedByTheKeyboardHandsBackTheRing)
     ASSERT_FALSE(sheets().isPresenting());
     EXPECT_EQ(QApplication::focusWidget(), smartClean);
     EXPECT_TRUE(showsFocusRing(smartClean));
+}
+
+// A click clears the keyboard's rings everywhere, also a click on a control that takes no focus
+// (a quick pick, the "Hidden folders" switch): a list keeps the focus, its current row loses its
+// ring on screen, and its keys bring the ring back; the sidebar's ring goes too.
+TEST_F(KeyboardFocusTest, AClickThatLeavesTheFocusWhereItIsTakesItsRingAway)
+{
+    openWindow();
+    scanAndWait();
+    const auto expectClickClears = [&](auto *list, const char *clicked) {
+        ASSERT_NE(list, nullptr);
+        int presses = 0;
+        while (QApplication::focusWidget() != list && presses++ < 80)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        press(Qt::Key_Down);
+        const int ringed = list->ringedRow();
+        ASSERT_GE(ringed, 0);
+        EXPECT_EQ(ringsOnScreen(*window, *list), std::vector<int>{ringed});
+
+        clickShown(clicked);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->ringedRow(), -1);
+        EXPECT_TRUE(ringsOnScreen(*window, *list).empty());
+        auto *surfaceRing = list->template findChild<QWidget *>(list->objectName() + QStringLiteral(".focusRing"));
+        ASSERT_NE(surfaceRing, nullptr);
+        EXPECT_FALSE(surfaceRing->isVisible());
+
+        press(Qt::Key_Down);
+        EXPECT_GE(list->ringedRow(), 0);
+    };
+
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    {
+        SCOPED_TRACE("a quick pick");
+        expectClickClears(window->content()->page()->findChild<CategoryListView *>("category.list"),
+                          "selectionBar.safeOnly");
+    }
+
+    model->setRoute(Category::spaceMap);
+    QApplication::processEvents();
+    auto *map = qobject_cast<SpaceMapView *>(window->content()->page());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(LoopWait::until([&] { return model->mapProgress().empty() && map->caughtUp(); }));
+    {
+        SCOPED_TRACE("the switch");
+        expectClickClears(map->list(), "spaceMap.hidden");
+    }
+
+    // The sidebar's ring on the shown page's row goes the same way, for a click that leaves the
+    // sidebar the focus (on the toolbar's title).
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    auto *sidebar = inWindow("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    int presses = 0;
+    while (QApplication::focusWidget() != sidebar && presses++ < 80)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sidebar);
+    auto *caches = inWindow<SidebarRow>("sidebar.caches");
+    ASSERT_NE(caches, nullptr);
+    EXPECT_TRUE(caches->showsFocus());
+    clickShown("toolbar.title");
+    EXPECT_EQ(QApplication::focusWidget(), sidebar);
+    EXPECT_FALSE(caches->showsFocus());
 }

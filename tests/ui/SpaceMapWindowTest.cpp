@@ -5,6 +5,7 @@
 #include "platform/Home.h"
 #include "platform/TrashLocation.h"
 #include "support/LoopWait.h"
+#include "support/RingsOnScreen.h"
 #include "support/ScopedEnvironment.h"
 #include "support/WindowFixture.h"
 #include "ui/components/SymbolLabel.h"
@@ -166,6 +167,20 @@ protected:
     {
         const int row = list()->ringedRow();
         return row < 0 ? std::string() : rowNames()[std::size_t(row)];
+    }
+    // The names of the rows ringed on screen (RingsOnScreen), in list order.
+    std::vector<std::string> ringedOnScreen() const
+    {
+        std::vector<std::string> names;
+        for (const int row : ringsOnScreen(*window, *list()))
+            names.push_back(rowNames()[std::size_t(row)]);
+        return names;
+    }
+    // Whether the whole of `row`'s ring lies in the list's viewport.
+    bool ringInView(int row) const
+    {
+        const QRect ring = list()->ringArea(row);
+        return ring.isValid() && list()->viewport()->rect().contains(ring);
     }
     // Down until the ring is on `name`, opening the smaller items on the way if it waits there.
     void keyTo(const std::string &name)
@@ -657,12 +672,20 @@ TEST_F(SpaceMapWindowTest, RightAndLeftOpenAndCloseTheSmallerItemsAndAClickLeave
     ASSERT_GE(toggle, 0) << "the home is small beside the whole disk";
     tabToList();
 
-    // End: the last row, the toggle, brought into view.
+    // End: the last row, the toggle, brought into view with its ring.
     press(Qt::Key_End);
     EXPECT_EQ(ringedName(), "toggle");
     EXPECT_TRUE(list()->viewport()->rect().contains(list()->rowRect(toggle)));
+    EXPECT_TRUE(ringInView(toggle));
     press(Qt::Key_Right);
     EXPECT_TRUE(page()->showSmall());
+    // What opened comes into view under the toggle, as much as fits with the toggle in view.
+    const int last = list()->model()->rowCount() - 1;
+    ASSERT_GT(last, toggle);
+    EXPECT_TRUE(ringInView(toggle));
+    EXPECT_TRUE(list()->viewport()->rect().contains(list()->rowRect(toggle + 1)));
+    if (list()->rowRect(last).bottom() - list()->ringArea(toggle).top() < list()->viewport()->height())
+        EXPECT_TRUE(list()->viewport()->rect().contains(list()->rowRect(last)));
     press(Qt::Key_Right);
     EXPECT_TRUE(page()->showSmall()) << "Right only opens";
     EXPECT_EQ(ringedName(), "toggle");
@@ -686,4 +709,102 @@ TEST_F(SpaceMapWindowTest, RightAndLeftOpenAndCloseTheSmallerItemsAndAClickLeave
     EXPECT_EQ(list()->ringedRow(), -1);
     press(Qt::Key_Up);
     EXPECT_EQ(list()->ringedRow(), toggle - 1);
+}
+
+// A folder opened by Return while its sizes are still coming in: once they are in, the measuring
+// banner goes and the rows move up under the ring. End and Up then leave one ring on screen, and
+// the toggle's ring is whole, clear of the bottom edge.
+TEST_F(SpaceMapWindowTest, AfterEndAndUpOneRowIsRingedOnScreen)
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        home.writeFile(std::string("Projects/") + name, 100);
+    std::atomic<bool> holdProjects{false};
+    model->setSizeWalker([&](const fs::path &location) {
+        while (holdProjects.load() && location.parent_path() == home / "Projects")
+            QThread::msleep(2);
+        if (!Home::contains(home.root(), location))
+            return Scanner::SizeBreakdown{4'000'000'000, {}};
+        return Scanner::sizeBreakdown(location);
+    });
+    openSpaceMap();
+    // Tall enough for the whole folder: the keys below move the ring without scrolling.
+    window->resize(1180, 1000);
+    QApplication::processEvents();
+    settle();
+    openHome();
+    tabToList();
+    keyTo("Projects");
+    holdProjects = true;
+    press(Qt::Key_Return);
+    ASSERT_EQ(page()->path(), (std::vector<fs::path>{home.path(), home / "Projects"}));
+    auto *banner = inWindow<QWidget>("spaceMap.banner");
+    ASSERT_TRUE(LoopWait::until([&] { return banner->isVisible() && list()->ringedRow() == 0; }));
+    // The banner leaves as it does on a desktop, shrinking away over a few frames.
+    Motion::setEnabled(true);
+    holdProjects = false;
+    ASSERT_TRUE(LoopWait::until([&] { return !banner->isVisible(); }));
+    Motion::setEnabled(false);
+    settle();
+    ASSERT_EQ(rowNames(), (std::vector<std::string>{"app", "notes.txt", "toggle"}));
+    EXPECT_EQ(ringedOnScreen(), std::vector<std::string>{ringedName()});
+
+    press(Qt::Key_End);
+    EXPECT_EQ(ringedName(), "toggle");
+    EXPECT_EQ(ringedOnScreen(), std::vector<std::string>{"toggle"});
+    EXPECT_TRUE(ringInView(rowOf("toggle")));
+    press(Qt::Key_Up);
+    EXPECT_EQ(ringedName(), "notes.txt");
+    EXPECT_EQ(ringedOnScreen(), std::vector<std::string>{"notes.txt"});
+    press(Qt::Key_Up);
+    EXPECT_EQ(ringedOnScreen(), std::vector<std::string>{"app"});
+}
+
+// After a move to the Trash the folder is listed anew; the current row is the removed row's
+// neighbour there (the next row, else the one before), or the row itself when it could not move.
+TEST_F(SpaceMapWindowTest, AfterAMoveToTheTrashTheRemovedRowsNeighbourIsCurrent)
+{
+    openSpaceMap();
+    settle();
+    openHome();
+    ASSERT_EQ(rowNames(), (std::vector<std::string>{"Projects", "Old", "Documents", ".cache"}));
+    tabToList();
+    struct Case {
+        const char *moved;
+        bool trash; // the desktop's Trash is there
+        const char *current;
+    };
+    const Case cases[] = {
+        {"Old", true, "Documents"},     // the next row
+        {".cache", true, "Documents"},  // the last: the one before
+        {"Projects", false, "Projects"} // not moved: it stays current
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.moved);
+        std::optional<ScopedEnvironment> noTrash;
+        if (!c.trash)
+            noTrash.emplace("XDG_DATA_HOME", home.path().native());
+        press(Qt::Key_Home);
+        keyTo(c.moved);
+        QSignalSpy emptied(model.get(), &AppModel::mapListingsDropped);
+        bool seen = false;
+        whenMenuOpens([&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); }, seen);
+        press(Qt::Key_Menu);
+        ASSERT_TRUE(seen);
+        ASSERT_TRUE(LoopWait::until([&] { return sheets().current() != nullptr; }));
+        // As withKeyMenu: a desktop hands the activation back to the window once the menu is gone.
+        if (!QApplication::focusWidget()) {
+            window->activateWindow();
+            ASSERT_TRUE(LoopWait::until([] { return QApplication::focusWidget() != nullptr; }));
+        }
+        // Tab to "Move to Trash" and press it.
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "spaceMap.trash.confirm");
+        press(Qt::Key_Return);
+        ASSERT_TRUE(LoopWait::until([&] { return emptied.count() > 0; }));
+        settle();
+        EXPECT_EQ(rowOf(c.moved) >= 0, !c.trash);
+        EXPECT_EQ(QApplication::focusWidget(), list());
+        EXPECT_EQ(ringedName(), c.current);
+    }
 }

@@ -84,7 +84,7 @@ TEST_F(WindowShellTest, EachSidebarRowShowsItsPageAndTitle)
     }
 }
 
-TEST_F(WindowShellTest, ArrowKeysMoveThroughTheSidebarRows)
+TEST_F(WindowShellTest, ArrowHomeAndEndKeysMoveThroughTheSidebarRows)
 {
     openWindow();
     click("sidebar.overview");
@@ -101,6 +101,13 @@ TEST_F(WindowShellTest, ArrowKeysMoveThroughTheSidebarRows)
     EXPECT_EQ(model->route(), Category::settings);
     press(Qt::Key_Up);
     EXPECT_EQ(model->route(), Category::largeFiles);
+    // Home and End go to the first row and the last, Settings.
+    press(Qt::Key_Home);
+    EXPECT_EQ(model->route(), Category::overview);
+    press(Qt::Key_End);
+    EXPECT_EQ(model->route(), Category::settings);
+    // The pages changed under the sidebar, which kept the focus throughout.
+    EXPECT_EQ(QApplication::focusWidget(), window->content()->sidebar());
 }
 
 TEST_F(WindowShellTest, TheSmallestWindowsSidebarKeepsTheHighlightedRowInView)

@@ -16,8 +16,10 @@ OutsideFocusRing::OutsideFocusRing(QWidget *piece, QMargins reach, qreal radius)
 
 bool OutsideFocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    // The focus comes or goes, or a click or a key in the piece changes where it counts as
-    // coming from (FocusOrigin).
+    // The focus comes or goes, or a click or a key changes where it counts as coming from
+    // (FocusOrigin).
+    if (watched == piece() && FocusOrigin::changed(event))
+        update();
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:

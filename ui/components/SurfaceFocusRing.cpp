@@ -1,10 +1,8 @@
 #include "ui/components/SurfaceFocusRing.h"
 
 #include "ui/components/FocusRing.h"
-#include "ui/logic/components/KeyboardFocus.h"
 
-#include <QAbstractScrollArea>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -19,11 +17,8 @@ SurfaceFocusRing::SurfaceFocusRing(QWidget *surface)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    FocusOrigin::watch();
     surface->installEventFilter(this);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(surface)) {
-        viewport_ = area->viewport();
-        viewport_->installEventFilter(this);
-    }
 }
 
 void SurfaceFocusRing::setHeldBack(bool held)
@@ -36,34 +31,18 @@ void SurfaceFocusRing::setHeldBack(bool held)
 
 bool SurfaceFocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (watched == surface_) {
-            fromKeyboard_ = KeyboardFocus::afterFocusIn(fromKeyboard_, static_cast<QFocusEvent *>(event)->reason(),
-                                                        surface_->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    if (watched == surface_) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
             follow();
+            break;
+        default:
+            if (FocusOrigin::changed(event))
+                follow();
+            break;
         }
-        break;
-    case QEvent::KeyPress:
-        if (watched == surface_) {
-            fromKeyboard_ = true;
-            follow();
-        }
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (watched == surface_ || watched == viewport_) {
-            fromKeyboard_ = false;
-            follow();
-        }
-        break;
-    case QEvent::FocusOut:
-    case QEvent::Resize:
-        if (watched == surface_)
-            follow();
-        break;
-    default:
-        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -71,7 +50,7 @@ bool SurfaceFocusRing::eventFilter(QObject *watched, QEvent *event)
 void SurfaceFocusRing::follow()
 {
     setGeometry(surface_->rect());
-    const bool shown = surface_->hasFocus() && fromKeyboard_ && !heldBack_;
+    const bool shown = FocusOrigin::fromKeyboard(surface_) && !heldBack_;
     setVisible(shown);
     // Over everything the surface holds, the rows' viewport and its scroll bar included.
     if (shown)

@@ -4,10 +4,11 @@
 
 // The keyboard focus ring of a surface that takes the focus as a whole, such as a list whose
 // keys scroll it: a rounded ring along the inside of its edges, over its rows and whatever
-// lies on them. It shows while the surface has the focus and is driven from the keyboard: the
-// focus came by Tab (or back to it in a window that has seen Tab), or a key was pressed in it
-// since. A click in it hides the ring, as a surface that big ringed for a click would only be
-// in the way. It takes no clicks and no focus, and follows the surface's size.
+// lies on them. It shows while the surface has the focus and is driven from the keyboard
+// (FocusOrigin): the focus came by Tab (or back to it in a window that has seen Tab), or a key
+// was pressed in it since. A click hides the ring, in it or anywhere else, as a surface that big
+// ringed for a click would only be in the way. It takes no clicks and no focus, and follows the
+// surface's size.
 class SurfaceFocusRing : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +26,5 @@ private:
     void follow();
 
     QWidget *surface_;
-    QWidget *viewport_ = nullptr; // a scroll area's, which takes its clicks
-    bool fromKeyboard_ = false;
     bool heldBack_ = false;
 };

@@ -1,6 +1,8 @@
 #include "ui/sheet/SheetHost.h"
 
+#include "ui/components/TabStop.h"
 #include "ui/logic/layout/ReadingOrder.h"
+#include "ui/sheet/HeldKeys.h"
 #include "ui/sheet/ReturnPress.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/style/Motion.h"
@@ -24,11 +26,6 @@ constexpr int transitionMs = 250;
 constexpr int margin = 24;        // the least room kept around the panel
 constexpr int slideDistance = 16; // how far the panel travels while it fades in
 
-bool isStop(const QWidget *widget)
-{
-    return widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
-}
-
 // The stops inside `widget` in the order they are seen on the panel: its children in reading
 // order, each before the stops it holds. A page built or rebuilt after the controls below it
 // (a list of chips above a switch) still reads from the top.
@@ -44,7 +41,7 @@ void collectStops(const QWidget *widget, const QWidget *sheet, std::vector<QWidg
         boxes.push_back(child->geometry());
     }
     for (const std::size_t i : ReadingOrder::of(boxes)) {
-        if (isStop(children[i]))
+        if (TabStop::accepts(children[i], sheet))
             stops.push_back(children[i]);
         collectStops(children[i], sheet, stops);
     }
@@ -57,6 +54,7 @@ SheetHost::SheetHost(QWidget *parent)
     setObjectName(QStringLiteral("sheetHost"));
     setFocusPolicy(Qt::StrongFocus);
     hide();
+    HeldKeys::watch();
     animation_.setDuration(transitionMs);
     animation_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -110,6 +108,8 @@ void SheetHost::showNext()
     current_ = waiting_.front();
     waiting_.pop_front();
     current_->installEventFilter(this);
+    // A Return held on what opened it is not an answer to it.
+    HeldKeys::pageAppeared();
     closing_ = false;
     pressedOutside_ = false;
 
@@ -187,6 +187,8 @@ void SheetHost::finishHiding()
         return;
     }
     hide();
+    // Nor is a Return held on what closed it meant for the window beneath.
+    HeldKeys::pageAppeared();
     // The widget that had the focus may have gone with its page meanwhile. It gets the focus
     // back as from a dialog window that closes, so it shows the ring it had (FocusOrigin).
     if (focusBefore_ && focusBefore_->isVisible())

@@ -11,8 +11,9 @@ class Sheet;
 // The in-window modal layer of one window. While a sheet is presented it covers the window,
 // dims it, shows the sheet on a centred panel of the width the sheet asks for, swallows every
 // click and key meant for the window beneath and keeps the keyboard focus inside the sheet.
-// A sheet opens with the focus on its panel and no control ringed; Tab goes round its controls
-// in the order they are seen. Return presses the focused button, else the sheet's default
+// A sheet opens with the focus on its panel and no control ringed, and takes no Return or Space
+// held down since before it appeared (HeldKeys); Tab goes round its controls in the order they
+// are seen. Return presses the focused button, else the sheet's default
 // button (ReturnPress); Escape and a click outside the panel close the sheet only while it says
 // it may be dismissed. Showing and hiding fade a snapshot of the panel over 0.25 s, ease-in-out,
 // and then show the live sheet (at once with motion off).

@@ -7,6 +7,7 @@
 #include "ui/components/GradientButton.h"
 #include "ui/logic/confirm/ByteSum.h"
 #include "ui/logic/confirm/ConfirmTexts.h"
+#include "ui/sheet/HeldKeys.h"
 #include "ui/sheets/confirm/CleaningPage.h"
 #include "ui/sheets/confirm/DonePage.h"
 #include "ui/style/Motion.h"
@@ -222,6 +223,8 @@ void ConfirmSheet::showPage(QWidget *page, QWidget *footer)
     shown_ = page;
     pages_->addWidget(page);
     page->show();
+    // "Clean now" held down does not press "Done" on the page that follows.
+    HeldKeys::pageAppeared();
     // The old footer goes with its page; the new one (if any) takes its place.
     if (shownFooter_) {
         footerArea_->layout()->removeWidget(shownFooter_);

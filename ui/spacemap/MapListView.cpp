@@ -2,10 +2,8 @@
 
 #include "app/MapNode.h"
 #include "ui/components/FocusInView.h"
-#include "ui/components/FocusRing.h"
 #include "ui/components/ListScroll.h"
 #include "ui/components/SurfaceFocusRing.h"
-#include "ui/logic/components/KeyboardFocus.h"
 #include "ui/logic/layout/ListCursor.h"
 #include "ui/logic/layout/ScrollIntoView.h"
 #include "ui/logic/spacemap/LevelEntries.h"
@@ -14,6 +12,7 @@
 #include "ui/spacemap/MapRowContext.h"
 #include "ui/spacemap/MapRowDelegate.h"
 #include "ui/spacemap/Shimmer.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/style/Motion.h"
 
 #include <QContextMenuEvent>
@@ -63,6 +62,7 @@ MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *p
     // into view as Tab reaches them.
     surfaceRing_ = new SurfaceFocusRing(this);
     FocusInView::keep(this);
+    FocusOrigin::watch();
 
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         context_.shimmerPhase = value.toReal();
@@ -108,6 +108,7 @@ void MapListView::placeTop()
         updateGeometries();
         viewport()->update();
         followPointer();
+        refreshRing();
     }
 }
 
@@ -175,7 +176,7 @@ void MapListView::scrollContentsBy(int dx, int dy)
 {
     viewport()->scroll(dx, dy);
     // The ring's pixels moved with the rows.
-    ringedArea_.translate(dx, dy);
+    ring_.scroll(dx, dy);
     if (top_)
         top_->move(0, -verticalScrollBar()->value());
     followPointer();
@@ -221,14 +222,26 @@ std::pair<int, int> MapListView::visibleRows() const
 
 void MapListView::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
-    const QRect cell = visualRect(index);
+    if (!index.isValid() || index.model() != &model_)
+        return;
+    if (hint == PositionAtTop) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + rowRect(index.row()).top());
+        return;
+    }
+    reveal(index.row());
+}
+
+void MapListView::reveal(int row, std::optional<int> followingEnd)
+{
+    const QRect cell = rowRect(row);
     if (!cell.isValid())
         return;
+    // The ring lies a little outside the row's card: it is seen whole, clear of the edges.
+    const QRect shown = cell.united(ringArea(row));
     QScrollBar *bar = verticalScrollBar();
-    if (hint == PositionAtTop)
-        bar->setValue(bar->value() + cell.top());
-    else
-        bar->setValue(ScrollIntoView::value(bar->value(), cell.top(), cell.bottom() + 1, viewport()->height()));
+    const int end = shown.bottom() + 1;
+    bar->setValue(ScrollIntoView::valueWithFollowing(bar->value(), shown.top(), end,
+                                                     std::max(end, followingEnd.value_or(end)), viewport()->height()));
 }
 
 QModelIndex MapListView::moveCursor(CursorAction, Qt::KeyboardModifiers)
@@ -242,16 +255,22 @@ bool MapListView::canBeCurrent(int row) const
     return row >= 0 && row < model_.rowCount() && model_.row(row).kind != MapListModel::Kind::empty;
 }
 
+bool MapListView::keyboardDriven() const
+{
+    return FocusOrigin::fromKeyboard(this);
+}
+
 int MapListView::ringedRow() const
 {
-    return hasFocus() && fromKeyboard_ && canBeCurrent(current_) ? current_ : -1;
+    return keyboardDriven() && canBeCurrent(current_) ? current_ : -1;
 }
 
 void MapListView::restartRows()
 {
     // The rows still shown are the last folder's: the first row is taken once the new ones are in.
     current_ = -1;
-    firstWanted_ = fromKeyboard_;
+    leaving_.reset();
+    firstWanted_ = keyboardDriven();
     // Brought into view only when the list's own key opened the folder: a click on a tile or a
     // crumb leaves the page at its top.
     revealFirst_ = std::exchange(openingByKey_, false);
@@ -260,6 +279,11 @@ void MapListView::restartRows()
 
 void MapListView::followRows()
 {
+    if (leaving_) {
+        followLeaving();
+        refreshRing();
+        return;
+    }
     if (firstWanted_ || (current_ >= 0 && !canBeCurrent(current_))) {
         ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
         const int row = ListCursor::nearest(rows, firstWanted_ ? 0 : current_);
@@ -302,13 +326,19 @@ void MapListView::keyPressEvent(QKeyEvent *event)
                 step(Qt::Key_Down);
             return;
         }
-        fromKeyboard_ = true;
+        leaving_.reset();
         refreshRing();
         const MapListModel::Row r = model_.row(current_);
         if (r.kind == MapListModel::Kind::toggle) {
             // Return flips the smaller items as a click does; Right opens them and Left closes them.
-            if (enter || (key == Qt::Key_Right) != context_.showSmall)
+            if (enter || (key == Qt::Key_Right) != context_.showSmall) {
                 emit toggleClicked();
+                // What opened comes into view under the toggle, as much as fits with the toggle.
+                const int last = model_.rowCount() - 1;
+                if (context_.showSmall && last > current_)
+                    reveal(current_, rowRect(last).bottom() + 1);
+                refreshRing();
+            }
         } else if (enter && isBlocked(current_)) {
             // A folder that cannot be read cannot be opened either: Return presses its "Allow…".
             emit allowClicked(r.position);
@@ -346,12 +376,15 @@ bool MapListView::step(int key)
     if (row < 0)
         return false;
     current_ = row;
-    fromKeyboard_ = true;
     firstWanted_ = false;
-    // Home shows the top of the page too, the header and the treemap above the first row.
+    leaving_.reset();
+    // Home shows the top of the page too, the header and the treemap above the first row; End
+    // the end of the page, the padding under the last row.
     if (*how == ListCursor::Step::first)
         verticalScrollBar()->setValue(0);
-    scrollTo(model_.index(row));
+    else if (*how == ListCursor::Step::last)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    reveal(row);
     refreshRing();
     return true;
 }
@@ -360,30 +393,33 @@ QRect MapListView::ringArea(int row) const
 {
     if (!canBeCurrent(row))
         return {};
-    const QRectF card = delegate_->geometry(QRectF(rowRect(row))).card;
+    const QRectF cell(rowRect(row));
+    // The toggle's ring goes around the toggle, not around an entry's card in its place.
+    const QRectF card = model_.row(row).kind == MapListModel::Kind::toggle ? RowLayout::toggleCard(cell)
+                                                                           : delegate_->geometry(cell).card;
     return card.toAlignedRect().adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset);
 }
 
 void MapListView::refreshRing()
 {
-    const int ringed = ringedRow();
-    const QRect area = ringArea(ringed);
-    if (ringed != ringed_ || area != ringedArea_) {
-        viewport()->update(ringedArea_);
-        viewport()->update(area);
-        ringed_ = ringed;
-        ringedArea_ = area;
-    }
+    ring_.place(*viewport(), ringArea(ringedRow()));
     if (surfaceRing_)
         surfaceRing_->setHeldBack(canBeCurrent(current_));
+}
+
+bool MapListView::event(QEvent *event)
+{
+    // A click anywhere, or a key here, changed whether the keyboard drives the list.
+    if (FocusOrigin::changed(event))
+        refreshRing();
+    return QAbstractItemView::event(event);
 }
 
 void MapListView::openCurrentMenu()
 {
     if (!canBeCurrent(current_) && !step(Qt::Key_Down))
         return;
-    fromKeyboard_ = true;
-    scrollTo(model_.index(current_));
+    reveal(current_);
     refreshRing();
     const MapListModel::Row r = model_.row(current_);
     if (r.kind != MapListModel::Kind::entry)
@@ -397,19 +433,17 @@ void MapListView::openCurrentMenu()
 void MapListView::focusInEvent(QFocusEvent *event)
 {
     QAbstractItemView::focusInEvent(event);
-    fromKeyboard_ = KeyboardFocus::afterFocusIn(fromKeyboard_, event->reason(),
-                                                window()->testAttribute(Qt::WA_KeyboardFocusChange));
     // Come by the keyboard: a row in view is current, so the ring shows where the keys start.
     const QRect shown = rowRect(current_);
     const bool inView = canBeCurrent(current_) && shown.bottom() >= 0 && shown.top() < viewport()->height();
-    if (fromKeyboard_ && !inView) {
+    if (keyboardDriven() && !inView) {
         ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
         const auto [first, last] = visibleRows();
         const int row = ListCursor::nearest(rows, last < first ? 0 : first);
         if (row >= 0) {
             current_ = row;
             firstWanted_ = false;
-            scrollTo(model_.index(row));
+            reveal(row);
         }
     }
     refreshRing();
@@ -438,9 +472,7 @@ void MapListView::paintEvent(QPaintEvent *event)
             option.state |= QStyle::State_MouseOver;
         delegate_->paint(&painter, option, model_.index(row));
     }
-    const QRect ring = ringArea(ringedRow());
-    if (ring.isValid() && ring.intersects(area))
-        FocusRing::paintInside(painter, QRectF(ring), RowLayout::radius + ringOutset, palette());
+    ring_.paint(painter, event->region(), ringArea(ringedRow()), RowLayout::radius + ringOutset, palette());
 }
 
 void MapListView::resizeEvent(QResizeEvent *event)
@@ -522,11 +554,12 @@ void MapListView::mousePressEvent(QMouseEvent *event)
     const int row = rowAt(event->position().toPoint());
     pressedRow_ = event->button() == Qt::LeftButton ? row : -1;
     event->accept();
-    // A click makes its row current, with no ring.
-    fromKeyboard_ = false;
+    // A click makes its row current, with no ring (FocusOrigin took it away as the press came).
     firstWanted_ = false;
-    if (canBeCurrent(row))
+    if (canBeCurrent(row)) {
         current_ = row;
+        leaving_.reset();
+    }
     refreshRing();
 }
 
@@ -616,4 +649,96 @@ void MapListView::hideEvent(QHideEvent *event)
 {
     shimmer_->stop();
     QAbstractItemView::hideEvent(event);
+}
+
+std::optional<MapListView::RowKey> MapListView::keyOf(int row) const
+{
+    if (!canBeCurrent(row))
+        return std::nullopt;
+    const MapListModel::Row r = model_.row(row);
+    if (r.kind == MapListModel::Kind::toggle)
+        return RowKey{true, {}};
+    if (!context_.level || r.position >= context_.level->count())
+        return std::nullopt;
+    return RowKey{false, context_.level->entry(r.position).id()};
+}
+
+bool MapListView::shows(int row, const RowKey &key) const
+{
+    if (row < 0 || row >= model_.rowCount())
+        return false;
+    const MapListModel::Row r = model_.row(row);
+    if (key.toggle)
+        return r.kind == MapListModel::Kind::toggle;
+    if (r.kind != MapListModel::Kind::entry || !context_.level || r.position >= context_.level->count())
+        return false;
+    // As MapNode::id(), without making a string of every entry's.
+    const MapNode &node = context_.level->entry(r.position);
+    return node.url ? node.url->native() == key.id : node.name == key.id;
+}
+
+int MapListView::rowOf(const RowKey &key) const
+{
+    const int count = model_.rowCount();
+    for (int row = 0; row < count; ++row) {
+        if (shows(row, key))
+            return row;
+    }
+    return -1;
+}
+
+void MapListView::entryLeaving(std::size_t position)
+{
+    int removed = -1;
+    for (int row = 0; row < model_.rowCount() && removed < 0; ++row) {
+        const MapListModel::Row r = model_.row(row);
+        if (r.kind == MapListModel::Kind::entry && r.position == position)
+            removed = row;
+    }
+    if (!context_.level || position >= context_.level->count())
+        return;
+    const RowKey key{false, context_.level->entry(position).id()};
+    // An entry not shown as a row (in the closed smaller items) leaves the current row, if any,
+    // on what it shows.
+    if (removed < 0) {
+        if (canBeCurrent(current_))
+            leaving_ = Leaving{.removed = key, .follow = keyOf(current_), .removedRow = current_};
+        return;
+    }
+    ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
+    leaving_ = Leaving{.removed = key, .follow = keyOf(ListCursor::neighbour(rows, removed)), .removedRow = removed};
+}
+
+void MapListView::followLeaving()
+{
+    // The old listing, with the entry in it, stays until the move is over and the listings go.
+    if (!leaving_->dropped) {
+        if (context_.level && context_.level->listed())
+            return;
+        leaving_->dropped = true;
+        current_ = -1;
+    }
+    if (!context_.level || !context_.level->listed())
+        return;
+    // The first listing after the move holds the entry only when it did not move: then the
+    // current row stays on it.
+    if (!leaving_->looked) {
+        leaving_->looked = true;
+        if (rowOf(leaving_->removed) >= 0)
+            leaving_->follow = leaving_->removed;
+    }
+    // Looked for only when it is not where it was: sizes coming in move rows now and then.
+    int found = -1;
+    if (leaving_->follow)
+        found = shows(current_, *leaving_->follow) ? current_ : rowOf(*leaving_->follow);
+    ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
+    const int row = ListCursor::afterRemoval(rows, found, leaving_->removedRow);
+    if (row != current_) {
+        current_ = row;
+        if (row >= 0 && keyboardDriven())
+            reveal(row);
+    }
+    // Once the level has settled, its rows stay where they are: the current row is an index again.
+    if (context_.levelSettled)
+        leaving_.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/RowRing.h"
 #include "ui/logic/spacemap/RowLayout.h"
 #include "ui/logic/spacemap/RowStack.h"
 
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 class MapListModel;
 class MapRowDelegate;
@@ -22,11 +24,13 @@ class SurfaceFocusRing;
 // visible area are painted. Clicks are hit-tested here by the delegate's own row geometry.
 //
 // By keyboard the list has a current row (an entry or the smaller items toggle): the arrows,
-// Home, End and the page keys move it and keep it in view, Return opens it as a click would (on
-// a blocked folder, which cannot open, it presses the row's "Allow…"), Right and Left open and
-// close the smaller items from their toggle, and the Menu key or Shift+F10 show its menu at the
-// row. It is ringed while the list has the focus and the keyboard moved it there; a click makes
-// the clicked row current without a ring.
+// Home, End and the page keys move it and keep it in view with its ring, Return opens it as a
+// click would (on a blocked folder, which cannot open, it presses the row's "Allow…"), Right and
+// Left open and close the smaller items from their toggle (what opens comes into view under
+// it), and the Menu key or Shift+F10 show its menu at the row. It is ringed while the list has
+// the focus and the keyboard drives it (FocusOrigin); a click makes the clicked row current
+// without a ring, and a click anywhere else takes the ring away. An entry moved to the Trash
+// hands the current row to its neighbour once the folder is listed again.
 class MapListView : public QAbstractItemView {
     Q_OBJECT
 public:
@@ -57,9 +61,18 @@ public:
     int currentRow() const { return current_; }
     // The row drawn with the ring; -1 when none.
     int ringedRow() const;
+    // Where the ring of `row` is drawn, in viewport coordinates; empty for a row that has none.
+    QRect ringArea(int row) const;
     // Another folder is shown: no row is current, and when the keyboard drives the list the first
     // row becomes current as soon as there is one.
     void restartRows();
+    // The entry at `position` of the shown level is being moved to the Trash, after which the
+    // folder is listed anew: then its neighbour in the rows as they are now (the next row, else
+    // the one before) is current, found again by what it shows, or the entry itself where the
+    // move failed and it is listed again. An entry that is no row (in the closed smaller items)
+    // leaves the current row on what it shows. Until the user moves the current row or the level
+    // has settled, the current row follows that row while the new listing fills in and reorders.
+    void entryLeaving(std::size_t position);
 
 signals:
     void entryClicked(std::size_t position);
@@ -83,6 +96,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -115,14 +129,31 @@ private:
     bool isBlocked(int row) const;
     // Moves the current row by a key; false when no row can be current.
     bool step(int key);
-    // Where the ring of `row` is drawn, in viewport coordinates; empty for none.
-    QRect ringArea(int row) const;
+    // Scrolls `row` into view with its ring, and then what lies under it down to `followingEnd`
+    // (in viewport coordinates) as far as it fits.
+    void reveal(int row, std::optional<int> followingEnd = std::nullopt);
     // Shows the ring where it belongs now, repainting only where it was and where it goes.
     void refreshRing();
+    // The keyboard drives the list: it has the focus, and no click came since a key or Tab.
+    bool keyboardDriven() const;
     // The current row's menu, at the row.
     void openCurrentMenu();
-    // The current row after the rows changed: still one that can be, or the first of a new folder.
+    // The current row after the rows changed: still one that can be, the first of a new folder,
+    // or the one that takes a removed entry's place.
     void followRows();
+
+    // What a row shows, to find it again once the rows are listed anew: an entry by its id, or the
+    // smaller items toggle.
+    struct RowKey {
+        bool toggle = false;
+        std::string id;
+    };
+    std::optional<RowKey> keyOf(int row) const;
+    bool shows(int row, const RowKey &key) const;
+    // The row that shows `key` now; -1 when none does.
+    int rowOf(const RowKey &key) const;
+    // The current row once a removed entry's folder is listed anew (entryLeaving).
+    void followLeaving();
 
     MapListModel &model_;
     MapRowContext &context_;
@@ -138,10 +169,18 @@ private:
     QVariantAnimation *shimmer_;
     SurfaceFocusRing *surfaceRing_ = nullptr;
     int current_ = -1;
-    bool fromKeyboard_ = false;
     bool firstWanted_ = false; // a new folder's first row becomes current once it is there
     bool revealFirst_ = false; // and comes into view then
     bool openingByKey_ = false;
-    int ringed_ = -1; // as last drawn
-    QRect ringedArea_;
+    RowRing ring_;
+    // An entry on its way to the Trash, from entryLeaving() until its folder's new listing has
+    // settled or the user moves the current row.
+    struct Leaving {
+        RowKey removed;
+        std::optional<RowKey> follow; // its neighbour, or itself once it is listed again
+        int removedRow = -1;
+        bool dropped = false; // the old listing has gone
+        bool looked = false;  // the new listing was looked through for the entry itself
+    };
+    std::optional<Leaving> leaving_;
 };

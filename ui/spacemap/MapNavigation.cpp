@@ -99,6 +99,11 @@ void MapNavigation::setPath(const std::vector<std::filesystem::path> &path)
     QTimer::singleShot(0, last, [area = crumbArea_, last] { area->ensureWidgetVisible(last, 0, 0); });
 }
 
+QWidget *MapNavigation::lastStop() const
+{
+    return showInFileManager_;
+}
+
 void MapNavigation::setShowHidden(bool on)
 {
     hidden_->setCheckedSilently(on);

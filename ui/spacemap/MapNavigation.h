@@ -23,6 +23,8 @@ public:
     void setShowHidden(bool on);
 
     BackButton *backButton() const { return back_; }
+    // The row's last stop for Tab, at its right end: what comes after the row follows it.
+    QWidget *lastStop() const;
 
 signals:
     void backRequested();

@@ -17,5 +17,7 @@ struct MapRowContext {
     std::unordered_map<std::string, Safety> cleanable; // path -> safety of the item touching it
     std::vector<FolderAccess> blockedFolders;
     bool showSmall = false;
+    // The shown level is listed and measured: its rows no longer come, go or move by themselves.
+    bool levelSettled = false;
     qreal shimmerPhase = Shimmer::stillPhase;
 };

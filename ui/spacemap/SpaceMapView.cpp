@@ -106,6 +106,9 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
+    // Tab reads the page as it is seen: the navigation row above, then the rows. The list was made
+    // first, as the surface the top part lies on, and would come first.
+    QWidget::setTabOrder(navigation_->lastStop(), list_);
 
     navigation_->setShowHidden(showHidden_);
     connect(navigation_, &MapNavigation::backRequested, this, &SpaceMapView::back);
@@ -387,13 +390,14 @@ void SpaceMapView::orderLater()
 
 void SpaceMapView::showLevel(bool newListing)
 {
+    const bool atTop = path_.empty();
+    const std::string &key = levelKey_;
+    const bool updating = model_.mapUpdating().contains(key);
+    context_.levelSettled = shownLevelComplete() && !updating && !model_.mapProgress().contains(key);
     // The rows first: they follow the level's split, which may just have changed.
     rows_->refresh(showSmall_);
     context_.blockedFolders = model_.blockedFolders();
 
-    const bool atTop = path_.empty();
-    const std::string &key = levelKey_;
-    const bool updating = model_.mapUpdating().contains(key);
     header_->set(atTop, HeaderText::title(current(), model_.macInfo()),
                  HeaderText::subtitle(current(), model_.macInfo()), level_.headerTotal(),
                  HeaderText::status(level_.pendingCount(), static_cast<int>(level_.count()), updating, atTop,
@@ -541,7 +545,15 @@ void SpaceMapView::moveToTrash(const MapNode &node)
 {
     // The model moves it and empties the listings when the move is over, whether or not this
     // page is still there; the page, if it is, lists its level again like after a scan, and
-    // shows why when the move failed (TrashFailureCard).
+    // shows why when the move failed (TrashFailureCard). The list's current row goes to the
+    // entry's neighbour then.
+    const std::string id = node.id();
+    for (std::size_t position = 0; position < level_.count(); ++position) {
+        if (level_.entry(position).id() == id) {
+            list_->entryLeaving(position);
+            break;
+        }
+    }
     model_.moveMapEntryToTrash(*node.url);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/logic/components/KeyboardFocus.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -25,6 +26,9 @@ void mark(QWidget *widget, bool fromKeyboard)
     widget->setProperty(markProperty, fromKeyboard);
     widget->update();
 }
+
+// The application's, not a widget's: set by every key and mouse press, whoever takes it.
+bool keyboardLast = false;
 
 bool isModifier(int key)
 {
@@ -49,12 +53,24 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (watched == QApplication::focusWidget())
-                mark(static_cast<QWidget *>(watched), false);
+            keyboardLast = false;
+            // Wherever it lands: a control that takes no focus leaves the focus where it was,
+            // and its ring goes all the same.
+            if (watched->isWidgetType()) {
+                if (QWidget *focus = QApplication::focusWidget())
+                    mark(focus, false);
+            }
             break;
         case QEvent::KeyPress:
-            if (watched == QApplication::focusWidget() && !isModifier(static_cast<QKeyEvent *>(event)->key()))
+            if (isModifier(static_cast<QKeyEvent *>(event)->key()))
+                break;
+            keyboardLast = true;
+            if (watched == QApplication::focusWidget())
                 mark(static_cast<QWidget *>(watched), true);
+            break;
+        case QEvent::Shortcut:
+            // A key that a menu command took (Ctrl+, for Settings) never arrives as a press.
+            keyboardLast = true;
             break;
         default:
             break;
@@ -77,4 +93,15 @@ void FocusOrigin::watch()
 bool FocusOrigin::fromKeyboard(const QWidget *widget)
 {
     return widget && widget->hasFocus() && marked(widget);
+}
+
+bool FocusOrigin::changed(const QEvent *event)
+{
+    return event->type() == QEvent::DynamicPropertyChange &&
+           static_cast<const QDynamicPropertyChangeEvent *>(event)->propertyName() == markProperty;
+}
+
+bool FocusOrigin::keyboardActedLast()
+{
+    return keyboardLast;
 }

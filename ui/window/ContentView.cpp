@@ -1,13 +1,17 @@
 #include "ui/window/ContentView.h"
 
 #include "app/AppModel.h"
+#include "ui/components/TabStop.h"
 #include "ui/logic/window/Route.h"
 #include "ui/pages/category/CategoryView.h"
 #include "ui/pages/overview/OverviewView.h"
 #include "ui/pages/settings/SettingsView.h"
+#include "ui/sheet/HeldKeys.h"
 #include "ui/sheet/SheetHost.h"
 #include "ui/sheets/ConfirmSheet.h"
+#include "ui/spacemap/MapListView.h"
 #include "ui/spacemap/SpaceMapView.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/window/CleanBar.h"
 #include "ui/window/Sidebar.h"
 
@@ -15,11 +19,23 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 constexpr int sidebarMinimum = 240;
 constexpr int sidebarIdeal = 260;
 constexpr int sidebarMaximum = 320;
+
+// The first stop inside `part` in the order of its window's focus chain; null when it has none.
+QWidget *firstStopIn(const QWidget *part)
+{
+    QWidget *window = part->window();
+    for (QWidget *widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if (part->isAncestorOf(widget) && TabStop::accepts(widget, window))
+            return widget;
+    }
+    return nullptr;
+}
 } // namespace
 
 ContentView::ContentView(AppModel &model, UpdateManager &updates, SheetHost &sheets, QWidget *parent)
@@ -57,25 +73,100 @@ ContentView::ContentView(AppModel &model, UpdateManager &updates, SheetHost &she
 
     connect(cleanBar_, &CleanBar::cleanRequested, this, &ContentView::presentConfirmation);
     connect(&model_, &AppModel::routeChanged, this, &ContentView::showRoute);
+    connect(&sheets_, &SheetHost::presentingChanged, this, &ContentView::sheetsPresenting);
     showRoute();
 }
 
 void ContentView::showRoute()
 {
     const Category route = Route::shown(model_.route());
-    cleanBar_->setVisible(Route::hasCleanBar(model_.route()));
-    if (page_ && shownRoute_ == route)
+    const bool cleanBarShown = Route::hasCleanBar(model_.route());
+    if (page_ && shownRoute_ == route) {
+        cleanBar_->setVisible(cleanBarShown);
         return;
-    shownRoute_ = route;
-    // The old page may be the one whose click changed the route: let it finish first.
-    if (page_) {
-        page_->hide();
-        page_->deleteLater();
     }
+    // Where the focus goes is decided by where it is now, while what holds it is still there.
+    // The first page leaves it alone: the window hands out its first focus when it is shown.
+    const RouteFocus::Move move =
+        page_ ? RouteFocus::after(holderOf(window()->focusWidget()), cleanBarShown) : RouteFocus::Move::stay;
+    const bool byKeyboard = FocusOrigin::keyboardActedLast();
+    shownRoute_ = route;
+    const QPointer<QWidget> old = page_;
     page_ = buildPage(route);
     page_->setObjectName(QStringLiteral("page.") + QString::fromUtf8(rawValue(route)));
     detailLayout_->insertWidget(0, page_, 1);
     page_->show();
+    switch (move) {
+    case RouteFocus::Move::enterPage:
+        enterPage(byKeyboard);
+        break;
+    case RouteFocus::Move::enterPageWhenSheetCloses:
+        enterWhenSheetCloses_ = byKeyboard;
+        break;
+    case RouteFocus::Move::stay:
+        break;
+    }
+    // Only now that the focus has left them do the clean bar and the old page go, so it never
+    // falls to whatever follows them. The old page may be the one whose click changed the
+    // route: let it finish first.
+    cleanBar_->setVisible(cleanBarShown);
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    // A Return held on the row that opened this page is not meant for it.
+    HeldKeys::pageAppeared();
+}
+
+RouteFocus::Holder ContentView::holderOf(const QWidget *focus) const
+{
+    using Holder = RouteFocus::Holder;
+    if (sheets_.isPresenting())
+        return Holder::sheet;
+    const auto within = [focus](const QWidget *part) { return part && (part == focus || part->isAncestorOf(focus)); };
+    if (!focus)
+        return Holder::nothing;
+    if (within(sidebar_))
+        return Holder::sidebar;
+    if (within(cleanBar_))
+        return Holder::cleanBar;
+    if (within(page_))
+        return Holder::page;
+    if (focus == window() || within(this))
+        return Holder::nothing; // this view or the detail column itself, no control
+    return Holder::toolbar;
+}
+
+void ContentView::enterPage(bool byKeyboard)
+{
+    if (!page_)
+        return;
+    // As a shortcut moves the focus: the window counts as driven from the keyboard, so the stop
+    // shows its ring; after a click it does not.
+    if (byKeyboard)
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    const Qt::FocusReason reason = byKeyboard ? Qt::ShortcutFocusReason : Qt::MouseFocusReason;
+    if (auto *category = qobject_cast<CategoryView *>(page_)) {
+        category->focusFirstRow(reason);
+    } else if (auto *map = qobject_cast<SpaceMapView *>(page_)) {
+        map->list()->setFocus(reason);
+    } else if (QWidget *stop = firstStopIn(page_)) {
+        stop->setFocus(reason);
+    } else {
+        // Nothing to stop at yet: the page itself holds the focus, and Tab goes on from it.
+        page_->setFocus(reason);
+    }
+}
+
+void ContentView::sheetsPresenting(bool presenting)
+{
+    if (presenting)
+        return;
+    if (const std::optional<bool> byKeyboard = std::exchange(enterWhenSheetCloses_, std::nullopt))
+        enterPage(*byKeyboard);
+    else if (holderOf(window()->focusWidget()) == RouteFocus::Holder::nothing)
+        // What had the focus before the sheet went meanwhile (a group's button after a clean).
+        enterPage(FocusOrigin::keyboardActedLast());
 }
 
 QWidget *ContentView::buildPage(Category route)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Category.h"
+#include "ui/logic/window/RouteFocus.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,11 @@ class QVBoxLayout;
 // The content of one window: the sidebar beside the detail column, whose page follows the
 // model's route, with the clean bar under the overview and the category pages. It presents
 // the confirmation sheet on the window's sheet host, a fresh one each time.
+//
+// A page shown in place of the one that held the focus takes the focus (RouteFocus), and so does
+// the page under a sheet that closes with the focus left on no control: a category page's list
+// with its first item current, the Space Map's list, else the page's first stop; ringed when the
+// keyboard made the change.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
@@ -38,7 +44,12 @@ public:
 
 private:
     void showRoute();
+    // What holds `focus` (a widget of this window, or null) as far as a change of page goes.
+    RouteFocus::Holder holderOf(const QWidget *focus) const;
     QWidget *buildPage(Category route);
+    // Gives the shown page the focus, ringed when `byKeyboard`.
+    void enterPage(bool byKeyboard);
+    void sheetsPresenting(bool presenting);
 
     AppModel &model_;
     UpdateManager &updates_;
@@ -50,4 +61,7 @@ private:
     CleanBar *cleanBar_ = nullptr;
     QPointer<QWidget> page_;
     std::optional<Category> shownRoute_;
+    // The page changed under a sheet that had the focus: the page takes it when the sheet closes,
+    // ringed when the keyboard made the change.
+    std::optional<bool> enterWhenSheetCloses_;
 };

@@ -4,14 +4,18 @@
 #include "app/LaunchAction.h"
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
+#include "ui/components/TabStop.h"
 #include "ui/logic/window/Route.h"
+#include "ui/logic/window/WindowRound.h"
 #include "ui/services/FileIconLookup.h"
 #include "ui/services/SystemDesktopServices.h"
+#include "ui/sheet/HeldKeys.h"
 #include "ui/sheet/ReturnPress.h"
 #include "ui/sheet/SheetHost.h"
 #include "ui/sheets/FolderAccessExplanation.h"
 #include "ui/sheets/InteractiveUpdateCheck.h"
 #include "ui/sheets/WelcomeSheet.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/style/PaintThreads.h"
 #include "ui/window/CleanBar.h"
 #include "ui/window/ContentView.h"
@@ -25,6 +29,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <optional>
+#include <vector>
 
 namespace {
 constexpr QSize minimumWindowSize(960, 560);
@@ -41,6 +47,9 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
     FileIconLookup::loadTypesInBackground();
     // The paint engine's helper threads are made with the window, not in a frame during a scan.
     keepPaintThreads();
+    // What the window's keys go by: where each focus came from, and which presses are new.
+    FocusOrigin::watch();
+    HeldKeys::watch();
     // The desktop services sit below the sheets, so the window hands them the way to explain a
     // folder permission: a sheet over whichever window the asking button is in.
     SystemDesktopServices::setAccessExplainer(&FolderAccessExplanation::show);
@@ -53,12 +62,10 @@ MainWindow::MainWindow(AppModel &model, UpdateManager &updates, QWidget *parent)
     content_ = new ContentView(model_, updates_, *sheets_, this);
     setCentralWidget(content_);
     placeSheetHost();
-    // Tab goes round the window as it reads: Rescan in the toolbar, the sidebar, the page, then
-    // Clean at the foot. A page adds its controls to the end of the round as it builds them, so
-    // Clean and Rescan are put at its start, where Tab comes back round to.
-    QWidget *rescanButton = toolbar_->widgetForAction(rescan_);
-    QWidget::setTabOrder(content_->cleanBar()->cleanButton(), rescanButton);
-    QWidget::setTabOrder(rescanButton, content_->sidebar());
+    // Tab follows WindowRound (focusNextPrevChild). The focus chain still decides where the
+    // window's first focus goes when it is shown: the first stop after the window, which is the
+    // sidebar once Rescan, made before it, follows it. Never Clean or Rescan.
+    QWidget::setTabOrder(content_->sidebar(), toolbar_->widgetForAction(rescan_));
 
     connect(&model_, &AppModel::routeChanged, this, &MainWindow::refreshTitle);
     refreshTitle();
@@ -160,6 +167,47 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // A sheet keeps the focus inside itself (SheetHost); the window being built has no round yet.
+    if (!content_ || sheets_->isPresenting())
+        return QMainWindow::focusNextPrevChild(next);
+    const auto partOf = [this](const QWidget *widget) -> std::optional<WindowRound::Part> {
+        const auto within = [widget](const QWidget *part) { return part == widget || part->isAncestorOf(widget); };
+        if (within(content_->sidebar()))
+            return WindowRound::Part::sidebar;
+        if (within(toolbar_))
+            return WindowRound::Part::toolbar;
+        if (within(content_->cleanBar()))
+            return WindowRound::Part::cleanBar;
+        if (content_->page() && within(content_->page()))
+            return WindowRound::Part::page;
+        return std::nullopt;
+    };
+    QWidget *focus = window()->focusWidget();
+    std::vector<QWidget *> widgets;
+    std::vector<WindowRound::Place> places;
+    int from = -1;
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        const std::optional<WindowRound::Part> part = partOf(widget);
+        if (!part)
+            continue;
+        if (widget == focus)
+            from = static_cast<int>(widgets.size());
+        widgets.push_back(widget);
+        places.push_back({*part, TabStop::accepts(widget, window())});
+    }
+    // Qt also asks for the next stop when the focus widget is being hidden or disabled.
+    const bool leaving = focus && (!focus->isVisible() || !focus->isEnabled());
+    const int to = WindowRound::next(places, from, next, leaving);
+    if (to < 0)
+        return false;
+    widgets[static_cast<std::size_t>(to)]->setFocus(leaving ? Qt::OtherFocusReason
+                                                    : next  ? Qt::TabFocusReason
+                                                            : Qt::BacktabFocusReason);
+    return true;
 }
 
 MainWindow::~MainWindow()

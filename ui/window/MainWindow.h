@@ -35,6 +35,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab goes round the window as it reads (WindowRound), whatever order the widgets were made in.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void addToolbar();

@@ -3,9 +3,11 @@
 #include "app/AppModel.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/components/KeyboardFocus.h"
+#include "ui/logic/sidebar/SidebarKeys.h"
 #include "ui/logic/sidebar/SidebarSections.h"
 #include "ui/logic/sidebar/SidebarTrailing.h"
 #include "ui/logic/window/Route.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/style/Palette.h"
 #include "ui/style/TypeScale.h"
 #include "ui/window/BrandHeader.h"
@@ -18,7 +20,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <optional>
 
 namespace {
 // Room kept between a revealed row and the list's edge.
@@ -143,6 +145,11 @@ void Sidebar::focusInEvent(QFocusEvent *event)
 
 bool Sidebar::event(QEvent *event)
 {
+    // A click anywhere, on a row or on a control that takes no focus, takes the ring away.
+    if (FocusOrigin::changed(event) && fromKeyboard_ && !FocusOrigin::fromKeyboard(this)) {
+        fromKeyboard_ = false;
+        refreshFocusShown();
+    }
     const bool handled = QWidget::event(event);
     // Tab that finds no other stop (a page with nothing to focus) leaves the focus here, with no
     // focus event to tell: it is the keyboard's all the same.
@@ -183,25 +190,13 @@ void Sidebar::revealHighlighted()
 
 void Sidebar::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+    const std::optional<Category> row = sidebarRowForKey(model_.route(), event->key());
+    if (!row) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // The list order of the rows; Settings sits below the last one.
-    std::vector<Category> order;
-    for (const SidebarSection &section : sidebarSections())
-        order.insert(order.end(), section.categories.begin(), section.categories.end());
-    order.push_back(Category::settings);
-    const auto route = model_.route();
-    auto at = route ? std::find(order.begin(), order.end(), *route) : order.end();
-    if (at == order.end())
-        at = event->key() == Qt::Key_Down ? order.begin() : order.end() - 1;
-    else if (event->key() == Qt::Key_Down)
-        at = std::min(at + 1, order.end() - 1);
-    else
-        at = at == order.begin() ? at : at - 1;
     fromKeyboard_ = true;
-    model_.setRoute(*at);
+    model_.setRoute(*row);
     refreshFocusShown();
     event->accept();
 }

@@ -16,9 +16,10 @@ class QScrollArea;
 // scan category's total or spinner, and pinned at the foot the free-space strip and the
 // Settings row. Choosing a row sets the model's route; the highlight follows the route from
 // wherever it changes, and the list scrolls to keep the highlighted row in view (a short window
-// cannot show them all). Up and Down move through the rows while the sidebar has the focus; a
-// sidebar driven from the keyboard (the focus came by Tab, or Up or Down was pressed in it) rings
-// its highlighted row, as a list shows its current row. A click on a row takes the ring away.
+// cannot show them all). Up and Down move through the rows while the sidebar has the focus, Home
+// and End go to the first and the last (sidebarRowForKey); a sidebar driven from the keyboard
+// (the focus came by Tab, or one of those keys was pressed in it) rings its highlighted row, as a
+// list shows its current row. A click on a row takes the ring away.
 class Sidebar : public QWidget {
     Q_OBJECT
 public:

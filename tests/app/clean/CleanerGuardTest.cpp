@@ -133,6 +133,30 @@ TEST_F(CleanerTest, OnlyTheUsersOwnEntriesOfAPrivateTemporaryFolderAreAdmittedOu
     }
 }
 
+// The clean takes the private temporary folder's entries only while the folder holds no project,
+// as the scan took them: one that has come to hold one since gives none, inside the home or out.
+TEST_F(CleanerTest, APrivateTemporaryFolderThatHoldsAProjectGivesNoEntryToTheClean)
+{
+    for (const fs::path &temp : {home.privateFolderBeside("private-tmp"), home / "tmp"}) {
+        SCOPED_TRACE(temp);
+        fs::create_directories(temp);
+        fs::permissions(temp, fs::perms::owner_all, fs::perm_options::replace);
+        const fs::path old = temp / "old-download.part";
+        writeFileAt(old, 10);
+        writeFileAt(temp / "unpacked/tool/go.mod", 10);
+        ScopedEnvironment useTemp("TMPDIR", temp.native());
+
+        CleanResult result = run({item("t", CleanAction::remove({old, temp / "gone.part"}))});
+        EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title t", changedSinceScan(old)}}));
+        EXPECT_TRUE(fs::exists(old));
+
+        fs::remove_all(temp / "unpacked");
+        result = run({item("t", CleanAction::remove({old, temp / "gone.part"}))});
+        EXPECT_EQ(result.cleaned, std::vector<std::string>{"t"});
+        EXPECT_FALSE(fs::exists(old));
+    }
+}
+
 TEST(CleanerRules, ApplicationsBundleRule)
 {
     const std::pair<const char *, bool> cases[] = {

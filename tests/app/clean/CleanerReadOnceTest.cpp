@@ -99,8 +99,8 @@ TEST_F(CleanerTest, AProtectedFolderMovedIntoALocationsPlaceDuringTheCleanIsRefu
         home.writeText("Documents/thesis.tex", "chapter one");
         // While the first location is taken, another program moves ~/Documents where the second
         // one was.
-        environment.checkpoint = [&](Cleaner::Checkpoint, const fs::path &p) {
-            if (p != first)
+        environment.checkpoint = [&](Cleaner::Checkpoint at, const fs::path &p) {
+            if (p != first || at == Cleaner::Checkpoint::afterTrashMove)
                 return;
             fs::remove_all(second);
             fs::rename(home / "Documents", second);

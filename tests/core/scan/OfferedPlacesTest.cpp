@@ -252,6 +252,14 @@ TEST_F(OfferedPlacesTest, NoByteIsInTwoItemsWhateverTheSettings)
          .files = {".cache/typescript/5.3/package.json", ".cache/typescript/5.3/node_modules/@types/node/a.d.ts",
                    ".cache/typescript/5.3/node_modules/@types/node/b.d.ts"},
          .kept = {".cache/fonts/blob"}},
+        // A caches folder refused for the project inside it leaves the caches in ~/.cache: the walk
+        // of the home steps around them there too.
+        {.name = "the home as project root, the cache variable refused, a node project in ~/.cache",
+         .cache = "work",
+         .wholeHomeIsProjectRoot = true,
+         .files = {"work/clients/site/.git/index", ".cache/yarn/v6/pkg/package.json",
+                   ".cache/yarn/v6/pkg/node_modules/dep/index.js", ".cache/yarn/v6/pkg/node_modules/dep/more.js"},
+         .offered = {"cache:yarn-cache"}},
         // Node projects in the Trash, in npm's `_npx`, in the cloud and in a removed app's data.
         {.name = "the home as project root",
          .wholeHomeIsProjectRoot = true,

@@ -92,6 +92,36 @@ TEST(Rules, MarkerMatching)
     EXPECT_FALSE(Rules::hasMarker(build, {"build", "package.json"}));
 }
 
+// The names a project is known by wherever they stand: every artifact rule's markers are among
+// them, so the two lists cannot drift apart.
+TEST(Rules, ProjectMarkers)
+{
+    for (const Rules::ArtifactRule &rule : Rules::artifacts()) {
+        for (const std::string &marker : rule.markers) {
+            // A pattern by a name it matches.
+            const std::string name = marker.starts_with("*.") ? "App" + marker.substr(1) : marker;
+            EXPECT_TRUE(Rules::isProjectMarker(name)) << marker;
+        }
+    }
+    const std::pair<const char *, bool> cases[] = {
+        {".git", true},          {".hg", true},
+        {".svn", true},          {".bzr", true},
+        {"_darcs", true},        {".jj", true},
+        {".fossil", true},       {"_FOSSIL_", true},
+        {".fslckout", true},     {"go.mod", true},
+        {"Makefile", true},      {"meson.build", true},
+        {"setup.py", true},      {"Gemfile", true},
+        {"composer.json", true}, {"mix.exs", true},
+        {"Shop.sln", true},      {"App.xcworkspace", true},
+        {"go.sum", false},       {"makefile.bak", false},
+        {".gitignore", false},   {"git", false},
+        {"sln", false},          {"package.json.lock", false},
+        {"notes.txt", false},    {"", false},
+    };
+    for (const auto &[name, marker] : cases)
+        EXPECT_EQ(Rules::isProjectMarker(name), marker) << name;
+}
+
 TEST(Rules, SkippedHomeFolders)
 {
     const auto &skipped = Rules::skippedHomeFolders();

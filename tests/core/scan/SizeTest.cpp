@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <set>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <tbb/parallel_for.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -320,4 +324,50 @@ TEST(SizeBreakdown, LocationsThatAreNotWalked)
         EXPECT_EQ(r.total, 0) << p;
         EXPECT_TRUE(r.children.empty()) << p;
     }
+}
+
+// One walk stands in for measuring each entry of a folder alone (the folders that variables name
+// are walked once): the same figures entry by entry and, added up as one tree, for the folder,
+// and every name below it seen on the way.
+TEST(MeasureEntries, EachEntryAsMeasuredAloneAndEveryNameMet)
+{
+    FixtureHome home;
+    const fs::path top = home / "top";
+    makeTree(home, top);
+    const auto file = home.writeFile("top/store/pkg/index.js", 100'000);
+    fs::create_hard_link(file, top / "store/pkg/index.cjs");
+    fs::create_hard_link(file, top / "loose");
+    home.writeFile("top/.hidden-app/deeper/.git/HEAD", 40);
+    home.writeFile("top/Lib.photoslibrary/x", 100'000);
+
+    std::mutex mutex;
+    std::multiset<std::string> met;
+    const auto entries = Scanner::measureEntries(top, [&](std::string_view name) {
+        const std::lock_guard lock(mutex);
+        met.emplace(name);
+    });
+
+    std::vector<Scanner::MeasuredTree> trees;
+    for (const fs::directory_entry &entry : fs::directory_iterator(top)) {
+        const std::string name = entry.path().filename();
+        ASSERT_TRUE(entries.count(name)) << name;
+        EXPECT_EQ(entries.at(name).bytes, Scanner::measure(entry.path()).bytes) << name;
+        trees.push_back(entries.at(name));
+    }
+    EXPECT_EQ(entries.size(), trees.size());
+    EXPECT_EQ(entries.at("Lib.photoslibrary").bytes, 0);
+    EXPECT_EQ(Scanner::sizeTogether(trees), Scanner::size(top));
+
+    // Every name below the folder, at any depth, hidden ones too, once each; but nothing inside
+    // another application's private data.
+    std::multiset<std::string> expected;
+    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
+        if (it->path().filename() == "Lib.photoslibrary") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        expected.insert(it->path().filename());
+    }
+    EXPECT_EQ(met, expected);
+    EXPECT_EQ(met.count(".git"), 1u);
 }

@@ -232,9 +232,9 @@ TEST(SystemJunkScan, TemporaryEntryAgeAndOwnership)
     writeFileAt(tmp / "exactly-three-days", blocks(1'300));
     setTimes(tmp / "exactly-three-days", now - std::chrono::seconds(259'200), now - std::chrono::seconds(259'200));
     std::vector<CleanupItem> items;
-    Scanner::SystemJunk::addOldTemporaryFiles(tmp, now, items);
+    Scanner::SystemJunk::addOldTemporaryFiles(Scanner::TakenFolder(tmp), now, items);
     EXPECT_TRUE(items.empty());
-    Scanner::SystemJunk::addOldTemporaryFiles(tmp, now + std::chrono::seconds(1), items);
+    Scanner::SystemJunk::addOldTemporaryFiles(Scanner::TakenFolder(tmp), now + std::chrono::seconds(1), items);
     ASSERT_EQ(items.size(), 1u);
 
     // A socket of a process that may still run is never offered.
@@ -247,7 +247,7 @@ TEST(SystemJunkScan, TemporaryEntryAgeAndOwnership)
         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
         ageBy(socketPath, 10);
         items.clear();
-        Scanner::SystemJunk::addOldTemporaryFiles(tmp, now + std::chrono::seconds(1), items);
+        Scanner::SystemJunk::addOldTemporaryFiles(Scanner::TakenFolder(tmp), now + std::chrono::seconds(1), items);
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].action, CleanAction::remove({tmp / "exactly-three-days"}));
     }
@@ -257,7 +257,7 @@ TEST(SystemJunkScan, TemporaryEntryAgeAndOwnership)
         // An entry of another account is not the user's to remove.
         ASSERT_EQ(lchown((tmp / "exactly-three-days").c_str(), 65534, 65534), 0);
         items.clear();
-        Scanner::SystemJunk::addOldTemporaryFiles(tmp, now + std::chrono::hours(24), items);
+        Scanner::SystemJunk::addOldTemporaryFiles(Scanner::TakenFolder(tmp), now + std::chrono::hours(24), items);
         EXPECT_TRUE(items.empty());
     }
 }
@@ -417,7 +417,7 @@ TEST(SystemJunkScan, OldTemporaryEntriesAreOfferedOnlyWhereACleanTakesThemWhole)
         ageBy(tmp / name, 10);
 
     std::vector<CleanupItem> items;
-    Scanner::SystemJunk::addOldTemporaryFiles(tmp, std::chrono::system_clock::now(), items);
+    Scanner::SystemJunk::addOldTemporaryFiles(Scanner::TakenFolder(tmp), std::chrono::system_clock::now(), items);
     ASSERT_EQ(items.size(), 1u);
     const bool mounted = ramdisk.mounted() && bound.mounted() && inner.mounted();
     if (!mounted && (ramdisk.mounted() || bound.mounted() || inner.mounted()))

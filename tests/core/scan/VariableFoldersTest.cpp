@@ -1,11 +1,13 @@
 // The folders that $TMPDIR and $XDG_CACHE_HOME name are emptied entry by entry: old temporary
 // files and app caches are deleted for good. Where such a variable names the user's own work
-// (the home, a personal folder, a project root, a project, a folder of projects), nothing of it
-// is offered; the ordinary caches and private temporary folders still are.
+// (the home, a personal folder, a project root, under any path, or a folder with a project
+// anywhere inside), nothing of it is offered; the ordinary caches and private temporary folders
+// still are, for review where a variable moved them into the home.
 
 #include "core/scan/VariableFolders.h"
 #include "core/model/Preferences.h"
 #include "core/scan/CacheScan.h"
+#include "core/scan/SurveyRound.h"
 #include "core/scan/SystemJunkScan.h"
 #include "core/scan/SystemJunkSteps.h"
 #include "platform/Home.h"
@@ -13,6 +15,7 @@
 #include "support/ItemIds.h"
 #include "support/PlacesTest.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryMount.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +130,7 @@ TEST_F(VariableFoldersTest, AVariableNamingTheUsersWorkOffersNothingOfIt)
         {
             // The default caches folder stands in for the refused one.
             ScopedEnvironment cache("XDG_CACHE_HOME", folder.native());
-            EXPECT_EQ(Scanner::VariableFolders::cache(), home / ".cache");
+            EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / ".cache");
             const std::vector<CleanupItem> items = cacheAndJunkItems();
             const CleanupItem *pool = itemWithId(items, "appcache:other");
             EXPECT_TRUE(pool &&
@@ -161,7 +164,7 @@ TEST_F(VariableFoldersTest, TheOrdinaryCachesAndPrivateTemporaryFoldersAreStillT
         }
         {
             ScopedEnvironment cache("XDG_CACHE_HOME", taken.native());
-            EXPECT_EQ(Scanner::VariableFolders::cache(), taken);
+            EXPECT_EQ(Scanner::VariableFolders::cache().path(), taken);
             // Caches in Downloads are the large-file and duplicate scans' (they search it).
             if (!std::string_view(folder).starts_with("Downloads")) {
                 const std::vector<CleanupItem> items = cacheAndJunkItems();
@@ -171,6 +174,204 @@ TEST_F(VariableFoldersTest, TheOrdinaryCachesAndPrivateTemporaryFoldersAreStillT
             }
         }
         fs::remove_all(taken);
+    }
+}
+
+// A folder of the user's notes as a variable's folder would hold it, all of it old: a folder and a
+// file directly inside and one folder deeper down, 9 MB in all. The files, for offeredAmong.
+std::vector<fs::path> fillWithNotes(const FixtureHome &home, const fs::path &folder)
+{
+    std::vector<fs::path> files{home.writeFile(folder / "clients/notes.txt", 3'000'000, 'n'),
+                                home.writeFile(folder / "a/data.bin", 3'000'000, 'd'),
+                                home.writeFile(folder / "c.bin", 3'000'000, 'c')};
+    for (const fs::path &file : files)
+        ageBy(file, 120);
+    for (const char *entry : {"clients", "a"})
+        ageBy(home / folder / entry, 120);
+    return files;
+}
+
+// What either variable offers from `folder` (private, as a temporary folder must be): the
+// temporary files with $TMPDIR set to it, then the caches with $XDG_CACHE_HOME set to it.
+struct Offers {
+    std::vector<CleanupItem> temporary;
+    std::vector<CleanupItem> caches;
+};
+Offers offersFrom(const fs::path &folder)
+{
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    Offers offers;
+    {
+        ScopedEnvironment tmpdir("TMPDIR", folder.native());
+        offers.temporary = cacheAndJunkItems();
+    }
+    ScopedEnvironment cache("XDG_CACHE_HOME", folder.native());
+    offers.caches = cacheAndJunkItems();
+    return offers;
+}
+
+// The tester's ~/work: a project two levels down, or any version control's folder or file or any
+// build file of a project anywhere inside, keeps every entry of the folder from both variables,
+// however deep it lies and whatever entry holds it (a hidden one, one too young to be old).
+TEST_F(VariableFoldersTest, AProjectAnywhereInsideKeepsTheWholeFolderFromBothVariables)
+{
+    FixtureHome home;
+    fillWithOldFolders(home, ".cache", 'x');
+    const std::vector<fs::path> defaultPool{home / ".cache/first", home / ".cache/second"};
+    const fs::path work = home / "work";
+
+    struct Marker {
+        const char *path; // below ~/work
+        bool folder;
+    };
+    const Marker markers[] = {
+        {"clients/proj/.git", true},
+        {"clients/proj/.git", false}, // a worktree's or a submodule's
+        {"clients/proj/.bzr", true},
+        {"clients/proj/_darcs", true},
+        {"clients/proj/.jj", true},
+        {"clients/proj/.fossil", false},
+        {"clients/proj/_FOSSIL_", false},
+        {"clients/proj/go.mod", false},
+        {"clients/proj/Makefile", false},
+        {"clients/proj/meson.build", false},
+        {"clients/proj/setup.py", false},
+        {"clients/proj/Gemfile", false},
+        {"clients/proj/composer.json", false},
+        {"clients/proj/mix.exs", false},
+        {"clients/proj/Shop.sln", false},
+        {"a/b/c/d/e/f/g/h/Cargo.toml", false},  // deeper than the project walk goes
+        {".sync/state/repo/.hg", true},         // in an entry no cache is taken from
+        {"young/checkout/package.json", false}, // in an entry too young to be old
+    };
+    for (const Marker &marker : markers) {
+        SCOPED_TRACE(std::string(marker.path) + (marker.folder ? " (folder)" : " (file)"));
+        fs::remove_all(work);
+        if (marker.folder)
+            home.mkdir(work / marker.path);
+        else
+            home.writeText(work / marker.path, "x\n");
+        const std::vector<fs::path> notes = fillWithNotes(home, "work");
+        EXPECT_EQ(Scanner::VariableFolders::doubt(work), Doubt::holdsProject);
+
+        const Offers offers = offersFrom(work);
+        EXPECT_EQ(itemWithId(offers.temporary, "sys:temp"), nullptr);
+        EXPECT_EQ(offeredAmong(offers.temporary, notes), std::vector<fs::path>{});
+        {
+            ScopedEnvironment cache("XDG_CACHE_HOME", work.native());
+            EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / ".cache");
+        }
+        const CleanupItem *pool = itemWithId(offers.caches, "appcache:other");
+        EXPECT_TRUE(pool && pool->action.urls() == defaultPool);
+        EXPECT_EQ(offeredAmong(offers.caches, notes), std::vector<fs::path>{});
+    }
+}
+
+// A folder with no marker at all cannot be told from a caches or temporary folder: what a variable
+// takes from one inside the home is offered for review, each entry named, never picked without
+// the user. ~/.cache, whatever it holds, and a temporary folder outside the home stay Safe.
+TEST_F(VariableFoldersTest, WhatAVariableMovedIntoTheHomeGivesIsForReview)
+{
+    FixtureHome home;
+    for (const char *name : {"Dropbox", "src", "tmp"}) {
+        SCOPED_TRACE(name);
+        const fs::path folder = home / name;
+        fillWithNotes(home, name);
+        const std::vector<fs::path> entries{folder / "a", folder / "c.bin", folder / "clients"};
+        const std::vector<std::string> named{"~/" + std::string(name) + "/a", "~/" + std::string(name) + "/c.bin",
+                                             "~/" + std::string(name) + "/clients"};
+        EXPECT_EQ(Scanner::VariableFolders::doubt(folder), std::nullopt);
+
+        const Offers offers = offersFrom(folder);
+        for (const CleanupItem *item :
+             {itemWithId(offers.temporary, "sys:temp"), itemWithId(offers.caches, "appcache:other")}) {
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->safety, Safety::review);
+            EXPECT_EQ(item->action.urls(), entries);
+            EXPECT_EQ(item->details, named);
+        }
+    }
+
+    // The default caches folder is never looked through for projects: caches hold files named
+    // like their markers.
+    fillWithOldFolders(home, ".cache", 'x');
+    home.writeText(".cache/first/module/go.mod", "module cached\n");
+    for (const std::optional<std::string> &variable :
+         {std::optional<std::string>(), std::optional((home / ".cache").native())}) {
+        ScopedEnvironment cache("XDG_CACHE_HOME", variable);
+        const std::vector<CleanupItem> items = cacheAndJunkItems();
+        const CleanupItem *pool = itemWithId(items, "appcache:other");
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->safety, Safety::safe);
+        EXPECT_TRUE(pool->details.empty());
+    }
+
+    // A private temporary folder outside the home is the system's kind: Safe, unless it too
+    // holds a project.
+    const fs::path outside = home.privateFolderBeside("tmp-private");
+    const std::vector<fs::path> old = fillWithOldFolders(home, outside, 't');
+    {
+        ScopedEnvironment tmpdir("TMPDIR", outside.native());
+        const std::vector<CleanupItem> items = cacheAndJunkItems();
+        const CleanupItem *temporary = itemWithId(items, "sys:temp");
+        ASSERT_NE(temporary, nullptr);
+        EXPECT_EQ(temporary->safety, Safety::safe);
+        EXPECT_TRUE(temporary->details.empty());
+        home.writeText(outside / "second/unpacked/setup.py", "");
+        ageBy(outside / "second", 120);
+        EXPECT_EQ(itemWithId(cacheAndJunkItems(), "sys:temp"), nullptr);
+        EXPECT_EQ(Scanner::VariableFolders::doubt(outside), Doubt::holdsProject);
+    }
+}
+
+// The categories of one scan decide alike on a variable's folder: it is walked once for the scan
+// (a SurveyRound), and what changes in it meanwhile counts from the next scan on.
+TEST_F(VariableFoldersTest, OneScanLooksOnceAtAVariablesFolder)
+{
+    FixtureHome home;
+    fillWithNotes(home, "work");
+    ScopedEnvironment cache("XDG_CACHE_HOME", (home / "work").native());
+    {
+        const Scanner::SurveyRound round;
+        EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / "work");
+        home.writeText("work/clients/proj/go.mod", "module mine\n");
+        EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / "work");
+        const Scanner::SurveyRound overlapping;
+        EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / "work");
+    }
+    EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / ".cache");
+}
+
+// Another name of a folder of the user's is that folder: a bind mount of Documents, or of the home
+// itself, named by either variable is refused as the folder it shows.
+TEST_F(VariableFoldersTest, AFolderOfTheUsersUnderAnotherPathIsThatFolder)
+{
+    FixtureHome home;
+    const std::vector<fs::path> papers = fillWithNotes(home, "Documents");
+    const fs::path documentsView = home.mkdir("documents-view");
+    const fs::path homeView = home.mkdir("home-view");
+    const fs::path homeElsewhere = home.root() / "home-elsewhere";
+    fs::create_directory(homeElsewhere);
+    const TemporaryMount documents(home / "Documents", documentsView);
+    const TemporaryMount self(home.path(), homeView);
+    const TemporaryMount elsewhere(home.path(), homeElsewhere);
+    if (!documents.mounted() || !self.mounted() || !elsewhere.mounted())
+        GTEST_SKIP() << "mounting is not allowed here";
+
+    struct Case {
+        fs::path folder;
+        Doubt doubt;
+    };
+    for (const Case &c :
+         {Case{documentsView, Doubt::personalFolder}, Case{homeView, Doubt::home}, Case{homeElsewhere, Doubt::home}}) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(Scanner::VariableFolders::placeDoubt(c.folder), c.doubt);
+        const Offers offers = offersFrom(c.folder);
+        EXPECT_EQ(itemWithId(offers.temporary, "sys:temp"), nullptr);
+        EXPECT_EQ(offeredAmong(offers.temporary, papers), std::vector<fs::path>{});
+        EXPECT_EQ(offeredAmong(offers.caches, papers), std::vector<fs::path>{});
+        ScopedEnvironment cache("XDG_CACHE_HOME", c.folder.native());
+        EXPECT_EQ(Scanner::VariableFolders::cache().path(), home / ".cache");
     }
 }
 

@@ -114,3 +114,50 @@ TEST(ListCursorSteps, PageKeysMoveByTheViewsHeightOverRowsOfAnyHeight)
         EXPECT_EQ(ListCursor::next(list.rows(), c.current, c.step, c.page, 0), c.expected);
     }
 }
+
+TEST(ListCursorRemoval, TheRowAfterTheRemovedOneTakesItsPlaceElseTheOneBefore)
+{
+    struct Case {
+        const char *kinds;
+        int removed;
+        int expected;
+    };
+    const Case cases[] = {
+        {"iiii", 1, 2},  // the next row
+        {"iiii", 0, 1},  // the first: the next too
+        {"iiii", 3, 2},  // the last: the one before
+        {"iihii", 1, 3}, // over a row that cannot be current
+        {"iiihh", 2, 1}, // nothing after it can be: the one before
+        {"hih", 1, -1},  // the only row that could be
+        {"i", 0, -1},    {"", 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kinds << " removing " << c.removed);
+        const DrawnList list(c.kinds);
+        EXPECT_EQ(ListCursor::neighbour(list.rows(), c.removed), c.expected);
+    }
+}
+
+TEST(ListCursorRemoval, OnceListedAnewTheRowFollowedWhereItStandsElseTheRemovedRowsPlace)
+{
+    struct Case {
+        const char *what;
+        const char *kinds; // the rows as listed anew
+        int found, removedAt;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the neighbour, where it stands now", "iiii", 2, 1, 2},
+        {"the neighbour moved up", "iiii", 0, 2, 0},
+        {"not listed: the row in the removed one's place", "iiii", -1, 1, 1},
+        {"... past the end: the last", "iii", -1, 5, 2},
+        {"... on a row that cannot be current: the next one", "ihii", -1, 1, 2},
+        {"found on a row that cannot be current: as not listed", "ihii", 1, 3, 3},
+        {"nothing listed yet", "", -1, 1, -1},
+        {"only the empty-folder text", "h", -1, 0, -1},
+    };
+    for (const Case &c : cases) {
+        const DrawnList list(c.kinds);
+        EXPECT_EQ(ListCursor::afterRemoval(list.rows(), c.found, c.removedAt), c.expected) << c.what;
+    }
+}

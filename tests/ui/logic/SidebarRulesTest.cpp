@@ -1,4 +1,5 @@
 #include "ui/logic/sidebar/DiskStrip.h"
+#include "ui/logic/sidebar/SidebarKeys.h"
 #include "ui/logic/sidebar/SidebarSections.h"
 #include "ui/logic/sidebar/SidebarTrailing.h"
 
@@ -44,6 +45,36 @@ TEST(SidebarSectionsTest, ThreeSectionsCoverEveryScreenButSettings)
         listed.insert(listed.end(), section.categories.begin(), section.categories.end());
     std::vector<Category> expected(Categories::all().begin(), Categories::all().end() - 1);
     EXPECT_EQ(listed, expected);
+}
+
+TEST(SidebarKeysTest, ArrowsStepAndHomeAndEndJumpWithSettingsLast)
+{
+    struct Case {
+        std::optional<Category> route;
+        int key;
+        std::optional<Category> expected;
+    };
+    const Case cases[] = {
+        {Category::overview, Qt::Key_Down, Category::spaceMap},
+        {Category::spaceMap, Qt::Key_Down, Category::caches}, // across a section's header
+        {Category::caches, Qt::Key_Up, Category::spaceMap},
+        {Category::overview, Qt::Key_Up, Category::overview},
+        {Category::largeFiles, Qt::Key_Down, Category::settings},
+        {Category::settings, Qt::Key_Down, Category::settings},
+        {Category::settings, Qt::Key_Up, Category::largeFiles},
+        {Category::projects, Qt::Key_Home, Category::overview},
+        {Category::projects, Qt::Key_End, Category::settings},
+        {Category::settings, Qt::Key_Home, Category::overview},
+        {std::nullopt, Qt::Key_Down, Category::overview},
+        {std::nullopt, Qt::Key_Up, Category::settings},
+        {std::nullopt, Qt::Key_End, Category::settings},
+        {Category::caches, Qt::Key_Right, std::nullopt},
+        {Category::caches, Qt::Key_PageDown, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(sidebarRowForKey(c.route, c.key), c.expected)
+            << (c.route ? rawValue(*c.route) : "none") << " key " << std::hex << c.key;
+    }
 }
 
 TEST(DiskStripTest, FractionToneAndTexts)

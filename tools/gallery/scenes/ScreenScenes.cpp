@@ -473,6 +473,43 @@ QWidget *spaceMapByKeyboard(GalleryEnv &env, QSize size)
     return scene;
 }
 
+// A folder of three big files and three small ones, after End and Right by keyboard: the ring
+// whole around the smaller items toggle at the foot of the page, the entries it opened in view
+// under it. The folder is there only while the scene is.
+QWidget *spaceMapByKeyboardAtTheEnd(GalleryEnv &env, QSize size)
+{
+    const fs::path folder = env.home / "Transfers";
+    fs::create_directories(folder);
+    // The walk sizes files by their names: these three come to a few GB each, those under 30 MB.
+    for (const char *name : {"invoice.zip", "setup.deb", "notes.txt", "IMG_0035.jpg", "IMG_0086.jpg", "IMG_0303.jpg"})
+        std::ofstream(folder / name).put('x');
+    auto *scene = static_cast<WindowScene *>(spaceMap(env, size, MapState::inHome));
+    QObject::connect(scene, &QObject::destroyed, [folder] {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    });
+    AppModel &model = scene->model();
+    auto *page = qobject_cast<SpaceMapView *>(scene->window().content()->page());
+    if (!page || !model.map().contains(env.home.native()))
+        return scene;
+    for (const MapNode &node : model.map().at(env.home.native())) {
+        if (node.url && *node.url == folder)
+            page->open(node);
+    }
+    Gallery::waitUntil([&] { return model.map().contains(folder.native()) && model.mapProgress().empty(); });
+    scene->settle();
+    QAbstractItemView *list = page->findChild<QAbstractItemView *>(QStringLiteral("spaceMap.list"));
+    scene->setAttribute(Qt::WA_KeyboardFocusChange);
+    QApplication::setActiveWindow(scene);
+    list->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Right}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(list, &press);
+    }
+    scene->settle();
+    return scene;
+}
+
 [[maybe_unused]] const bool registered = [] {
     both("welcome", welcome);
     both("overview_before_scan", overviewBefore);
@@ -488,6 +525,7 @@ QWidget *spaceMapByKeyboard(GalleryEnv &env, QSize size)
     both("spacemap_done", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::done); });
     both("spacemap_home", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::inHome); });
     both("spacemap_home_keyboard", spaceMapByKeyboard);
+    both("spacemap_keyboard_end", spaceMapByKeyboardAtTheEnd);
     for (SettingsTab tab : allSettingsTabs)
         both("settings_" + settingsTabRawValue(tab).toLower().toStdString(), settingsTab(tab));
     return true;

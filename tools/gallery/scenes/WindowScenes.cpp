@@ -15,6 +15,7 @@
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -196,6 +197,23 @@ GALLERY_SCENE(window_focus_list, 1180, 760)
 GALLERY_SCENE(window_focus_select_all, 1180, 760)
 {
     return keyboardFocused(env, QStringLiteral("selectionBar.selectAll"));
+}
+
+// The page of a row of the overview opened by Return: it has the focus, its first item ringed.
+GALLERY_SCENE(window_focus_opened_from_overview, 1180, 760)
+{
+    auto *scene = new WindowScene(env, Category::overview);
+    scene->focusFromKeyboard(QStringLiteral("overview.legend.projects"));
+    scene->whenShown([] {
+        QWidget *row = QApplication::focusWidget();
+        if (!row)
+            return;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(row, &key);
+        }
+    });
+    return scene;
 }
 
 // The File menu open from the menu bar.

@@ -84,6 +84,17 @@ int ListCursor::nearest(const Rows &rows, int from)
     return after >= 0 ? after : lastBefore(rows, from);
 }
 
+int ListCursor::neighbour(const Rows &rows, int removed)
+{
+    const int after = firstAfter(rows, removed);
+    return after >= 0 ? after : lastBefore(rows, removed);
+}
+
+int ListCursor::afterRemoval(const Rows &rows, int found, int removedAt)
+{
+    return usable(rows, found) ? found : nearest(rows, removedAt);
+}
+
 int ListCursor::next(const Rows &rows, int current, Step step, int page, int firstInView)
 {
     if (step == Step::first)

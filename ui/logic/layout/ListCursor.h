@@ -37,4 +37,14 @@ bool opensMenu(int key, Qt::KeyboardModifiers modifiers);
 // no row can be.
 int nearest(const Rows &rows, int from);
 
+// The row that takes the place of `removed` once it is gone, as file managers have it: the
+// first row after it that can be current, else the last one before it; -1 when there is none.
+int neighbour(const Rows &rows, int removed);
+
+// The current row once the rows are listed anew after `removedAt` was removed from them: `found`,
+// the row to follow wherever it stands now (the removed row's neighbour, or the removed row itself
+// where its removal failed; -1 when it is not listed), else the row that took the removed row's
+// place. -1 when no row can be current.
+int afterRemoval(const Rows &rows, int found, int removedAt);
+
 } // namespace ListCursor

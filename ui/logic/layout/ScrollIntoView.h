@@ -9,4 +9,9 @@ namespace ScrollIntoView {
 
 int value(int value, int start, int end, int extent);
 
+// As value(), and then on towards `followingEnd` (at or past `end`): what follows the span, such
+// as the rows a group shows once it opens under its toggle, comes into view with it, as much of
+// it as fits with the span's start still in view.
+int valueWithFollowing(int value, int start, int end, int followingEnd, int extent);
+
 } // namespace ScrollIntoView

@@ -16,6 +16,12 @@ qreal RowLayout::cellHeight(const Lines &lines)
     return contentHeight(lines) + 2 * paddingV + rowGap;
 }
 
+QRectF RowLayout::toggleCard(const QRectF &cell)
+{
+    return QRectF(cell.left() + pageInset, cell.top(), std::max<qreal>(0, cell.width() - 2 * pageInset),
+                  std::max<qreal>(0, cell.height() - rowGap));
+}
+
 RowLayout::Row RowLayout::layout(const QRectF &cell, const Lines &lines, qreal chevronWidth, qreal allowWidth,
                                  qreal allowHeight)
 {

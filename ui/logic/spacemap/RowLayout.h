@@ -53,6 +53,9 @@ struct NameLine {
 
 // The cell's height (a row and the gap below it).
 qreal cellHeight(const Lines &lines);
+// The smaller items toggle inside its own cell: as wide as an entry's card, as high as the cell
+// less the gap below it. Its focus ring goes around this.
+QRectF toggleCard(const QRectF &cell);
 // The row inside a cell; `chevronWidth` is the symbol's side.
 Row layout(const QRectF &cell, const Lines &lines, qreal chevronWidth, qreal allowWidth, qreal allowHeight);
 

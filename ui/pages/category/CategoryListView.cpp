@@ -1,12 +1,11 @@
 #include "ui/pages/category/CategoryListView.h"
 
-#include "ui/components/FocusRing.h"
 #include "ui/components/ListScroll.h"
 #include "ui/components/SurfaceFocusRing.h"
 #include "ui/logic/category/ItemRowLayout.h"
-#include "ui/logic/components/KeyboardFocus.h"
 #include "ui/logic/layout/ListCursor.h"
 #include "ui/logic/layout/ScrollIntoView.h"
+#include "ui/style/FocusOrigin.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -42,6 +41,7 @@ CategoryListView::CategoryListView(QWidget *parent)
     // and empty states), the ring around the list shows it has them.
     setFocusPolicy(Qt::StrongFocus);
     surfaceRing_ = new SurfaceFocusRing(this);
+    FocusOrigin::watch();
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Window);
 }
@@ -102,7 +102,7 @@ void CategoryListView::scrollContentsBy(int dx, int dy)
 {
     QListView::scrollContentsBy(dx, dy);
     // The ring's pixels moved with the rows.
-    ringedArea_.translate(dx, dy);
+    ring_.scroll(dx, dy);
     emit rowsMoved();
 }
 
@@ -152,9 +152,14 @@ void CategoryListView::setCurrentRow(int row)
     refreshRing();
 }
 
+bool CategoryListView::keyboardDriven() const
+{
+    return FocusOrigin::fromKeyboard(this);
+}
+
 int CategoryListView::ringedRow() const
 {
-    return hasFocus() && fromKeyboard_ && canBeCurrent(current_) ? current_ : -1;
+    return keyboardDriven() && canBeCurrent(current_) ? current_ : -1;
 }
 
 void CategoryListView::reset()
@@ -162,8 +167,7 @@ void CategoryListView::reset()
     // The rows were built anew: the page makes the same item current again if it still lists it.
     current_ = -1;
     announced_ = -1;
-    ringed_ = -1;
-    ringedArea_ = QRect();
+    ring_.forget();
     QListView::reset();
     if (surfaceRing_)
         surfaceRing_->setHeldBack(false);
@@ -203,7 +207,6 @@ void CategoryListView::keyPressEvent(QKeyEvent *event)
             step(Qt::Key_Down);
             return;
         }
-        fromKeyboard_ = true;
         refreshRing();
         const int row = current_;
         if (key == Qt::Key_Space) {
@@ -245,10 +248,12 @@ bool CategoryListView::step(int key)
     if (row < 0)
         return false;
     current_ = row;
-    fromKeyboard_ = true;
-    // Home shows the top of the page too, the header card above the first item.
+    // Home shows the top of the page too, the header card above the first item; End the end of
+    // the page, the padding under the last item.
     if (*how == ListCursor::Step::first)
         verticalScrollBar()->setValue(0);
+    else if (*how == ListCursor::Step::last)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     revealRow(row);
     refreshRing();
     return true;
@@ -266,6 +271,9 @@ void CategoryListView::revealRow(int row)
     }
     if (!rect.isValid())
         return;
+    // The ring lies a little outside the row's card: it is seen whole, clear of the pinned bar
+    // and of the bottom edge.
+    rect |= ringArea(row);
     QScrollBar *bar = verticalScrollBar();
     const int cover = std::min(coveredTop_, viewport()->height() / 2);
     bar->setValue(ScrollIntoView::value(bar->value(), rect.top() - cover, rect.bottom() + 1 - cover,
@@ -291,7 +299,7 @@ int CategoryListView::firstRowInView() const
 
 QRect CategoryListView::ringArea(int row) const
 {
-    if (row < 0 || !model() || row >= model()->rowCount())
+    if (!canBeCurrent(row))
         return {};
     const QRect rect = visualRect(model()->index(row, 0));
     if (!rect.isValid())
@@ -302,14 +310,7 @@ QRect CategoryListView::ringArea(int row) const
 
 void CategoryListView::refreshRing()
 {
-    const int ringed = ringedRow();
-    const QRect area = ringArea(ringed);
-    if (ringed != ringed_ || area != ringedArea_) {
-        viewport()->update(ringedArea_);
-        viewport()->update(area);
-        ringed_ = ringed;
-        ringedArea_ = area;
-    }
+    ring_.place(*viewport(), ringArea(ringedRow()));
     if (surfaceRing_)
         surfaceRing_->setHeldBack(canBeCurrent(current_));
     if (current_ != announced_) {
@@ -321,10 +322,8 @@ void CategoryListView::refreshRing()
 void CategoryListView::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
-    fromKeyboard_ = KeyboardFocus::afterFocusIn(fromKeyboard_, event->reason(),
-                                                window()->testAttribute(Qt::WA_KeyboardFocusChange));
     // Come by the keyboard: a row in view is current, so the ring shows where the keys start.
-    if (fromKeyboard_ && !rowInView(current_)) {
+    if (keyboardDriven() && !rowInView(current_)) {
         ListCursor::Rows rows{model() ? model()->rowCount() : 0, [this](int row) { return canBeCurrent(row); }, {}};
         const int row = ListCursor::nearest(rows, firstRowInView());
         if (row >= 0) {
@@ -341,10 +340,17 @@ void CategoryListView::focusOutEvent(QFocusEvent *event)
     refreshRing();
 }
 
+bool CategoryListView::event(QEvent *event)
+{
+    // A click anywhere, or a key here, changed whether the keyboard drives the list.
+    if (FocusOrigin::changed(event))
+        refreshRing();
+    return QListView::event(event);
+}
+
 void CategoryListView::mousePressEvent(QMouseEvent *event)
 {
-    // A click makes its row current, with no ring.
-    fromKeyboard_ = false;
+    // A click makes its row current, with no ring (FocusOrigin took it away as the press came).
     const QModelIndex index = indexAt(event->position().toPoint());
     if (canBeCurrent(index.row()))
         current_ = index.row();
@@ -356,7 +362,6 @@ void CategoryListView::openCurrentMenu()
 {
     if (!canBeCurrent(current_) && !step(Qt::Key_Down))
         return;
-    fromKeyboard_ = true;
     revealRow(current_);
     refreshRing();
     const QRect area = ringArea(current_);
@@ -372,10 +377,6 @@ void CategoryListView::openCurrentMenu()
 void CategoryListView::paintEvent(QPaintEvent *event)
 {
     QListView::paintEvent(event);
-    const int ringed = ringedRow();
-    const QRect area = ringArea(ringed);
-    if (!area.isValid() || !event->region().intersects(area))
-        return;
     QPainter painter(viewport());
-    FocusRing::paintInside(painter, QRectF(area), ItemRowGeometry::radius + ringOutset, palette());
+    ring_.paint(painter, event->region(), ringArea(ringedRow()), ItemRowGeometry::radius + ringOutset, palette());
 }

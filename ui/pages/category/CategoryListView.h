@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/components/RowRing.h"
+
 #include <QListView>
 #include <functional>
 
@@ -14,8 +16,9 @@ class SurfaceFocusRing;
 // move it and keep it in view below the pinned bar, Space asks for its box to be ticked, Right
 // and Left for its details to open and close, and the Menu key or Shift+F10 for its menu at the
 // row. Return is left to the window, whose default button acts on what is ticked. The current
-// row is ringed while the list has the focus and the keyboard moved it there; a click makes the
-// clicked row current without a ring.
+// row is ringed while the list has the focus and the keyboard drives it (FocusOrigin); a click
+// makes the clicked row current without a ring, and a click anywhere else (a quick pick, a
+// group's button) takes the ring away.
 class CategoryListView : public QListView {
     Q_OBJECT
 public:
@@ -37,6 +40,9 @@ public:
     void setCurrentRow(int row);
     // The row drawn with the ring; -1 when none.
     int ringedRow() const;
+    // Where the ring of `row` is drawn, in viewport coordinates; empty for a row that cannot be
+    // current or is not laid out.
+    QRect ringArea(int row) const;
 
 signals:
     // The viewport's width changed: cached row heights are stale.
@@ -69,6 +75,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void noteViewportSize();
@@ -78,10 +85,10 @@ private:
     void revealRow(int row);
     bool rowInView(int row) const;
     int firstRowInView() const;
-    // Where the ring of `row` is drawn, in viewport coordinates; empty when it is not laid out.
-    QRect ringArea(int row) const;
     // Shows the ring where it belongs now, repainting only where it was and where it goes.
     void refreshRing();
+    // The keyboard drives the list: it has the focus, and no click came since a key or Tab.
+    bool keyboardDriven() const;
     void openCurrentMenu();
 
     int lastWidth_ = -1;
@@ -90,9 +97,7 @@ private:
     std::function<QRect(int, const QRect &)> ringShape_;
     int coveredTop_ = 0;
     int current_ = -1;
-    bool fromKeyboard_ = false;
     int announced_ = -1; // the current row last told by currentRowChanged()
-    int ringed_ = -1;    // as last drawn
-    QRect ringedArea_;
+    RowRing ring_;
     SurfaceFocusRing *surfaceRing_ = nullptr;
 };

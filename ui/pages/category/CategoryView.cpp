@@ -157,6 +157,15 @@ SafetyHeader *CategoryView::safetyHeader(Safety safety) const
     return safetyHeaders_[static_cast<std::size_t>(safety)];
 }
 
+void CategoryView::focusFirstRow(Qt::FocusReason reason)
+{
+    const auto first = std::find_if(page_.rows.begin(), page_.rows.end(),
+                                    [](const PageRow &row) { return row.kind == PageRowKind::item; });
+    if (first != page_.rows.end())
+        list_->setCurrentRow(int(first - page_.rows.begin()));
+    list_->setFocus(reason);
+}
+
 void CategoryView::itemsChanged()
 {
     // Another category arriving only appends to the model's list: every position the page holds

@@ -38,6 +38,11 @@ public:
 
     Category category() const { return page_.category; }
 
+    // Gives the list the focus for `reason`, with the first item's row current (no row while the
+    // page lists no item): where the focus goes when the page opens in place of the one that had
+    // it.
+    void focusFirstRow(Qt::FocusReason reason);
+
     // For tests and the gallery.
     CategoryListView *list() const { return list_; }
     CategoryHeader *header() const { return header_; }
