@@ -82,6 +82,7 @@ void AppModel::setMap(MapListings map)
         map_ = std::move(map);
         mapIndex_.clear();
         mapStamps_.clear();
+        mapSizeLogs_.clear();
         for (const auto &[key, nodes] : map_)
             mapStamps_[key] = nextMapStamp_++;
         emit mapChanged();
@@ -237,6 +238,7 @@ void AppModel::setMapListing(const std::string &key, std::vector<MapNode> nodes)
     map_[key] = std::move(nodes);
     mapIndex_.erase(key);
     mapStamps_[key] = nextMapStamp_++;
+    mapSizeLogs_.erase(key);
     emit mapChanged();
 }
 

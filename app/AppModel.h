@@ -95,6 +95,17 @@ public:
     const MapListings &map() const { return map_; }
     const std::map<std::string, MapProgress> &mapProgress() const { return mapProgress_; }
     const std::set<std::string> &mapUpdating() const { return mapUpdating_; }
+    // How the sizes of the listing of `key` were filled in since it was made: the listing's
+    // stamp, which is new whenever the listing is (made anew, or replaced by another), and the
+    // positions of its entries whose sizes changed since, in the order they changed. A view
+    // that went through the listing once follows it from there, without going through all of a
+    // hundred thousand entries again for every frame while their sizes come in. No positions
+    // (and stamp 0) while the key has no listing.
+    struct MapSizeLog {
+        std::uint64_t stamp = 0;
+        const std::vector<std::uint32_t> *positions = nullptr;
+    };
+    MapSizeLog mapSizeLog(const std::string &key) const;
     const std::optional<Category> &route() const { return route_; }
     // Why the last move of a Space Map entry to the Trash failed; none when it worked (an entry
     // that was already gone counts as moved) and until the first move. A scan clears it.
@@ -198,8 +209,9 @@ signals:
 private:
     // What one background walk of a Space Map entry found.
     struct Measurement {
-        std::string id;           // the entry's location, which is its id
-        std::size_t position = 0; // where the entry stood in the listing its run was handed
+        // Which of its run's targets it measured: the entry's location (its id) and its place
+        // in the listing are the target's, not copied for every result.
+        std::size_t target = 0;
         std::int64_t total = 0;
         std::unordered_map<std::string, std::int64_t> children; // first-level entry name -> bytes
         // A folder's own listing with the sizes of the same walk, made beside the walk, and
@@ -283,7 +295,9 @@ private:
     // Space Map measuring (AppModelMap.cpp).
     std::vector<MapNode> withCachedSizes(const std::string &key, std::vector<MapNode> nodes) const;
     static Targets targetsOf(const std::vector<MapNode> &listing);
-    MapNode *mapEntry(const std::string &key, const std::string &id, std::size_t position);
+    // The entry `id` of the listing of `key`; `position` is where it stood in the listing its
+    // run was handed, which still holds when `sameListing` says that listing is still there.
+    MapNode *mapEntry(const std::string &key, const std::string &id, std::size_t position, bool sameListing);
     bool listingUnderWay(const std::string &key) const;
     void listedInBackground(std::uint64_t runId, std::vector<MapNode> listing, Targets targets);
     void listed(std::uint64_t runId, std::vector<MapNode> listing, std::optional<Targets> targets = std::nullopt);
@@ -292,7 +306,7 @@ private:
     void walkTurn(const std::shared_ptr<WalkJob> &job);                   // on a worker thread
     static Measurement measure(const WalkJob &job, const Target &target); // on a worker thread
     void applyMeasurement(std::uint64_t runId, Measurement measurement);
-    void lookAhead(Measurement &measurement);
+    void lookAhead(const std::string &childKey, Measurement &measurement);
     void finishMeasuring(std::uint64_t runId);
     void storeInCache(const std::string &key, const std::vector<MapNode> &nodes);
     void storeInBackground(const std::string &key, std::function<SizePairs()> sizes);
@@ -327,6 +341,7 @@ private:
     std::uint64_t mapEpoch_ = 0;                     // how often the listings were emptied or replaced at once
     std::map<std::string, MapIndex> mapIndex_;       // built for long listings, dropped when one is replaced
     std::map<std::string, std::uint64_t> mapStamps_; // folder key -> stamp of its listing
+    std::map<std::string, std::vector<std::uint32_t>> mapSizeLogs_; // folder key -> see mapSizeLog
     std::uint64_t nextMapStamp_ = 1;
     SizeWalker sizeWalker_;
     std::filesystem::path systemRoot_{"/"};

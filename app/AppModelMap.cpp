@@ -11,6 +11,7 @@
 #include "app/BackgroundTask.h"
 #include "app/SpaceMap.h"
 #include "app/clean/LocationFailure.h"
+#include "platform/ForegroundPlace.h"
 #include "platform/MountPoint.h"
 #include "platform/ThreadPriority.h"
 #include "platform/Trash.h"
@@ -70,12 +71,16 @@ std::vector<MapNode> AppModel::withCachedSizes(const std::string &key, std::vect
     return nodes;
 }
 
-MapNode *AppModel::mapEntry(const std::string &key, const std::string &id, std::size_t position)
+MapNode *AppModel::mapEntry(const std::string &key, const std::string &id, std::size_t position, bool sameListing)
 {
     const auto listing = map_.find(key);
     if (listing == map_.end())
         return nullptr;
     std::vector<MapNode> &nodes = listing->second;
+    // The listing the walks were taken from: the entry is where its target says, and its path
+    // is not read (in a long listing, reading it is a cache miss for every result).
+    if (sameListing && position < nodes.size())
+        return &nodes[position];
     if (nodes.size() < indexedListing) {
         const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const MapNode &n) { return n.id() == id; });
         return node == nodes.end() ? nullptr : &*node;
@@ -96,6 +101,18 @@ MapNode *AppModel::mapEntry(const std::string &key, const std::string &id, std::
     }
     const auto found = index.find(id);
     return found == index.end() ? nullptr : &nodes[found->second];
+}
+
+AppModel::MapSizeLog AppModel::mapSizeLog(const std::string &key) const
+{
+    MapSizeLog log;
+    if (!map_.contains(key))
+        return log;
+    log.stamp = mapStamp(key);
+    static const std::vector<std::uint32_t> none;
+    const auto found = mapSizeLogs_.find(key);
+    log.positions = found == mapSizeLogs_.end() ? &none : &found->second;
+    return log;
 }
 
 std::uint64_t AppModel::mapStamp(const std::string &key) const
@@ -289,7 +306,12 @@ void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
         const std::size_t index = job->next.fetch_add(1);
         if (index >= job->targets.size())
             return;
-        Measurement measurement = arena_.run([&] { return measure(*job, job->targets[index]); });
+        // Between walks a walker holds nothing: while the window's thread is in a long turn, the
+        // walkers beyond the cores it leaves free wait here for it.
+        Measurement measurement = [&] {
+            const ForegroundPlace place;
+            return arena_.run([&] { return measure(*job, job->targets[index]); });
+        }();
         job->totals[index] = measurement.total;
         mainQueue_.post([this, runId = job->runId, measurement = std::move(measurement)]() mutable {
             applyMeasurement(runId, std::move(measurement));
@@ -302,8 +324,7 @@ void AppModel::walkTurn(const std::shared_ptr<WalkJob> &job)
 AppModel::Measurement AppModel::measure(const WalkJob &job, const Target &target)
 {
     Measurement measurement;
-    measurement.id = target.location;
-    measurement.position = target.position;
+    measurement.target = static_cast<std::size_t>(&target - job.targets.data());
     // A top-level place is measured where it leads (the home folder reached through a link);
     // its listing keeps the path it is shown by.
     const fs::path url = target.location;
@@ -368,10 +389,15 @@ void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
     if (found == mapRuns_.end())
         return;
     MapRun &run = found->second;
+    // The run's walks outlive it on the workers; its targets are the results' ids.
+    const std::shared_ptr<const WalkJob> job = run.job;
+    const Target &target = job->targets[measurement.target];
+    const std::string &id = target.location;
 
-    if (MapNode *node = mapEntry(run.key, measurement.id, measurement.position);
+    if (MapNode *node = mapEntry(run.key, id, target.position, mapStamp(run.key) == run.stamp);
         node && node->size != measurement.total) {
         node->size = measurement.total;
+        mapSizeLogs_[run.key].push_back(static_cast<std::uint32_t>(node - map_.at(run.key).data()));
         emit mapChanged();
     }
 
@@ -383,12 +409,11 @@ void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
     // A walk that began before the listings were emptied (a scan, a clean, a move to the Trash)
     // may have listed what is gone since: its look-ahead listing is neither shown nor cached.
     if (run.epoch == mapEpoch_)
-        lookAhead(measurement);
+        lookAhead(id, measurement);
     // A mount point's listing filled from the cache gets no look-ahead: it stays marked as
     // updating but no longer waits for this run, so opening it measures it anew.
     if (measurement.ownFileSystem) {
-        if (const auto filled = mapFromParent_.find(measurement.id);
-            filled != mapFromParent_.end() && filled->second == runId)
+        if (const auto filled = mapFromParent_.find(id); filled != mapFromParent_.end() && filled->second == runId)
             mapFromParent_.erase(filled);
     }
 
@@ -396,11 +421,10 @@ void AppModel::applyMeasurement(std::uint64_t runId, Measurement measurement)
         finishMeasuring(runId);
 }
 
-void AppModel::lookAhead(Measurement &measurement)
+void AppModel::lookAhead(const std::string &childKey, Measurement &measurement)
 {
     if (!measurement.lookAhead)
         return;
-    const std::string &childKey = measurement.id;
     if (map_.contains(childKey) && !mapUpdating_.contains(childKey))
         return;
 

@@ -1,7 +1,8 @@
 // Opens one folder on the Space Map, headless, and reports how long it took until every size
 // was shown and the longest time the main thread's event loop went without turning meanwhile
 // (for the page: once its first frame is painted; that first frame is reported on its own).
-// BENCH_SLOW_EVENTS=MS prints the events that took longer than MS milliseconds.
+// BENCH_SLOW_EVENTS=MS prints the events that took longer than MS milliseconds, and BENCH_EVENT_TOTALS
+// the main thread's processor time by receiver and event.
 //
 //   space_map_page model|page FOLDER [HOME]
 //
@@ -84,13 +85,25 @@ int main(int argc, char **argv)
     qint64 last = 0;
     qint64 longest = 0;
     qint64 firstFrame = 0;
+    // With BENCH_SLOW_EVENTS, what the main thread did in each stall: worked (its own processor
+    // time), waited for a core, or neither (blocked: a page fault, a lock, a system call).
+    double lastProcessor = 0;
+    double lastRunDelay = 0;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (const double slowMs = app.limitMs(); slowMs > 0 && (now - last) / 1e6 > slowMs)
-            std::fprintf(stderr, "-- stall of %.1f ms ended at %.1f ms\n", (now - last) / 1e6,
-                         SlowEventsApplication::sinceStartMs());
+        if (const double slowMs = app.limitMs(); slowMs > 0) {
+            const double processorNow = SlowEventsApplication::processorMs();
+            const double runDelayNow = SlowEventsApplication::runDelayMs();
+            if ((now - last) / 1e6 > slowMs)
+                std::fprintf(stderr,
+                             "-- stall of %.1f ms ended at %.1f ms (processor %.1f ms, waiting for a core %.1f ms)\n",
+                             (now - last) / 1e6, SlowEventsApplication::sinceStartMs(), processorNow - lastProcessor,
+                             runDelayNow - lastRunDelay);
+            lastProcessor = processorNow;
+            lastRunDelay = runDelayNow;
+        }
         // Building and painting the page the first time is its opening, not a stall while
         // measuring: it is reported on its own.
         if (!page || firstFrame > 0)
@@ -99,10 +112,19 @@ int main(int argc, char **argv)
     });
 
     double seconds = 0;
+    double processorAtStart = 0;
+    double processor = 0;
+    double runDelayAtStart = 0;
+    double runDelay = 0;
+    double busiest = 0;
     auto finish = [&] {
         if (seconds > 0)
             return;
         seconds = clock.nsecsElapsed() / 1e9;
+        processor = SlowEventsApplication::processorMs() - processorAtStart;
+        runDelay = SlowEventsApplication::runDelayMs() - runDelayAtStart;
+        busiest = app.busiestMs();
+        app.stopTotals();
         tick.stop();
         QTimer::singleShot(0, &app, &QApplication::quit);
     };
@@ -113,12 +135,17 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, [&] {
             firstFrame = std::max<qint64>(1, clock.nsecsElapsed());
             last = firstFrame;
+            app.resetBusiest();
         });
     });
     QTimer::singleShot(0, [&] {
         clock.start();
         last = 0;
         tick.start();
+        processorAtStart = SlowEventsApplication::processorMs();
+        runDelayAtStart = SlowEventsApplication::runDelayMs();
+        app.resetBusiest();
+        app.startTotals();
         if (std::getenv("SPACE_MAP_IDLE")) {
             // The machine's own noise: the same clock with nothing to do for two seconds.
             QTimer::singleShot(2000, finish);
@@ -150,20 +177,27 @@ int main(int argc, char **argv)
         // As the main window does when it is shown: the model's workers leave its thread a core.
         model.setWindowShown(view.get(), true);
     });
-    // Under load a starved walk would otherwise keep the bench waiting for good.
-    QTimer::singleShot(60'000, &app, [&] {
+    // Under load a starved walk would otherwise keep the bench waiting for good. BENCH_TIMEOUT_S
+    // gives a slower run longer (under valgrind).
+    const char *timeout = std::getenv("BENCH_TIMEOUT_S");
+    QTimer::singleShot(timeout ? std::atoi(timeout) * 1000 : 60'000, &app, [&] {
         if (seconds <= 0)
             app.exit(2);
     });
     const int status = app.exec();
     if (status == 2)
-        std::printf("%s: not all sizes were shown within a minute\n", argv[1]);
+        std::printf("%s: not all sizes were shown in time\n", argv[1]);
     if (status != 0)
         return status;
 
+    app.printTotals();
     std::size_t entries = model.map().contains(key) ? model.map().at(key).size() : 0;
+    // The main thread's own work: all of it until every size was shown (the first frame
+    // included), the most of it that one event took (for the page, after its first frame;
+    // counted only without BENCH_SLOW_EVENTS), and how long it waited for a core meanwhile.
     std::printf("%s %s: %zu entries, all sizes shown after %.3f s, first frame %.1f ms, longest main-thread stall "
-                "%.1f ms\n",
-                argv[1], key.empty() ? "top level" : key.c_str(), entries, seconds, firstFrame / 1e6, longest / 1e6);
+                "%.1f ms, main thread's processor %.1f ms, busiest event %.1f ms, waited for a core %.1f ms\n",
+                argv[1], key.empty() ? "top level" : key.c_str(), entries, seconds, firstFrame / 1e6, longest / 1e6,
+                processor, busiest, runDelay);
     return 0;
 }

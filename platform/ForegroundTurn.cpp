@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <sched.h>
 #include <thread>
 
 namespace {
@@ -21,9 +22,48 @@ constexpr auto step = std::chrono::microseconds(250);
 std::atomic<Clock::rep> turnBegan{0};
 thread_local bool isForeground = false;
 
+// The places beside the window's thread and how many are taken.
+int coresButOne()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cores = ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return std::max(1, cores - 1);
+}
+std::atomic<int> placeCount{coresButOne()};
+std::atomic<int> placesTaken{0};
+
 Clock::rep now()
 {
     return Clock::now().time_since_epoch().count();
+}
+
+// Waits while a turn that is neither young nor old is in progress and `mustWait()` holds, for
+// at most longestPause; true when a turn called for waiting at all.
+template <typename MustWait>
+bool pauseForTurn(MustWait mustWait)
+{
+    const Clock::rep began = turnBegan.load(std::memory_order_relaxed);
+    if (began == 0 || isForeground)
+        return false;
+    const Clock::time_point start(Clock::duration{began});
+    const auto age = Clock::now() - start;
+    if (age < youngTurn || age >= oldTurn)
+        return false;
+    const auto until = std::min(Clock::now() + longestPause, start + oldTurn);
+    while (mustWait() && turnBegan.load(std::memory_order_relaxed) == began && Clock::now() < until)
+        std::this_thread::sleep_for(step);
+    return true;
+}
+
+bool claimPlace()
+{
+    int taken = placesTaken.load(std::memory_order_relaxed);
+    while (taken < placeCount.load(std::memory_order_relaxed)) {
+        if (placesTaken.compare_exchange_weak(taken, taken + 1, std::memory_order_relaxed))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -41,15 +81,34 @@ void ForegroundTurn::end()
 
 bool ForegroundTurn::giveWay()
 {
-    const Clock::rep began = turnBegan.load(std::memory_order_relaxed);
-    if (began == 0 || isForeground)
-        return false;
-    const Clock::time_point start(Clock::duration{began});
-    const auto age = Clock::now() - start;
-    if (age < youngTurn || age >= oldTurn)
-        return false;
-    const auto until = std::min(Clock::now() + longestPause, start + oldTurn);
-    while (turnBegan.load(std::memory_order_relaxed) == began && Clock::now() < until)
-        std::this_thread::sleep_for(step);
-    return true;
+    return pauseForTurn([] { return true; });
+}
+
+bool ForegroundTurn::takePlace()
+{
+    bool claimed = false;
+    bool waited = false;
+    pauseForTurn([&] {
+        claimed = claimed || claimPlace();
+        waited = waited || !claimed;
+        return !claimed;
+    });
+    if (!claimed)
+        placesTaken.fetch_add(1, std::memory_order_relaxed);
+    return waited;
+}
+
+void ForegroundTurn::leavePlace()
+{
+    placesTaken.fetch_sub(1, std::memory_order_relaxed);
+}
+
+void ForegroundTurn::setPlaces(int places)
+{
+    placeCount.store(std::max(1, places), std::memory_order_relaxed);
+}
+
+int ForegroundTurn::places()
+{
+    return placeCount.load(std::memory_order_relaxed);
 }

@@ -21,4 +21,19 @@ void end();
 // True when it waited.
 bool giveWay();
 
+// Bulk work that runs on several threads at once (the Space Map's walks, one per entry, and the
+// page's orderer) takes one of the places beside the window's thread for each piece of it, at a
+// point where it holds nothing, and leaves it after. There are as many places as the process
+// has cores but one. A thread that finds every place taken while a turn that began more than a
+// millisecond ago is in progress waits, as giveWay does (for at most 4 ms, and never for a turn
+// older than 50 ms), until a place is left or the turn ends; then it goes on whatever the count.
+// So a long turn keeps a core of its own, and the other cores stay busy meanwhile: work that
+// only gave way would leave them idle. True when it waited.
+bool takePlace();
+void leavePlace();
+// The number of places (tests); by default the cores this process may run on, less one, and
+// at least one.
+void setPlaces(int places);
+int places();
+
 } // namespace ForegroundTurn

@@ -273,6 +273,56 @@ TEST(AppModelMap, CachedSizesShowFirstAndAreReplacedBySizesThatMatchTheFileSyste
     ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(restarted, key); }));
 }
 
+TEST(AppModelMap, NamesTheEntriesWhoseSizesChangedSinceTheListingWasMade)
+{
+    MapFixture fixture;
+    const std::string key = fixture.projects.native();
+    const fs::path notes = fixture.projects / "notes.txt";
+    // notes.txt is cached at its real size: measuring it changes nothing there.
+    writeCache(R"({"sizes": {")" + key + R"(": {")" + notes.native() + R"(": )" +
+               std::to_string(allocatedBytes(notes)) + R"(}}, "savedAt": 1})");
+    AppModel model;
+    GatedWalker gate;
+    model.setSizeWalker(gate.walker());
+    EXPECT_EQ(model.mapSizeLog(key).positions, nullptr);
+
+    model.loadMap(fixture.projects);
+    const AppModel::MapSizeLog listed = model.mapSizeLog(key);
+    ASSERT_NE(listed.stamp, 0u);
+    ASSERT_NE(listed.positions, nullptr);
+    EXPECT_TRUE(listed.positions->empty());
+    ASSERT_TRUE(gate.waitForCalls(3));
+    std::vector<std::uint32_t> expected;
+    for (std::size_t ticket = 0; ticket < 3; ++ticket) {
+        gate.release(ticket);
+        ASSERT_TRUE(LoopWait::until([&] {
+            return measuringEnded(model, key) || model.mapProgress().at(key).done == static_cast<int>(ticket) + 1;
+        }));
+        const std::vector<MapNode> &nodes = model.map().at(key);
+        const auto at =
+            std::find_if(nodes.begin(), nodes.end(), [&](const MapNode &n) { return n.url == gate.call(ticket); });
+        ASSERT_NE(at, nodes.end());
+        if (gate.call(ticket) != notes)
+            expected.push_back(static_cast<std::uint32_t>(at - nodes.begin()));
+        const AppModel::MapSizeLog log = model.mapSizeLog(key);
+        EXPECT_EQ(log.stamp, listed.stamp);
+        ASSERT_NE(log.positions, nullptr);
+        EXPECT_EQ(*log.positions, expected);
+    }
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
+
+    // A listing made anew (every listing emptied, the folder opened again) starts over.
+    model.setMap({});
+    EXPECT_EQ(model.mapSizeLog(key).positions, nullptr);
+    model.loadMap(fixture.projects);
+    const AppModel::MapSizeLog again = model.mapSizeLog(key);
+    EXPECT_NE(again.stamp, listed.stamp);
+    ASSERT_NE(again.positions, nullptr);
+    EXPECT_TRUE(again.positions->empty());
+    gate.releaseAll();
+    ASSERT_TRUE(LoopWait::until([&] { return measuringEnded(model, key); }));
+}
+
 TEST(AppModelMap, ACorruptOrMistypedCacheFileStartsEmptyAndStaysUntilTheNextSave)
 {
     for (const std::string &text : {std::string("{\"sizes\": {"), std::string(R"({"sizes": {}, "savedAt": "now"})")}) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -141,4 +142,36 @@ TEST(MainThreadQueue, TimersRunWhileABacklogIsWorkedOff)
     ASSERT_TRUE(spinUntil([&] { return ran == results; }));
     EXPECT_GT(ranAtFirstTick, 0);
     EXPECT_LT(ranAtFirstTick, results);
+}
+
+TEST(MainThreadQueue, ResultsThatTrickleInAreTakenTogetherAndInOrder)
+{
+    QObject receiver;
+    MainThreadQueue queue(&receiver);
+    // A worker hands back a result every few microseconds, as a walk of small files does.
+    std::vector<int> ran;
+    int looks = 0; // turns of the loop that took results
+    bool inLook = false;
+    constexpr int results = 400;
+    std::thread worker([&] {
+        for (int i = 0; i < results; ++i) {
+            queue.post([&ran, &looks, &inLook, i] {
+                if (!inLook) {
+                    inLook = true;
+                    ++looks;
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(), [&inLook] { inLook = false; }, Qt::QueuedConnection);
+                }
+                ran.push_back(i);
+            });
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    ASSERT_TRUE(spinUntil([&] { return ran.size() == results; }));
+    worker.join();
+    std::vector<int> expected(results);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(ran, expected);
+    // About 8 ms of results and more on a busy machine: far fewer looks than results.
+    EXPECT_LT(looks * 4, results);
 }

@@ -44,3 +44,43 @@ TEST(ForegroundTurn, GivesWayOnlyToATurnInProgressThatIsNeitherYoungNorOld)
     ForegroundTurn::end();
     EXPECT_FALSE(onAnotherThread([] { return ForegroundTurn::giveWay(); })) << "the turn ended";
 }
+
+TEST(ForegroundTurn, ALongTurnKeepsACoreWhileTheOtherPlacesStayTaken)
+{
+    const int places = ForegroundTurn::places();
+    ForegroundTurn::setPlaces(2);
+    const auto take = [] { return ForegroundTurn::takePlace(); };
+
+    // Without a turn every thread goes on at once, also beyond the places.
+    ForegroundTurn::end();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(onAnotherThread(take)) << i;
+    for (int i = 0; i < 3; ++i)
+        ForegroundTurn::leavePlace();
+
+    // In a turn of a few milliseconds two threads go on, and the third waits for the turn.
+    ForegroundTurn::begin();
+    std::this_thread::sleep_for(milliseconds(3));
+    const auto asked = std::chrono::steady_clock::now();
+    const bool first = onAnotherThread(take);
+    const bool second = onAnotherThread(take);
+    const bool third = onAnotherThread(take);
+    // A machine too busy to run the threads within the turn's first 50 ms sees an old turn.
+    if (std::chrono::steady_clock::now() - asked < milliseconds(40)) {
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(second);
+        EXPECT_TRUE(third);
+    }
+    // A place left (the third went on beyond them once it had waited) is the next thread's at once.
+    ForegroundTurn::leavePlace();
+    ForegroundTurn::leavePlace();
+    ForegroundTurn::begin();
+    std::this_thread::sleep_for(milliseconds(3));
+    EXPECT_FALSE(onAnotherThread(take));
+    EXPECT_FALSE(ForegroundTurn::takePlace()) << "the window's own thread";
+
+    ForegroundTurn::end();
+    for (int i = 0; i < 3; ++i)
+        ForegroundTurn::leavePlace();
+    ForegroundTurn::setPlaces(places);
+}

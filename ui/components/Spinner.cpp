@@ -6,9 +6,13 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
+#include <QVariantAnimation>
 
 namespace {
+
+constexpr int stepDegrees = 8;
+constexpr int steps = 360 / stepDegrees;
+constexpr int stepMilliseconds = 16;
 
 // Frames drawn so far, by size, colour, angle and pixel ratio. A spinner turns sixty times a
 // second while a scan runs, and its antialiased ring is enough work that the paint engine
@@ -37,12 +41,21 @@ void drawFrame(QPainter &painter, QSizeF size, int diameter, const QColor &color
 Spinner::Spinner(int diameter, QWidget *parent)
     : QWidget(parent)
     , diameter_(diameter)
-    , timer_(new QTimer(this))
+    , turn_(new QVariantAnimation(this))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    timer_->setInterval(16);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        angle_ = (angle_ + 8) % 360;
+    // One turn in 45 steps of 8 degrees, a step a frame. Driven by the animation clock rather
+    // than a timer of its own, so it is painted in the same frames as the window's other
+    // animations instead of in frames between theirs.
+    turn_->setStartValue(0);
+    turn_->setEndValue(steps);
+    turn_->setDuration(steps * stepMilliseconds);
+    turn_->setLoopCount(-1);
+    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        const int angle = (value.toInt() % steps) * stepDegrees;
+        if (angle == angle_)
+            return;
+        angle_ = angle;
         update();
     });
 }
@@ -57,13 +70,13 @@ void Spinner::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (Motion::enabled())
-        timer_->start();
+        turn_->start();
 }
 
 void Spinner::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    timer_->stop();
+    turn_->stop();
 }
 
 void Spinner::paintEvent(QPaintEvent *)

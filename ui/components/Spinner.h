@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-class QTimer;
+class QVariantAnimation;
 
 // The small indeterminate progress indicator: a turning arc. It turns only while visible and
 // repaints only itself; with motion off it stands still.
@@ -27,6 +27,6 @@ protected:
 private:
     int diameter_;
     std::optional<QColor> color_;
-    QTimer *timer_;
+    QVariantAnimation *turn_;
     int angle_ = 0;
 };

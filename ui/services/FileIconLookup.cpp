@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QThreadPool>
+#include <QTimer>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -114,8 +115,17 @@ void FileIconLookup::loadTypesInBackground()
     // it in the middle of the first frame that shows them.
     static std::once_flag started;
     std::call_once(started, [] {
-        QThreadPool::globalInstance()->start(
-            [] { QMimeDatabase().mimeTypeForFile(QStringLiteral("Notes.txt"), QMimeDatabase::MatchExtension); });
+        QThreadPool::globalInstance()->start([] {
+            const QMimeDatabase database;
+            database.mimeTypeForFile(QStringLiteral("Notes.txt"), QMimeDatabase::MatchExtension);
+            // A name no plain extension matches is tried against every other pattern of the
+            // database, which compiles them all: the first such file in a list (file000123.dat)
+            // would otherwise compile them in the middle of a frame.
+            database.mimeTypeForFile(QStringLiteral("sorvane.no-such-kind"), QMimeDatabase::MatchExtension);
+        });
+        // The icon theme is read on the window's thread (the icon loader serves no other), in a
+        // turn of its own right after this one rather than in the first frame with file icons.
+        QTimer::singleShot(0, [] { QIcon::hasThemeIcon(QStringLiteral("folder")); });
     });
 }
 

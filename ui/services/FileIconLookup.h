@@ -12,7 +12,8 @@ namespace FileIconLookup {
 QIcon iconFor(const std::filesystem::path &path);
 
 // Reads the MIME database on a pool thread, once per process, so the first icon looked up on
-// the window's thread does not pay for loading it.
+// the window's thread does not pay for loading it; the icon theme follows on the window's
+// thread, in a turn of its own. Call on the window's thread.
 void loadTypesInBackground();
 
 // The built-in icons, also used by the recording services.

@@ -6,6 +6,7 @@
 #include "core/model/Preferences.h"
 #include "core/scan/Rules.h"
 #include "core/scan/Size.h"
+#include "platform/ForegroundPlace.h"
 #include "platform/ThreadPriority.h"
 #include "ui/components/FadingSnapshot.h"
 #include "ui/logic/spacemap/CleanableItems.h"
@@ -28,6 +29,7 @@
 #include "ui/spacemap/SystemDataStrip.h"
 #include "ui/spacemap/TrashFailureCard.h"
 #include "ui/spacemap/TrashSheet.h"
+#include "ui/style/FrameTick.h"
 #include "ui/style/Motion.h"
 #include "ui/style/PaintThreads.h"
 
@@ -45,6 +47,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int treemapHeight = 320;
 constexpr qint64 treemapInterval = 250; // milliseconds between treemap pictures while measuring
+constexpr qint64 orderInterval = 50;    // milliseconds between orders of a big level while measuring
+constexpr qint64 frameSlack = 4;        // milliseconds a frame may come early (see scheduleRebuild)
 constexpr int drillFadeMs = 200;        // opening a folder, going back
 constexpr int toggleFadeMs = 250;       // the smaller items group opening or closing
 } // namespace
@@ -64,6 +68,7 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
     , strip_(new SystemDataStrip(top_))
     , treemapSlot_(new QWidget(top_))
     , treemap_(new TreemapView(model, treemapSlot_))
+    , rebuildTick_(new FrameTick([this] { rebuild(); }, this))
 {
     setObjectName(QStringLiteral("page.spaceMap"));
     context_.level = &level_;
@@ -158,21 +163,19 @@ SpaceMapView::SpaceMapView(AppModel &model, QWidget *parent)
 
     // Named, so that a slow-event log says which of the page's timers it was.
     treemapTimer_.setObjectName(QStringLiteral("spaceMap.treemapTimer"));
-    rebuildTimer_.setObjectName(QStringLiteral("spaceMap.rebuildTimer"));
+    rebuildTick_->setObjectName(QStringLiteral("spaceMap.rebuildTick"));
     treemapTimer_.setSingleShot(true);
     connect(&treemapTimer_, &QTimer::timeout, this, [this] {
         lastTreemap_ = clock_.elapsed();
         treemap_->setLevel(treemapLevel());
     });
-    rebuildTimer_.setSingleShot(true);
-    connect(&rebuildTimer_, &QTimer::timeout, this, &SpaceMapView::rebuild);
     connect(&model_, &AppModel::mapChanged, this, &SpaceMapView::onMapChanged);
     // Once whatever dropped the listings is done, so a scan lists its top level first.
     connect(&model_, &AppModel::mapListingsDropped, this, &SpaceMapView::listShownPath, Qt::QueuedConnection);
     connect(&model_, &AppModel::mapProgressChanged, this, [this] {
         // The level's last size is in: show it now, not after the wait that keeps the redraws
         // of a huge level apart.
-        if (bannerShown_ && !model_.mapProgress().contains(LevelEntries::levelKey(current())))
+        if (bannerShown_ && !model_.mapProgress().contains(levelKey_))
             rebuild();
         else
             scheduleRebuild();
@@ -212,7 +215,7 @@ bool SpaceMapView::shownLevelComplete() const
 
 bool SpaceMapView::caughtUp() const
 {
-    return shownLevelComplete() && !rebuildTimer_.isActive() && !treemapTimer_.isActive() && !ordering_;
+    return shownLevelComplete() && !rebuildTick_->pending() && !treemapTimer_.isActive() && !ordering_;
 }
 
 void SpaceMapView::showEvent(QShowEvent *event)
@@ -251,6 +254,7 @@ void SpaceMapView::setPath(std::vector<fs::path> path, bool animate)
     if (animate)
         crossFade(drillFadeMs);
     path_ = std::move(path);
+    levelKey_ = LevelEntries::levelKey(current());
     treemapLevelChanged_ = true;
     showSmall_ = false;
     context_.showSmall = false;
@@ -284,7 +288,7 @@ void SpaceMapView::onMapChanged()
 {
     // A listing the page points into that the model replaced or dropped must be let go of
     // before anything paints; a size filled in can wait for the next frame.
-    const auto found = model_.map().find(LevelEntries::levelKey(current()));
+    const auto found = model_.map().find(levelKey_);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
     if (!level_.sameListing(listing))
         rebuild();
@@ -294,13 +298,15 @@ void SpaceMapView::onMapChanged()
 
 void SpaceMapView::scheduleRebuild()
 {
-    if (rebuildTimer_.isActive())
+    if (rebuildTick_->pending())
         return;
     // At most once a frame, and never more than a quarter of the time when a redraw of a huge
-    // level is slow, so the results it shows keep arriving.
+    // level is slow, so the results it shows keep arriving. The redraw comes with a frame of the
+    // page's animations (the banner's shine, the spinners, the treemap's glide), painted once
+    // for both: the next one once the gap is nearly over, as frames come at about its length.
     const qint64 gap = std::max<qint64>(16, 3 * lastCost_);
     const qint64 since = clock_.elapsed() - lastRebuild_;
-    rebuildTimer_.start(int(std::max<qint64>(0, gap - since)));
+    rebuildTick_->request(int(std::max<qint64>(0, gap - since - frameSlack)));
 }
 
 void SpaceMapView::rebuildCleanable()
@@ -315,13 +321,15 @@ void SpaceMapView::rebuild()
 {
     QElapsedTimer cost;
     cost.start();
-    rebuildTimer_.stop();
+    rebuildTick_->cancel();
 
-    const std::string key = LevelEntries::levelKey(current());
-    const auto found = model_.map().find(key);
+    const auto found = model_.map().find(levelKey_);
     const std::vector<MapNode> *listing = found == model_.map().end() ? nullptr : &found->second;
     const bool newListing = !level_.sameListing(listing);
-    switch (level_.read(listing, showHidden_, path_.empty(), model_.disk(), orderLaterFrom_)) {
+    // Sizes filled in since the last redraw are read from the entries the model names.
+    const AppModel::MapSizeLog log = model_.mapSizeLog(levelKey_);
+    switch (
+        level_.read(listing, {log.stamp, log.positions}, showHidden_, path_.empty(), model_.disk(), orderLaterFrom_)) {
     case LevelSnapshot::Reorder::none:
         break;
     case LevelSnapshot::Reorder::now:
@@ -343,24 +351,35 @@ void SpaceMapView::orderLater()
     // meanwhile. The level keeps the order it shows until then.
     if (ordering_)
         return;
+    // While sizes pour into a big level its order is made a few times a second, not for every
+    // frame: each is a pass over all of its entries on another core, beside the walks. The rows
+    // show the sizes as they come in meanwhile; the first order, and the last once the measuring
+    // is over, are made at once.
+    if (level_.listed() && model_.mapProgress().contains(levelKey_) && clock_.elapsed() - lastOrder_ < orderInterval) {
+        scheduleRebuild();
+        return;
+    }
     ordering_ = true;
-    // The job holds the level's ranks, which the level reads into again only once no copy of
-    // it is left: it travels from the worker to the answer and is dropped there first thing.
+    lastOrder_ = clock_.elapsed();
+    // The job holds the level's ranks, which the level writes into again only once nothing else
+    // holds them: it travels from the worker to the answer and is dropped there first thing.
     orderer_.start([this, job = level_.job()]() mutable {
-        LevelOrder::Order order = LevelSnapshot::make(job, ordererScratch_);
+        // Bulk work beside the window's thread like the model's walks: it waits for a place.
+        LevelOrder::Order order = [&] {
+            const ForegroundPlace place;
+            return LevelSnapshot::make(job, ordererScratch_);
+        }();
         QMetaObject::invokeMethod(
             this,
             [this, job = std::move(job), order = std::move(order)]() mutable {
                 ordering_ = false;
-                const bool taken = level_.take(job, std::move(order));
+                level_.take(job, std::move(order));
                 job = {};
-                if (taken)
-                    showLevel(false);
-                if (level_.ordered())
-                    return;
-                // Sizes came in meanwhile. Once the level's measuring is over nothing else will
-                // ask for its last order, so it is asked for at once.
-                if (model_.mapProgress().contains(LevelEntries::levelKey(current())))
+                // The order shows with the next redraw, together with the sizes that came in
+                // meanwhile (and their next order is asked for then): one frame for both rather
+                // than one each, while sizes pour in. Once the level's measuring is over nothing
+                // else will redraw it, so it is redrawn at once.
+                if (model_.mapProgress().contains(levelKey_))
                     scheduleRebuild();
                 else
                     rebuild();
@@ -372,7 +391,7 @@ void SpaceMapView::orderLater()
 void SpaceMapView::showLevel(bool newListing)
 {
     const bool atTop = path_.empty();
-    const std::string key = LevelEntries::levelKey(current());
+    const std::string &key = levelKey_;
     const bool updating = model_.mapUpdating().contains(key);
     context_.levelSettled = shownLevelComplete() && !updating && !model_.mapProgress().contains(key);
     // The rows first: they follow the level's split, which may just have changed.
@@ -421,7 +440,7 @@ TreemapLevel SpaceMapView::treemapLevel() const
     // A level still being listed, or whose first order is still being made, has entries to
     // come: never "Nothing here" meanwhile.
     level.pending = level_.listed() ? level_.pendingCount() : std::max(1, level_.pendingCount());
-    level.measuring = model_.mapProgress().contains(LevelEntries::levelKey(current()));
+    level.measuring = model_.mapProgress().contains(levelKey_);
     if (path_.empty())
         level.systemParts = SystemParts::systemParts(true, model_.macInfo(), level_.visibleEntries());
     return level;
@@ -433,8 +452,7 @@ void SpaceMapView::updateTreemap(bool newListing)
     // them a few times a second. A new folder or listing, the settled level and anything while
     // it shows its placeholder it gets at once: the wait only spaces out tiles changing size,
     // and never leaves "Nothing here" standing over a level that has entries.
-    const bool settled =
-        level_.pendingCount() == 0 && !model_.mapProgress().contains(LevelEntries::levelKey(current()));
+    const bool settled = level_.pendingCount() == 0 && !model_.mapProgress().contains(levelKey_);
     const qint64 since = clock_.elapsed() - lastTreemap_;
     if (treemapLevelChanged_ || newListing || settled || !treemap_->placeholderText().isEmpty() ||
         since >= treemapInterval) {

@@ -13,9 +13,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 class AppModel;
+class FrameTick;
 class MapHeader;
 class MapListModel;
 class MapListView;
@@ -97,6 +99,9 @@ private:
 
     AppModel &model_;
     std::vector<std::filesystem::path> path_;
+    // The model's key of the shown level, kept with `path_`: the model's signals come once for
+    // every measured entry, and each looks the level up.
+    std::string levelKey_;
     bool showHidden_ = true;
     bool showSmall_ = false;
     std::optional<MapNode> pendingTrash_;
@@ -114,9 +119,9 @@ private:
     SystemDataStrip *strip_;
     QWidget *treemapSlot_;
     TreemapView *treemap_;
+    FrameTick *rebuildTick_;           // the next redraw, with a frame of the page's animations
     QPointer<SheetHost> ownSheetHost_; // only when the page is not inside a main window
 
-    QTimer rebuildTimer_;
     QTimer treemapTimer_;
     qint64 lastTreemap_ = -1000;
     bool treemapLevelChanged_ = true;
@@ -125,6 +130,7 @@ private:
     qint64 lastCost_ = 0;
     bool bannerShown_ = false;
     bool ordering_ = false;
+    qint64 lastOrder_ = -1000; // when the last order of a big level was asked for (clock_)
     std::size_t orderLaterFrom_ = LevelSnapshot::orderLaterFrom;
     LevelOrder::Scratch ordererScratch_; // the orderer's own, used by one order at a time
     // Last, so it goes first: an order still being made finishes while the page is whole.

@@ -61,10 +61,16 @@ std::int64_t LevelEntries::levelDenominator(bool atTop, const DiskInfo &disk, st
 
 bool LevelEntries::isPending(const MapNode &node)
 {
-    return !node.size && !node.blocked && !node.managedBy;
+    return isPending(node, node.size);
+}
+
+bool LevelEntries::isPending(const MapNode &node, const std::optional<std::int64_t> &size)
+{
+    return !size && !node.blocked && !node.managedBy;
 }
 
 int LevelEntries::pendingCount(const std::vector<MapNode> &entries)
 {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), isPending));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const MapNode &node) { return isPending(node); }));
 }

@@ -39,5 +39,7 @@ int pendingCount(const std::vector<MapNode> &entries);
 
 // Whether an entry is waiting for its measurement (see pendingCount).
 bool isPending(const MapNode &node);
+// The same, had the entry the size `size` (absent: not measured).
+bool isPending(const MapNode &node, const std::optional<std::int64_t> &size);
 
 } // namespace LevelEntries

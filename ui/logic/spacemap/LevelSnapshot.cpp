@@ -26,8 +26,8 @@ bool LevelSnapshot::sameListing(const std::vector<MapNode> *listing) const
     return !listing || (listing->data() == storage_ && listing->size() == length_);
 }
 
-LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, bool showHidden, bool atTop,
-                                           const DiskInfo &disk, std::size_t laterFrom)
+LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, Changes changes, bool showHidden,
+                                           bool atTop, const DiskInfo &disk, std::size_t laterFrom)
 {
     const bool changed = !sameListing(listing) || showHidden != showHidden_ || listed_ != (listing != nullptr);
     const bool firstListing = listing && !listed_;
@@ -45,25 +45,24 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
     storage_ = listing ? listing->data() : nullptr;
     length_ = listing ? listing->size() : 0;
     showHidden_ = showHidden;
+    const std::size_t n = listing ? listing->size() : 0;
+    settleRanks();
 
-    // While an order is being made from the ranks of an earlier read, new ranks could not be
-    // ordered before it is back anyway: only the figures are read, and the ranks are read again
-    // once it is taken in (ordered() stays false until then).
-    const bool beingOrdered = ranks_.use_count() > 1;
-    if (listing && !changed && beingOrdered) {
-        readFigures(*listing, showHidden, atTop, disk);
-        ranksBehind_ = true;
-        return Reorder::later;
+    if (listing && !changed && readChanges(*listing, changes)) {
+        headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
+        denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
+        if (ordered())
+            return Reorder::none;
+        return n < laterFrom ? Reorder::now : Reorder::later;
     }
-    ranksBehind_ = false;
-    if (beingOrdered) // for a listing or filter of its own; the order being made is refused
-        ranks_ = std::make_shared<std::vector<std::uint64_t>>();
 
     // One pass in the listing's order: the figures, and the ranks, written over the last ones
     // in place. A big level takes no fresh memory per read, which on some machines costs more
-    // than the pass itself.
+    // than the pass itself; only ranks a job still holds are left to it.
+    if (ranksShared())
+        ranks_ = std::make_shared<std::vector<std::uint64_t>>();
+    heldRanks_.clear();
     std::vector<std::uint64_t> &ranks = *ranks_;
-    const std::size_t n = listing ? listing->size() : 0;
     bool differ = changed || ranks.size() != n;
     ranks.resize(n);
     levelTotal_ = 0;
@@ -75,7 +74,7 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
         std::uint64_t rank = LevelOrder::notShown;
         if (showHidden || !node.name.starts_with('.')) {
             rank = LevelOrder::rankOf(node.size);
-            addToFigures(node);
+            addToFigures(node, node.size);
         }
         if (ranks[i] != rank) {
             ranks[i] = rank;
@@ -84,9 +83,11 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
     }
     headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
     denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
+    changesStamp_ = changes.stamp;
+    changesRead_ = changes.positions ? changes.positions->size() : 0;
 
     if (differ)
-        ranksOrdered_ = false;
+        ++version_;
     if (changed) {
         // Ordering a hundred thousand entries on the spot takes most of a frame, on top of
         // reading them: a big level just listed waits for its order as it waited for its listing.
@@ -107,9 +108,81 @@ LevelSnapshot::Reorder LevelSnapshot::read(const std::vector<MapNode> *listing, 
     return n < laterFrom ? Reorder::now : Reorder::later;
 }
 
-LevelSnapshot::Job LevelSnapshot::job() const
+bool LevelSnapshot::readChanges(const std::vector<MapNode> &listing, Changes changes)
 {
-    return {ranks_, denominator_, epoch_};
+    if (!changes.positions || changes.stamp == 0 || changes.stamp != changesStamp_ ||
+        changes.positions->size() < changesRead_)
+        return false;
+    const std::vector<std::uint32_t> &positions = *changes.positions;
+    bool differ = false;
+    bool complete = true;
+    for (std::size_t k = changesRead_; k < positions.size(); ++k) {
+        const std::size_t i = positions[k];
+        if (i >= listing.size() || i >= ranks_->size()) {
+            complete = false;
+            break;
+        }
+        // Entries the filter hides count nowhere, whatever their size.
+        const std::uint64_t was = rankAt(i);
+        const MapNode &node = listing[i];
+        const std::uint64_t rank = LevelOrder::rankOf(node.size);
+        if (was == LevelOrder::notShown || was == rank)
+            continue;
+        addToFigures(node, LevelOrder::sizeOf(was), -1);
+        addToFigures(node, node.size);
+        setRank(i, rank);
+        differ = true;
+    }
+    // Ranks written here are newer than any order made before, even when a full read follows.
+    if (differ)
+        ++version_;
+    if (!complete)
+        return false;
+    changesRead_ = positions.size();
+    return true;
+}
+
+std::uint64_t LevelSnapshot::rankAt(std::size_t i) const
+{
+    if (!heldRanks_.empty()) {
+        if (const auto held = heldRanks_.find(static_cast<std::uint32_t>(i)); held != heldRanks_.end())
+            return held->second;
+    }
+    return (*ranks_)[i];
+}
+
+void LevelSnapshot::setRank(std::size_t i, std::uint64_t rank)
+{
+    if (ranksShared())
+        heldRanks_[static_cast<std::uint32_t>(i)] = rank;
+    else
+        (*ranks_)[i] = rank;
+}
+
+void LevelSnapshot::settleRanks()
+{
+    if (heldRanks_.empty() || ranksShared())
+        return;
+    for (const auto &[i, rank] : heldRanks_)
+        (*ranks_)[i] = rank;
+    heldRanks_.clear();
+}
+
+std::shared_ptr<std::vector<std::uint64_t>> LevelSnapshot::currentRanks()
+{
+    settleRanks();
+    if (heldRanks_.empty())
+        return ranks_;
+    // A job still holds the ranks (one order at a time is the rule, so hardly ever).
+    auto copy = std::make_shared<std::vector<std::uint64_t>>(*ranks_);
+    for (const auto &[i, rank] : heldRanks_)
+        (*copy)[i] = rank;
+    return copy;
+}
+
+LevelSnapshot::Job LevelSnapshot::job()
+{
+    return {currentRanks(), denominator_, epoch_, version_};
 }
 
 LevelOrder::Order LevelSnapshot::make(const Job &job, LevelOrder::Scratch &scratch)
@@ -120,7 +193,9 @@ LevelOrder::Order LevelSnapshot::make(const Job &job, LevelOrder::Scratch &scrat
 
 void LevelSnapshot::orderNow()
 {
-    take(job(), LevelOrder::order(*ranks_, denominator_, scratch_, std::move(spareOrder_)));
+    const std::shared_ptr<std::vector<std::uint64_t>> ranks = currentRanks();
+    take({nullptr, denominator_, epoch_, version_},
+         LevelOrder::order(*ranks, denominator_, scratch_, std::move(spareOrder_)));
 }
 
 bool LevelSnapshot::take(const Job &job, LevelOrder::Order order)
@@ -133,8 +208,7 @@ bool LevelSnapshot::take(const Job &job, LevelOrder::Order order)
     smallEnd_ = order.smallEnd;
     smallBytes_ = order.smallBytes;
     maxSize_ = order.maxSize;
-    // The ranks are written only while nothing orders them, so they are still the job's.
-    ranksOrdered_ = true;
+    orderedVersion_ = job.version;
     awaitingOrder_ = false;
     orderedDenominator_ = job.denominator;
     colors_.clear();
@@ -149,28 +223,14 @@ void LevelSnapshot::sync(const std::vector<MapNode> *listing, bool showHidden, b
         orderNow();
 }
 
-void LevelSnapshot::readFigures(const std::vector<MapNode> &listing, bool showHidden, bool atTop, const DiskInfo &disk)
+void LevelSnapshot::addToFigures(const MapNode &node, std::optional<std::int64_t> size, int sign)
 {
-    levelTotal_ = 0;
-    pending_ = 0;
-    sizedCount_ = 0;
-    sizedBytes_ = 0;
-    for (const MapNode &node : listing) {
-        if (showHidden || !node.name.starts_with('.'))
-            addToFigures(node);
-    }
-    headerTotal_ = LevelEntries::headerTotal(atTop, disk, levelTotal_);
-    denominator_ = LevelEntries::levelDenominator(atTop, disk, levelTotal_);
-}
-
-void LevelSnapshot::addToFigures(const MapNode &node)
-{
-    levelTotal_ += node.size.value_or(0);
-    if (LevelEntries::isPending(node))
-        ++pending_;
-    if (node.size && *node.size >= 1) {
-        ++sizedCount_;
-        sizedBytes_ += *node.size;
+    levelTotal_ += sign * size.value_or(0);
+    if (LevelEntries::isPending(node, size))
+        pending_ += sign;
+    if (size && *size >= 1) {
+        sizedCount_ = sign > 0 ? sizedCount_ + 1 : sizedCount_ - 1;
+        sizedBytes_ += sign * *size;
     }
 }
 

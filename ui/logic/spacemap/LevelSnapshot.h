@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 // What the Space Map page derives from the model's listing of one level: the shown entries in
@@ -18,14 +20,25 @@
 // only by filling in sizes. Whoever holds a snapshot reads the listing again as soon as the
 // model replaces it (see sameListing), before anything reads an entry.
 //
-// Bringing it up to date has two halves. `read` goes through the listing once, in order, and
-// takes the figures that every redraw must show (totals, what is still pending) and the rank
-// of every entry. Ordering the ranks and splitting off the small entries needs nothing but the
-// ranks (LevelOrder), so for a big level whose listing only filled in sizes it may be done on
-// another thread and taken in when it is back: until then the level shows the order it had,
-// whose positions still hold in the same listing.
+// Bringing it up to date has two halves. `read` takes the figures that every redraw must show
+// (totals, what is still pending) and the rank of every entry: from the whole listing when it
+// is new, and otherwise from only the entries whose sizes the model says it filled in since
+// the last read (a level of a hundred thousand entries is too big to go through for every
+// frame while its sizes come in). Ordering the ranks and splitting off the small entries needs
+// nothing but the ranks (LevelOrder), so for a big level whose listing only filled in sizes it
+// may be done on another thread and taken in when it is back: until then the level shows the
+// order it had, whose positions still hold in the same listing. The ranks are not copied for
+// that: while an order is being made from them, the ranks read meanwhile are held beside them
+// and written in once the order is back.
 class LevelSnapshot {
 public:
+    // The entries of a listing whose sizes changed in place since it was made, as the model
+    // keeps them (AppModel::mapSizeLog): `positions` grows as sizes fill in, and `stamp` names
+    // the listing they belong to. Without them every read goes through the whole listing.
+    struct Changes {
+        std::uint64_t stamp = 0;
+        const std::vector<std::uint32_t> *positions = nullptr;
+    };
     // What `read` found the order to need.
     enum class Reorder {
         none,  // the shown order is that of the listing just read
@@ -34,9 +47,10 @@ public:
     };
     // A request for the order of the ranks last read, to be made anywhere.
     struct Job {
-        std::shared_ptr<const std::vector<std::uint64_t>> ranks;
+        std::shared_ptr<const std::vector<std::uint64_t>> ranks; // not written while the job holds them
         std::int64_t denominator = 1;
         std::uint64_t epoch = 0;
+        std::uint64_t version = 0; // of the ranks it copied
     };
 
     // Levels up to this many entries are always ordered on the spot; bigger ones are ordered
@@ -45,12 +59,19 @@ public:
 
     // Brings the figures up to date with the model's `listing` of the level (none while the
     // level is not listed) and says what the order needs. The listing must stay alive until
-    // the next read.
+    // the next read. With `changes`, a listing read before is brought up to date from the
+    // entries they name; they must name every entry whose size changed since that read.
+    Reorder read(const std::vector<MapNode> *listing, Changes changes, bool showHidden, bool atTop,
+                 const DiskInfo &disk, std::size_t laterFrom = orderLaterFrom);
     Reorder read(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk,
-                 std::size_t laterFrom = orderLaterFrom);
+                 std::size_t laterFrom = orderLaterFrom)
+    {
+        return read(listing, Changes{}, showHidden, atTop, disk, laterFrom);
+    }
     // Makes the order of the last read here and now and takes it in.
     void orderNow();
-    Job job() const;
+    // Asks for the order of the ranks last read, to be made elsewhere.
+    Job job();
     // Makes the order `job` asks for, in `scratch` (the caller's, for the thread it runs on).
     static LevelOrder::Order make(const Job &job, LevelOrder::Scratch &scratch);
     // Takes in an order made for `job`; refused (false) when the listing or the filter has
@@ -59,7 +80,7 @@ public:
     // read and orderNow at once.
     void sync(const std::vector<MapNode> *listing, bool showHidden, bool atTop, const DiskInfo &disk);
     // The shown order is that of the listing as last read.
-    bool ordered() const { return ranksOrdered_ && !ranksBehind_ && denominator_ == orderedDenominator_; }
+    bool ordered() const { return orderedVersion_ == version_ && denominator_ == orderedDenominator_; }
 
     // Whether `listing` is the very listing of the last read (same object, storage and
     // length): then only sizes can have changed since.
@@ -93,10 +114,21 @@ public:
     std::int64_t smallBytes() const { return smallBytes_; }
 
 private:
-    // Adds a shown entry to the totals.
-    void addToFigures(const MapNode &node);
-    // The totals and what is pending, without the ranks.
-    void readFigures(const std::vector<MapNode> &listing, bool showHidden, bool atTop, const DiskInfo &disk);
+    // Adds a shown entry to the totals, or takes it away, as if its size were `size`.
+    void addToFigures(const MapNode &node, std::optional<std::int64_t> size, int sign = 1);
+    // Takes in the entries `changes` names beyond those already read; false when they cannot
+    // bring the last read up to date (another listing's, or fewer than were read).
+    bool readChanges(const std::vector<MapNode> &listing, Changes changes);
+    // The rank of listing entry `i` as last read, and setting it: held beside the ranks while
+    // a job holds them.
+    std::uint64_t rankAt(std::size_t i) const;
+    void setRank(std::size_t i, std::uint64_t rank);
+    bool ranksShared() const { return ranks_.use_count() > 1; }
+    // Writes the held ranks in, once no job holds the ranks any more.
+    void settleRanks();
+    // The ranks as last read, the held ones written in: the ranks themselves when no job holds
+    // them, else a copy.
+    std::shared_ptr<std::vector<std::uint64_t>> currentRanks();
 
     const std::vector<MapNode> *listing_ = nullptr;
     const MapNode *storage_ = nullptr;
@@ -107,10 +139,15 @@ private:
     bool uniqueIds_ = true;   // no two entries of the listing share an id
     std::uint64_t epoch_ = 0; // changes with the listing or the filter
     // The rank of every listing entry as last read, written over in place by the next read
-    // while no order is being made from it: one buffer however often a big level is read.
+    // (one buffer however often a big level is read), except while a job holds it: then the
+    // ranks read meanwhile wait in `heldRanks_`.
     std::shared_ptr<std::vector<std::uint64_t>> ranks_ = std::make_shared<std::vector<std::uint64_t>>();
-    bool ranksOrdered_ = false; // the shown order was made from `ranks_` as it is
-    bool ranksBehind_ = false;  // sizes were read while `ranks_` was being ordered
+    std::unordered_map<std::uint32_t, std::uint64_t> heldRanks_;
+    std::uint64_t version_ = 1;        // changes whenever the ranks do
+    std::uint64_t orderedVersion_ = 0; // the version of the ranks the shown order was made from
+    // How much of the model's changes the last read took in, and whose they were.
+    std::uint64_t changesStamp_ = 0;
+    std::size_t changesRead_ = 0;
     std::int64_t orderedDenominator_ = 1;
     std::vector<std::uint32_t> order_;
     std::vector<std::uint32_t> spareOrder_; // the order before, a buffer for the next one
