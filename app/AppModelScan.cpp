@@ -51,7 +51,9 @@ void AppModel::scan()
     // decide alike whether to take them. Each lets go of the round as its work ends, before its
     // result reaches the model: the round is over before the last result arrives, so a scan
     // started then looks again.
-    const auto round = std::make_shared<const Scanner::SurveyRound>();
+    // (Not const: a task's copy must move out of it, and a const one would only be copied, so the
+    // round would last until the pool let go of the task, after its result.)
+    auto round = std::make_shared<const Scanner::SurveyRound>();
     for (Category category : categories) {
         runInBackground<std::vector<CleanupItem>>(
             tasks_, arena_, this,
