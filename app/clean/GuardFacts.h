@@ -24,9 +24,15 @@ struct GuardFacts {
     // lookInsideTemporary).
     std::optional<std::filesystem::path> temporary;
     std::filesystem::path resolvedTemporary;
-    // The same two forms of a temporary folder that lookInsideTemporary found holding a project:
+    // The same two forms of a temporary folder that lookInsideFoldersOf found holding a project:
     // its entries are refused as changed since the scan, wherever it lies.
     std::vector<std::filesystem::path> withdrawnTemporary;
+    // The caches folder that $XDG_CACHE_HOME moved away from ~/.cache, as written and resolved;
+    // empty while it names the default.
+    std::vector<std::filesystem::path> movedCaches;
+    // Its two forms once lookInsideFoldersOf found it doubtful (holding a project, say): nothing
+    // inside it is taken, as the scans took nothing from it then.
+    std::vector<std::filesystem::path> withdrawnCaches;
     // The protected folders as listed, again under the resolved home folder and with their own
     // links resolved, so that neither a linked home nor a linked folder slips past the test.
     std::set<std::string> protectedLocations;
@@ -40,10 +46,11 @@ struct GuardFacts {
     // The facts as they are now, from the environment, the disk and the settings.
     static GuardFacts current();
 
-    // Withdraws the temporary folder where what it holds raises a doubt (a project marker anywhere
-    // inside), as the scans drop it before they take anything from it: it walks the folder, so it
-    // is asked for only by an action with an entry there.
-    void lookInsideTemporary();
+    // Withdraws the folders that variables name (the temporary folder, a moved caches folder)
+    // where what they hold raises a doubt (a project marker anywhere inside), as the scans drop
+    // them before they take anything from them. It walks a folder, so only one that `locations`,
+    // the action's, take from: the temporary folder's entries, anything inside the caches folder.
+    void lookInsideFoldersOf(const std::vector<std::filesystem::path> &locations);
 };
 
 } // namespace Cleaner

@@ -6,7 +6,6 @@
 #include "platform/PlacedEntry.h"
 #include "platform/Trash.h"
 
-#include <algorithm>
 #include <cerrno>
 
 namespace fs = std::filesystem;
@@ -101,13 +100,9 @@ std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &loca
 {
     // Read once for the action: at the moment of the clean, not of the scan.
     Cleaner::GuardFacts facts = locations.empty() ? Cleaner::GuardFacts() : Cleaner::GuardFacts::current();
-    // Entries of the private temporary folder are taken only while it holds no project, as the
-    // scan took them (the guard refuses them otherwise).
-    if (facts.temporary && std::any_of(locations.begin(), locations.end(), [&facts](const fs::path &location) {
-            const fs::path folder = Cleaner::standardised(location).parent_path();
-            return folder == *facts.temporary || folder == facts.resolvedTemporary;
-        }))
-        facts.lookInsideTemporary();
+    // What the folders that variables name hold is taken only while they hold no project, as the
+    // scan took it (the guard refuses it otherwise).
+    facts.lookInsideFoldersOf(locations);
     MountTable mounts = locations.empty() ? MountTable() : MountTable::current();
     std::optional<Cleaner::CleanFailure> first;
     for (const fs::path &location : locations) {

@@ -157,6 +157,39 @@ TEST_F(CleanerTest, APrivateTemporaryFolderThatHoldsAProjectGivesNoEntryToTheCle
     }
 }
 
+// The same for a caches folder that $XDG_CACHE_HOME moved into the home: what lies inside it is
+// taken only while it holds no project, at any depth; ~/.cache beside it is not looked into.
+TEST_F(CleanerTest, AMovedCachesFolderThatHoldsAProjectGivesNothingToTheClean)
+{
+    const fs::path caches = home / "work";
+    const fs::path appCache = caches / "someapp";
+    const fs::path pipCache = caches / "pip/http/a.bin";
+    const fs::path defaultCache = home / ".cache/otherapp";
+    ScopedEnvironment useCaches("XDG_CACHE_HOME", caches.native());
+    const auto fill = [&] {
+        for (const fs::path &file : {appCache / "blob", pipCache, defaultCache / "blob"})
+            writeFileAt(file, 10);
+    };
+    fill();
+    writeFileAt(caches / "clients/proj/.git/HEAD", 10);
+
+    CleanResult result =
+        run({item("a", CleanAction::remove({appCache})), item("p", CleanAction::remove({pipCache})),
+             item("d", CleanAction::remove({defaultCache}))});
+    EXPECT_EQ(result.failures,
+              (std::vector<Pair>{{"Title a", changedSinceScan(appCache)}, {"Title p", changedSinceScan(pipCache)}}));
+    EXPECT_EQ(result.cleaned, std::vector<std::string>{"d"});
+    EXPECT_TRUE(fs::exists(appCache));
+    EXPECT_TRUE(fs::exists(pipCache));
+
+    fs::remove_all(caches / "clients");
+    fill();
+    result = run({item("a", CleanAction::remove({appCache})), item("p", CleanAction::remove({pipCache}))});
+    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"a", "p"}));
+    EXPECT_FALSE(fs::exists(appCache));
+    EXPECT_FALSE(fs::exists(pipCache));
+}
+
 TEST(CleanerRules, ApplicationsBundleRule)
 {
     const std::pair<const char *, bool> cases[] = {
