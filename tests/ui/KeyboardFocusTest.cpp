@@ -592,9 +592,6 @@ TEST_F(ConfirmByKeyboardTest, ReturnFromThePanelCleansAndTheDonePageTabsToItsFir
     EXPECT_EQ(model->route(), Category::overview);
 }
 
-// Return on a row of the overview opens its category and cleans nothing: the page takes the
-// focus, its list with the first item current and ringed, so a Space ticks that item. Nothing
-// leaves the focus to Clean, which would confirm another category's selection.
 // Return held down on "Clean now" cleans once: neither the cleaning page nor the result takes its
 // repeats, however they come, and the result stays open until Return is pressed anew.
 TEST_F(ConfirmByKeyboardTest, AReturnHeldFromCleanNowLeavesTheResultOpen)
@@ -634,6 +631,9 @@ TEST_F(ConfirmByKeyboardTest, ASpaceHeldOnCancelDoesNotOpenTheConfirmationAgain)
     EXPECT_TRUE(qobject_cast<ConfirmSheet *>(sheets().current()));
 }
 
+// Return on a row of the overview opens its category and cleans nothing: the page takes the
+// focus, its list with the first item current and ringed, so a Space ticks that item. Nothing
+// leaves the focus to Clean, which would confirm another category's selection.
 TEST_F(KeyboardFocusTest, ReturnOnAnOverviewRowOpensItsCategoryWithTheFocusOnItsFirstRow)
 {
     openWindow();
@@ -728,6 +728,39 @@ TEST_F(KeyboardFocusTest, APageOpenedOverTheFocusTakesIt)
         EXPECT_EQ(QApplication::focusWidget(), sidebar) << key;
     }
     EXPECT_EQ(model->route(), Category::overview);
+}
+
+// The Overview shown in place of the page that had the focus (as "View Overview" after a clean
+// shows it) takes the focus past Smart Clean, which like Clean the user must go to: the next
+// Return or Space there opens no confirmation.
+TEST_F(KeyboardFocusTest, TheOverviewOpenedOverTheFocusLeavesSmartCleanToTheUser)
+{
+    openWindow();
+    scanAndWait();
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    tabTo("category.list");
+
+    model->setRoute(Category::overview);
+    QApplication::processEvents();
+    ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(window->content()->page()->isAncestorOf(focus));
+    EXPECT_NE(focus->objectName(), "overview.smartClean");
+    EXPECT_TRUE(showsFocusRing(focus));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        model->setRoute(Category::caches);
+        QApplication::processEvents();
+        tabTo("category.list");
+        model->setRoute(Category::overview);
+        QApplication::processEvents();
+        press(key);
+        EXPECT_FALSE(qobject_cast<ConfirmSheet *>(sheets().current())) << key;
+        EXPECT_FALSE(model->isCleaning()) << key;
+        while (sheets().isPresenting())
+            press(Qt::Key_Escape);
+    }
 }
 
 // A Return held down on a row of the overview opens its page and nothing else: its repeats are

@@ -4,6 +4,8 @@
 #include "ui/components/TabStop.h"
 #include "ui/logic/window/Route.h"
 #include "ui/pages/category/CategoryView.h"
+#include "ui/pages/overview/Hero.h"
+#include "ui/pages/overview/SmartCleanButton.h"
 #include "ui/pages/overview/OverviewView.h"
 #include "ui/pages/settings/SettingsView.h"
 #include "ui/sheet/HeldKeys.h"
@@ -26,15 +28,23 @@ constexpr int sidebarMinimum = 240;
 constexpr int sidebarIdeal = 260;
 constexpr int sidebarMaximum = 320;
 
-// The first stop inside `part` in the order of its window's focus chain; null when it has none.
-QWidget *firstStopIn(const QWidget *part)
+// The first stop inside `part` in the order of its window's focus chain, `passed` left out; null
+// when it has none.
+QWidget *firstStopIn(const QWidget *part, const QWidget *passed = nullptr)
 {
     QWidget *window = part->window();
     for (QWidget *widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
-        if (part->isAncestorOf(widget) && TabStop::accepts(widget, window))
+        if (widget != passed && part->isAncestorOf(widget) && TabStop::accepts(widget, window))
             return widget;
     }
     return nullptr;
+}
+// The Overview's Smart Clean: like Clean, it takes the focus only when the user goes to it, so
+// the Overview that opens in place of another page starts at its next stop.
+const QWidget *smartCleanOf(const QWidget *page)
+{
+    const auto *overview = qobject_cast<const OverviewView *>(page);
+    return overview ? overview->hero()->smartCleanButton() : nullptr;
 }
 } // namespace
 
@@ -150,7 +160,7 @@ void ContentView::enterPage(bool byKeyboard)
         category->focusFirstRow(reason);
     } else if (auto *map = qobject_cast<SpaceMapView *>(page_)) {
         map->list()->setFocus(reason);
-    } else if (QWidget *stop = firstStopIn(page_)) {
+    } else if (QWidget *stop = firstStopIn(page_, smartCleanOf(page_))) {
         stop->setFocus(reason);
     } else {
         // Nothing to stop at yet: the page itself holds the focus, and Tab goes on from it.

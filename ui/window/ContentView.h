@@ -22,8 +22,9 @@ class QVBoxLayout;
 //
 // A page shown in place of the one that held the focus takes the focus (RouteFocus), and so does
 // the page under a sheet that closes with the focus left on no control: a category page's list
-// with its first item current, the Space Map's list, else the page's first stop; ringed when the
-// keyboard made the change.
+// with its first item current, the Space Map's list, else the page's first stop (on the Overview
+// the first after Smart Clean, which like Clean takes the focus only by Tab or a click); ringed
+// when the keyboard made the change.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
