@@ -92,10 +92,9 @@ struct SizeSink {
     LinkedFiles links;
 };
 
-// The same, with a subtotal for each entry directly inside the root. Each subtotal is that
-// entry's own size, as measuring it alone gives: a file that two entries hold counts in both.
-// The folder's total counts it once; `repeated` is what the subtotals hold beyond it.
-struct BreakdownSink : SizeSink {
+// The size walk with a subtotal for each entry directly inside the root, named. Each subtotal is
+// that entry's own size, as measuring it alone gives: a file that two entries hold counts in both.
+struct PerEntrySink : SizeSink {
     struct Child {
         explicit Child(std::string_view n)
             : name(n)
@@ -107,6 +106,11 @@ struct BreakdownSink : SizeSink {
     // A deque: children keep their address while the root's listing adds more.
     std::deque<Child> children;
     std::atomic<std::int64_t> *counterForEntry(std::string_view name) { return &children.emplace_back(name).bytes; }
+};
+
+// The subtotals and the folder's total, which counts a file that two entries hold once;
+// `repeated` is what the subtotals hold beyond it.
+struct BreakdownSink : PerEntrySink {
     std::atomic<std::int64_t> repeated{0};
 
     // `counter` is the subtotal of the direct entry that holds this one.
@@ -139,27 +143,17 @@ struct MeasureSink : SizeSink {
     }
 };
 
-// The size walk with a tree of its own for each entry directly inside the root (its counter is the
-// tag), noting each file of several links an entry's tree counts and telling `met` every name.
-struct EntriesSink : SizeSink {
-    struct Child {
-        explicit Child(std::string_view n)
-            : name(n)
-        {
-        }
-        std::string name;
-        std::atomic<std::int64_t> bytes{0};
-    };
+// The subtotals as trees of their own (each entry's counter is its tag), noting each file of
+// several links an entry's tree counts and telling `met` every name.
+struct EntriesSink : PerEntrySink {
     explicit EntriesSink(const std::function<void(std::string_view)> &met)
         : met(met)
     {
     }
 
     const std::function<void(std::string_view)> &met;
-    std::deque<Child> children;
     tbb::combinable<std::vector<std::pair<const void *, Scanner::LinkedFile>>> linked;
 
-    std::atomic<std::int64_t> *counterForEntry(std::string_view name) { return &children.emplace_back(name).bytes; }
     bool enterFolder(const Folder &, std::string_view name) const
     {
         if (met)

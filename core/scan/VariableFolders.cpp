@@ -1,6 +1,7 @@
 #include "core/scan/VariableFolders.h"
 
 #include "core/model/Preferences.h"
+#include "core/scan/FolderSurvey.h"
 #include "core/scan/Rules.h"
 #include "core/scan/SurveyRound.h"
 #include "platform/Home.h"
@@ -157,21 +158,14 @@ std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::placeDo
     return std::nullopt;
 }
 
-std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::doubt(const fs::path &folder,
-                                                                               const FolderSurvey &contents)
-{
-    if (const std::optional<Doubt> placed = placeDoubt(folder))
-        return placed;
-    if (contents.holdsMarker())
-        return Doubt::holdsProject;
-    return std::nullopt;
-}
-
 std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::doubt(const fs::path &folder)
 {
     if (const std::optional<Doubt> placed = placeDoubt(folder))
         return placed;
-    return doubt(folder, FolderSurvey::of(folder));
+    // Walked only when where it lies leaves no doubt.
+    if (FolderSurvey::of(folder).holdsMarker())
+        return Doubt::holdsProject;
+    return std::nullopt;
 }
 
 std::optional<fs::path> Scanner::VariableFolders::placedTemporary()

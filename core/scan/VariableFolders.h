@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/scan/FolderSurvey.h"
 #include "core/scan/TakenFolder.h"
 #include "platform/PlaceCounterparts.h"
 
@@ -32,9 +31,7 @@ enum class Doubt {
 // personal folder, such as a private temporary folder in Downloads, is fine.
 std::optional<Doubt> placeDoubt(const std::filesystem::path &folder);
 
-// placeDoubt(), else holdsProject where `contents`, the folder's survey, met a project marker.
-std::optional<Doubt> doubt(const std::filesystem::path &folder, const FolderSurvey &contents);
-// The same, with the folder surveyed now.
+// placeDoubt(), else holdsProject where a walk of the folder now meets a project marker.
 std::optional<Doubt> doubt(const std::filesystem::path &folder);
 
 // TemporaryFolder::perUser() where neither where it lies nor what it holds raise a doubt (what it

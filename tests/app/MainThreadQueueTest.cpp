@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <thread>
@@ -153,8 +154,10 @@ TEST(MainThreadQueue, ResultsThatTrickleInAreTakenTogetherAndInOrder)
     int looks = 0; // turns of the loop that took results
     bool inLook = false;
     constexpr int results = 400;
+    std::vector<std::chrono::steady_clock::time_point> posted(results);
     std::thread worker([&] {
         for (int i = 0; i < results; ++i) {
+            posted[i] = std::chrono::steady_clock::now();
             queue.post([&ran, &looks, &inLook, i] {
                 if (!inLook) {
                     inLook = true;
@@ -172,6 +175,18 @@ TEST(MainThreadQueue, ResultsThatTrickleInAreTakenTogetherAndInOrder)
     std::vector<int> expected(results);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(ran, expected);
-    // About 8 ms of results and more on a busy machine: far fewer looks than results.
-    EXPECT_LT(looks * 4, results);
+    // While results keep coming the main thread looks about once per gathering time, and once more
+    // after each pause of the worker long enough for a look to find nothing. The bound follows the
+    // worker's own pace, so a busy machine that slows it does not fail the test; on a quiet one it
+    // is some 8 ms of results, a few looks against one per result without the gathering.
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const double postingMs = Milliseconds(posted.back() - posted.front()).count();
+    int pauses = 0;
+    for (int i = 1; i < results; ++i) {
+        if (Milliseconds(posted[i] - posted[i - 1]).count() >= 1)
+            ++pauses;
+    }
+    EXPECT_LE(looks, 2 + static_cast<int>(postingMs) + 2 * pauses)
+        << postingMs << " ms of results with " << pauses << " pauses";
+    EXPECT_LT(looks, results);
 }

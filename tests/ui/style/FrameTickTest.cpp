@@ -9,26 +9,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace {
-
-// Counts the events the loop hands out: two things seen at the same count happened in one.
-class EventCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        ++count;
-        return false;
-    }
-};
-
-} // namespace
-
 TEST(FrameTick, RunsOnceNoSoonerThanAskedAndInAFrameOfTheAnimations)
 {
-    EventCounter events;
+    LoopWait::EventCount events;
     QCoreApplication::instance()->installEventFilter(&events);
     QVariantAnimation animation;
     animation.setStartValue(0.0);
