@@ -10,6 +10,7 @@
 #include "ui/pages/category/CategoryView.h"
 #include "ui/pages/category/SafetyHeader.h"
 #include "ui/pages/overview/HogRow.h"
+#include "ui/pages/overview/OverviewView.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/sheets/FolderAccessSheet.h"
@@ -749,6 +750,11 @@ TEST_F(KeyboardFocusTest, TheOverviewOpenedOverTheFocusLeavesSmartCleanToTheUser
     EXPECT_TRUE(window->content()->page()->isAncestorOf(focus));
     EXPECT_NE(focus->objectName(), "overview.smartClean");
     EXPECT_TRUE(showsFocusRing(focus));
+    // Laid out at its own size before its stop was brought into view: the stop shows at the top
+    // of the page, which is not scrolled as it would be in half the column.
+    auto *overview = qobject_cast<OverviewView *>(window->content()->page());
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->scrollArea()->verticalScrollBar()->value(), 0);
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
         model->setRoute(Category::caches);
         QApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "ui/window/Sidebar.h"
 
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -106,6 +107,11 @@ void ContentView::showRoute()
     page_->setObjectName(QStringLiteral("page.") + QString::fromUtf8(rawValue(route)));
     detailLayout_->insertWidget(0, page_, 1);
     page_->show();
+    // The new page takes the whole column at once, so that what it brings into view for the
+    // focus is brought in at its real size; the old one stays shown, out of the layout, until
+    // the focus has left it.
+    if (old)
+        detailLayout_->removeWidget(old);
     switch (move) {
     case RouteFocus::Move::enterPage:
         enterPage(byKeyboard);
@@ -151,6 +157,10 @@ void ContentView::enterPage(bool byKeyboard)
 {
     if (!page_)
         return;
+    // The page was only just shown: laid out now, a stop that is kept in view (FocusInView) is
+    // scrolled to by where it will be seen, not by where it stood before the page had its size.
+    detailLayout_->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // As a shortcut moves the focus: the window counts as driven from the keyboard, so the stop
     // shows its ring; after a click it does not.
     if (byKeyboard)
