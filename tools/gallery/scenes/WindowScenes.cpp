@@ -103,6 +103,7 @@ public:
     }
 
     MainWindow &window() { return *window_; }
+    AppModel &model() { return *model_; }
 
     // Runs `step` once the scene is shown and laid out, as a person acts on a window on screen
     // (a sheet opened before sizes its panel for a window that is not there yet).
@@ -212,6 +213,24 @@ GALLERY_SCENE(window_focus_opened_from_overview, 1180, 760)
             QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(row, &key);
         }
+    });
+    return scene;
+}
+
+// The overview shown by the keyboard in place of the page that had the focus ("View Overview"
+// after a clean): it has the focus past Smart Clean, ringed.
+GALLERY_SCENE(window_focus_overview_entered, 1180, 760)
+{
+    auto *scene = new WindowScene(env, Category::caches);
+    scene->focusFromKeyboard(QStringLiteral("category.list"));
+    scene->whenShown([scene] {
+        if (QWidget *list = QApplication::focusWidget()) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(list, &key);
+            }
+        }
+        scene->model().setRoute(Category::overview);
     });
     return scene;
 }
