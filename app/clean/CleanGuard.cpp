@@ -164,8 +164,8 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location, const GuardFacts 
     const auto withdrawn = [&given](const fs::path &form, bool wholeTree) {
         return wholeTree ? given != form && Home::contains(form, given) : given.parent_path() == form;
     };
-    for (const auto &[forms, wholeTree] : {std::pair{&facts.withdrawnTemporary, false},
-                                          std::pair{&facts.withdrawnCaches, true}}) {
+    for (const auto &[forms, wholeTree] :
+         {std::pair{&facts.withdrawnTemporary, false}, std::pair{&facts.withdrawnCaches, true}}) {
         for (const fs::path &form : *forms) {
             struct stat st {};
             if (withdrawn(form, wholeTree))

@@ -69,9 +69,8 @@ void Cleaner::GuardFacts::lookInsideFoldersOf(const std::vector<fs::path> &locat
     const auto liesIn = [](const std::vector<fs::path> &forms) {
         return [&forms](const fs::path &location) {
             const fs::path given = standardised(location);
-            return std::any_of(forms.begin(), forms.end(), [&given](const fs::path &form) {
-                return given != form && Home::contains(form, given);
-            });
+            return std::any_of(forms.begin(), forms.end(),
+                               [&given](const fs::path &form) { return given != form && Home::contains(form, given); });
         };
     };
     if (temporary) {

@@ -5,8 +5,8 @@
 #include "ui/logic/window/Route.h"
 #include "ui/pages/category/CategoryView.h"
 #include "ui/pages/overview/Hero.h"
-#include "ui/pages/overview/SmartCleanButton.h"
 #include "ui/pages/overview/OverviewView.h"
+#include "ui/pages/overview/SmartCleanButton.h"
 #include "ui/pages/settings/SettingsView.h"
 #include "ui/sheet/HeldKeys.h"
 #include "ui/sheet/SheetHost.h"
@@ -17,8 +17,8 @@
 #include "ui/window/CleanBar.h"
 #include "ui/window/Sidebar.h"
 
-#include <QHBoxLayout>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>

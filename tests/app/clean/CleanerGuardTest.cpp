@@ -173,9 +173,8 @@ TEST_F(CleanerTest, AMovedCachesFolderThatHoldsAProjectGivesNothingToTheClean)
     fill();
     writeFileAt(caches / "clients/proj/.git/HEAD", 10);
 
-    CleanResult result =
-        run({item("a", CleanAction::remove({appCache})), item("p", CleanAction::remove({pipCache})),
-             item("d", CleanAction::remove({defaultCache}))});
+    CleanResult result = run({item("a", CleanAction::remove({appCache})), item("p", CleanAction::remove({pipCache})),
+                              item("d", CleanAction::remove({defaultCache}))});
     EXPECT_EQ(result.failures,
               (std::vector<Pair>{{"Title a", changedSinceScan(appCache)}, {"Title p", changedSinceScan(pipCache)}}));
     EXPECT_EQ(result.cleaned, std::vector<std::string>{"d"});

@@ -2,8 +2,8 @@
 // developer's Linux home: caches in ~/.cache and ~/.config, an Android SDK in ~/Android/Sdk,
 // application caches and thumbnails, and a made-up system root with /opt, /var, Homebrew's Linux
 // prefix and /usr/local. System Junk once more with $XDG_CACHE_HOME moved to a folder of the
-// home, whose app caches are for the user to review. Each scene has a home, a root and a model of its own, and removes them
-// when it goes, so no other scene sees them.
+// home, whose app caches are for the user to review. Each scene has a home, a root and a model
+// of its own, and removes them when it goes, so no other scene sees them.
 
 #include "app/AppModel.h"
 #include "core/scan/Size.h"
