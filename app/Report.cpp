@@ -1,9 +1,9 @@
 #include "app/Report.h"
 
+#include "app/PrintableLine.h"
 #include "app/ScanCategory.h"
 #include "core/scan/SurveyRound.h"
 #include "platform/ByteFormat.h"
-#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <csignal>
@@ -41,29 +41,6 @@ std::string padded(std::string_view text, std::size_t width)
     std::string out(text);
     if (out.size() < width)
         out.append(width - out.size(), ' ');
-    return out;
-}
-
-// A title as one safe line of text: invalid UTF-8 becomes U+FFFD and every control character
-// (C0, DEL and C1) a "?", as a terminal listing shows it, so that a file name holding a line
-// feed cannot print a header or an item of its own. Everything else stays as it is.
-std::string printable(std::string_view text)
-{
-    const std::string repaired = Utf8::repaired(text);
-    std::string out;
-    out.reserve(repaired.size());
-    for (std::size_t i = 0; i < repaired.size(); ++i) {
-        const auto c = static_cast<unsigned char>(repaired[i]);
-        if (c < 0x20 || c == 0x7F) {
-            out.push_back('?');
-        } else if (c == 0xC2 && i + 1 < repaired.size() && static_cast<unsigned char>(repaired[i + 1]) <= 0x9F) {
-            // U+0080 to U+009F: after the repair, 0xC2 is always followed by a continuation byte.
-            out.push_back('?');
-            ++i;
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
     return out;
 }
 
@@ -121,7 +98,7 @@ std::string Report::text(const std::vector<CleanupItem> &items, const DiskInfo &
         out += "== " + std::string(title(category)) + " \u2014 " + formatBytes(totalSize(inCategory)) + "\n";
         for (const CleanupItem *item : inCategory) {
             out += "  " + fitted(formatBytes(item->size), 10) + " " + padded(safetyName(item->safety), 8) + " " +
-                   printable(item->title) + (item->isStale ? " [stale]" : "") + "\n";
+                   printableLine(item->title) + (item->isStale ? " [stale]" : "") + "\n";
         }
         out += "\n";
     }

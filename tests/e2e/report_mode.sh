@@ -27,7 +27,7 @@ set -e
 [ "$full" != 0 ] || { echo "full disk reported as success"; exit 1; }
 [ "$status" != 0 ] || true # the reader may close after the write finished; only /dev/full is certain
 
-# Anything but the exact argument starts the window, which fails here without a display.
+# Anything but the exact argument is no report: without a display the program fails here.
 if run --reports >/dev/null 2>&1; then echo "--reports selected report mode"; exit 1; fi
 if run x--report >/dev/null 2>&1; then echo "x--report selected report mode"; exit 1; fi
 echo "report mode: ok"
