@@ -2,6 +2,7 @@
 
 #include "ui/logic/components/KeyHold.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -10,9 +11,21 @@
 
 namespace {
 
+// Set on a widget that acts on Space by itself and should see it once per press.
+constexpr const char *oncePerPressProperty = "sorvaneSpaceOncePerPress";
+
 bool confirms(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// Whether a repeat of a held Space is kept from `receiver`: a button (unless it repeats while held
+// by design) or a widget that asked for it.
+bool takesSpaceOncePerPress(const QObject *receiver)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(receiver))
+        return !button->autoRepeat();
+    return receiver->property(oncePerPressProperty).toBool();
 }
 
 // The widget a key event goes to first, as the window hands it on: the keyboard grabber, an open
@@ -60,9 +73,13 @@ protected:
             auto *key = static_cast<QKeyEvent *>(event);
             if (!confirms(key->key()) || !isFirstReceiver(watched))
                 return false;
-            if (holds_[key->key()].press(key->timestamp(), key->isAutoRepeat()))
+            KeyHold &hold = holds_[key->key()];
+            const bool counts = hold.press(key->timestamp(), key->isAutoRepeat());
+            // A repeat of Space on a switch or a box would turn it again.
+            const bool once = key->key() == Qt::Key_Space && hold.repeating() && takesSpaceOncePerPress(watched);
+            if (counts && !once)
                 return false;
-            // Held since before the page appeared: for no one.
+            // Held since before the page appeared, or a repeat: for no one.
             key->accept();
             return true;
         }
@@ -101,4 +118,9 @@ void HeldKeys::pageAppeared()
 {
     if (watcher())
         watcher()->pageAppeared();
+}
+
+void HeldKeys::actOncePerPress(QWidget &widget)
+{
+    widget.setProperty(oncePerPressProperty, true);
 }

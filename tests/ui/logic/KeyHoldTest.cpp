@@ -86,3 +86,40 @@ TEST(KeyHoldTest, OnlyAPressBegunOnThePageShownCounts)
 }
 
 } // namespace
+
+// A repeat is told from a new press however the window system sends it, so that what turns with
+// a press (a switch, a check box, a row's tick) turns once per press.
+TEST(KeyHoldTest, TellsARepeatFromANewPress)
+{
+    struct Case {
+        const char *name;
+        std::vector<Step> steps; // each press's `counts` field holds whether it repeats
+    };
+    const Case cases[] = {
+        {"pressed twice", {pressAt(1000, false), releaseAt(1090), pressAt(1400, false)}},
+        {"marked repeats", {pressAt(1000, false), pressAt(1500, true, true), pressAt(1533, true, true)}},
+        {"unmarked release and press at one moment",
+         {pressAt(1000, false), releaseAt(1500), pressAt(1500, true), releaseAt(1533), pressAt(1533, true)}},
+        {"presses without a release", {pressAt(1000, false), pressAt(1500, true)}},
+        {"pressed again 11 ms after letting go", {pressAt(1000, false), releaseAt(1500), pressAt(1511, false)}},
+        {"no times known", {pressAt(0, false), releaseAt(0), pressAt(0, false), pressAt(0, true, true)}},
+        // A page that appears changes only whether it counts.
+        {"across a page", {pressAt(1000, false), page, releaseAt(1500), pressAt(1500, true)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyHold hold;
+        int index = 0;
+        for (const Step &step : c.steps) {
+            if (step.kind == Step::press) {
+                hold.press(step.at, step.autoRepeat);
+                EXPECT_EQ(hold.repeating(), step.counts) << "step " << index;
+            } else if (step.kind == Step::release) {
+                hold.release(step.at);
+            } else if (step.kind == Step::page) {
+                hold.pageAppeared();
+            }
+            ++index;
+        }
+    }
+}

@@ -14,7 +14,8 @@ bool KeyHold::continuesHold(std::uint64_t at, bool autoRepeat) const
 
 bool KeyHold::press(std::uint64_t at, bool autoRepeat)
 {
-    if (!continuesHold(at, autoRepeat))
+    repeating_ = continuesHold(at, autoRepeat);
+    if (!repeating_)
         fromBefore_ = false;
     down_ = true;
     at_ = at;

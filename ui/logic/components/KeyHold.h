@@ -21,6 +21,9 @@ public:
     // made, which is new unless marked as a repeat). Whether it counts: a new press does, and so
     // does a repeat of a hold that began on the page shown now.
     bool press(std::uint64_t at, bool autoRepeat);
+    // Whether the last press repeats the key held down, marked as a repeat or not: a switch or a
+    // check box turns once per press, not again at every repeat.
+    bool repeating() const { return repeating_; }
     void release(std::uint64_t at);
     // A page or a sheet page appeared: the hold under way, if any, began before it.
     void pageAppeared() { fromBefore_ = true; }
@@ -32,6 +35,7 @@ private:
     bool continuesHold(std::uint64_t at, bool autoRepeat) const;
 
     bool down_ = false;
+    bool repeating_ = false;
     std::uint64_t at_ = 0; // the time of its last press or release
     // The hold began before the page shown now appeared. True until a press is seen: a key that
     // arrives repeating was pressed before the application had the keyboard.

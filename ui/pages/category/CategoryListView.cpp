@@ -5,6 +5,7 @@
 #include "ui/logic/category/ItemRowLayout.h"
 #include "ui/logic/layout/ListCursor.h"
 #include "ui/logic/layout/ScrollIntoView.h"
+#include "ui/sheet/HeldKeys.h"
 #include "ui/style/FocusOrigin.h"
 
 #include <QContextMenuEvent>
@@ -40,6 +41,8 @@ CategoryListView::CategoryListView(QWidget *parent)
     // A stop for the keys that move the current row; while no row can be current (the scanning
     // and empty states), the ring around the list shows it has them.
     setFocusPolicy(Qt::StrongFocus);
+    // Space ticks the current row as a check box does: once per press, however long it is held.
+    HeldKeys::actOncePerPress(*this);
     surfaceRing_ = new SurfaceFocusRing(this);
     FocusOrigin::watch();
     viewport()->setAutoFillBackground(true);
