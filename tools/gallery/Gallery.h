@@ -6,7 +6,7 @@
 //     #include "tools/gallery/Gallery.h"
 //     GALLERY_SCENE(overview_empty, 900, 700) // name, width, height (0, 0 = the size hint)
 //     {
-//         return new OverviewView(env.model, [](Category) {}, [] {});
+//         return new OverviewView(env.model, [](Category) {}, [](Category, const std::string &) {}, [] {});
 //     }
 //
 // The gallery builds each scene once, lays it out at its size, renders it light at 1x and

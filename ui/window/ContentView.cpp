@@ -194,7 +194,9 @@ QWidget *ContentView::buildPage(Category route)
     switch (Route::page(route)) {
     case Route::Page::overview:
         return new OverviewView(
-            model_, [this](Category category) { model_.setRoute(category); }, [this] { smartClean(); }, detail_);
+            model_, [this](Category category) { model_.setRoute(category); },
+            [this](Category category, const std::string &itemId) { showItem(category, itemId); },
+            [this] { smartClean(); }, detail_);
     case Route::Page::spaceMap:
         return new SpaceMapView(model_, detail_);
     case Route::Page::settings:
@@ -203,6 +205,15 @@ QWidget *ContentView::buildPage(Category route)
         break;
     }
     return new CategoryView(model_, route, detail_);
+}
+
+void ContentView::showItem(Category category, const std::string &itemId)
+{
+    model_.setRoute(category);
+    // The page came with its first item current, if it took the focus: the item asked for is
+    // current instead, in view.
+    if (auto *page = qobject_cast<CategoryView *>(page_.data()); page && page->category() == category)
+        page->makeItemCurrent(itemId);
 }
 
 void ContentView::presentConfirmation()

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 class AppModel;
 class UpdateManager;
@@ -48,6 +49,8 @@ private:
     // What holds `focus` (a widget of this window, or null) as far as a change of page goes.
     RouteFocus::Holder holderOf(const QWidget *focus) const;
     QWidget *buildPage(Category route);
+    // Shows the category's page with the item current (a biggest find of the overview).
+    void showItem(Category category, const std::string &itemId);
     // Gives the shown page the focus, ringed when `byKeyboard`.
     void enterPage(bool byKeyboard);
     void sheetsPresenting(bool presenting);

@@ -154,7 +154,7 @@ GALLERY_SCENE(linux_home_overview, 1000, 1100)
 {
     auto *scene = new LinuxHomeScene(env);
     scene->show(new OverviewView(
-        scene->model(), [](Category) {}, [] {}));
+        scene->model(), [](Category) {}, [](Category, const std::string &) {}, [] {}));
     return scene;
 }
 

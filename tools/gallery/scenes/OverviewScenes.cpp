@@ -75,7 +75,7 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         page_ = new OverviewView(
-            *model_, [](Category) {}, [] {});
+            *model_, [](Category) {}, [](Category, const std::string &) {}, [] {});
         layout->addWidget(page_);
     }
 

@@ -155,6 +155,14 @@ void CategoryListView::setCurrentRow(int row)
     refreshRing();
 }
 
+void CategoryListView::showCurrentRow()
+{
+    if (!canBeCurrent(current_))
+        return;
+    revealRow(current_);
+    refreshRing();
+}
+
 bool CategoryListView::keyboardDriven() const
 {
     return FocusOrigin::fromKeyboard(this);

@@ -38,6 +38,8 @@ public:
     int currentRow() const { return current_; }
     // Makes `row` current as it is (after the rows were built anew), without moving the view.
     void setCurrentRow(int row);
+    // Scrolls the current row into view with its ring, clear of the pinned bar.
+    void showCurrentRow();
     // The row drawn with the ring; -1 when none.
     int ringedRow() const;
     // Where the ring of `row` is drawn, in viewport coordinates; empty for a row that cannot be

@@ -166,6 +166,18 @@ void CategoryView::focusFirstRow(Qt::FocusReason reason)
     list_->setFocus(reason);
 }
 
+void CategoryView::makeItemCurrent(const std::string &id)
+{
+    flush();
+    const auto row = std::find_if(page_.rows.begin(), page_.rows.end(), [&](const PageRow &r) {
+        return r.kind == PageRowKind::item && page_.items[r.item]->id == id;
+    });
+    if (row == page_.rows.end())
+        return;
+    list_->setCurrentRow(int(row - page_.rows.begin()));
+    list_->showCurrentRow();
+}
+
 void CategoryView::itemsChanged()
 {
     // Another category arriving only appends to the model's list: every position the page holds

@@ -42,6 +42,9 @@ public:
     // page lists no item): where the focus goes when the page opens in place of the one that had
     // it.
     void focusFirstRow(Qt::FocusReason reason);
+    // Makes the item's row current and brings it into view, ringed while the keyboard drives the
+    // list; nothing when the page does not list the item.
+    void makeItemCurrent(const std::string &id);
 
     // For tests and the gallery.
     CategoryListView *list() const { return list_; }

@@ -14,9 +14,9 @@ namespace {
 constexpr std::size_t maximumRows = 6;
 } // namespace
 
-BiggestWins::BiggestWins(std::function<void(Category)> select, QWidget *parent)
+BiggestWins::BiggestWins(Open open, QWidget *parent)
     : Card(std::nullopt, parent)
-    , select_(std::move(select))
+    , open_(std::move(open))
 {
     setObjectName("overview.biggestWins");
     QVBoxLayout *content = contentLayout();
@@ -27,7 +27,7 @@ BiggestWins::BiggestWins(std::function<void(Category)> select, QWidget *parent)
         auto *row = new HogRow;
         row->setObjectName(QStringLiteral("overview.hog.%1").arg(i));
         row->hide();
-        connect(row, &HogRow::clicked, this, [this, row] { select_(row->category()); });
+        connect(row, &HogRow::clicked, this, [this, row] { open_(row->category(), row->itemId()); });
         rows_.push_back(row);
         content->addWidget(row);
     }

@@ -4,20 +4,24 @@
 #include "ui/components/Card.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class AppModel;
 class HogRow;
 
-// "Biggest space hogs": the six largest finds, each row opening its category.
+// "Biggest space hogs": the six largest finds, each row opening its category at its item.
 class BiggestWins : public Card {
     Q_OBJECT
 public:
-    BiggestWins(std::function<void(Category)> select, QWidget *parent = nullptr);
+    // `open` shows the page of the category with the item of this id current.
+    using Open = std::function<void(Category, const std::string &itemId)>;
+
+    explicit BiggestWins(Open open, QWidget *parent = nullptr);
 
     void refresh(const AppModel &model);
 
 private:
-    std::function<void(Category)> select_;
+    Open open_;
     std::vector<HogRow *> rows_;
 };

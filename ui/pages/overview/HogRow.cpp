@@ -52,6 +52,7 @@ HogRow::HogRow(QWidget *parent)
 
 void HogRow::setRow(const CleanupItem &item, double fraction)
 {
+    itemId_ = item.id;
     // The page refreshes every row on every change of the model: one that shows the same is
     // not painted again.
     const QString title = QString::fromStdString(item.title);

@@ -8,7 +8,7 @@
 // One of the biggest finds: its icon (the file's own when it has one, else its
 // category's), title with a safety tag, a bar against the largest find, and its
 // size in an 80-point column. The whole row is a plain button that opens the
-// item's category.
+// item's category at the item.
 class HogRow : public QAbstractButton {
     Q_OBJECT
 public:
@@ -16,6 +16,7 @@ public:
 
     void setRow(const CleanupItem &item, double fraction);
     Category category() const { return category_; }
+    const std::string &itemId() const { return itemId_; }
     double fraction() const { return fraction_; }
 
     QSize sizeHint() const override;
@@ -25,6 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    std::string itemId_;
     Category category_ = Category::caches;
     Safety safety_ = Safety::safe;
     QString size_;

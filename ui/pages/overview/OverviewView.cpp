@@ -23,8 +23,9 @@ constexpr int breakdownMinimumWidth = 400;
 constexpr int frameMilliseconds = 16;
 } // namespace
 
-OverviewView::OverviewView(AppModel &model, std::function<void(Category)> select, std::function<void()> smartClean,
-                           QWidget *parent)
+OverviewView::OverviewView(AppModel &model, std::function<void(Category)> select,
+                           std::function<void(Category, const std::string &itemId)> openItem,
+                           std::function<void()> smartClean, QWidget *parent)
     : QWidget(parent)
     , model_(model)
     , scroll_(new QScrollArea)
@@ -34,7 +35,7 @@ OverviewView::OverviewView(AppModel &model, std::function<void(Category)> select
     , breakdown_(new BreakdownCard(select))
     , insights_(new InsightsCard(select))
     , safety_(new SafetyCards)
-    , biggest_(new BiggestWins(select))
+    , biggest_(new BiggestWins(std::move(openItem)))
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class AccessBanner;
 class AppModel;
@@ -23,7 +24,10 @@ class SafetyCards;
 class OverviewView : public QWidget {
     Q_OBJECT
 public:
-    OverviewView(AppModel &model, std::function<void(Category)> select, std::function<void()> smartClean,
+    // `select` opens a category's page; `openItem` opens it with one item current (a biggest
+    // find).
+    OverviewView(AppModel &model, std::function<void(Category)> select,
+                 std::function<void(Category, const std::string &itemId)> openItem, std::function<void()> smartClean,
                  QWidget *parent = nullptr);
 
     Hero *hero() const { return hero_; }
