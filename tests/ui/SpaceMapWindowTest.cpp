@@ -808,3 +808,103 @@ TEST_F(SpaceMapWindowTest, AfterAMoveToTheTrashTheRemovedRowsNeighbourIsCurrent)
         EXPECT_EQ(ringedName(), c.current);
     }
 }
+
+// A move to the Trash near the bottom of a small window: the row that takes its place is current
+// and seen whole with its ring, also while the folder's sizes are measured again under the
+// banner, and also when the new listing came before the sheet had gone and handed the focus back.
+TEST_F(SpaceMapWindowTest, AfterAMoveToTheTrashTheNewCurrentRowIsWhollyInView)
+{
+    for (int i = 0; i < 12; ++i)
+        home.writeFile("Folder" + std::to_string(i) + "/data.bin", 100'000 * (20 - i));
+    // While `holdEntries` is set, the walks of the home's entries wait.
+    std::atomic<bool> holdEntries{false};
+    model->setSizeWalker([&](const fs::path &location) {
+        while (holdEntries.load() && location.parent_path() == home.path())
+            QThread::msleep(2);
+        if (!Home::contains(home.root(), location))
+            return Scanner::SizeBreakdown{4'000'000'000, {}};
+        return Scanner::sizeBreakdown(location);
+    });
+    openSpaceMap();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    settle();
+    openHome();
+    tabToList();
+    for (const bool motion : {false, true}) {
+        SCOPED_TRACE(motion ? "animated" : "at once");
+        // Down to the last row wholly in view, so that its neighbour lies at the bottom edge.
+        press(Qt::Key_Home);
+        for (int presses = 0; presses < 40; ++presses) {
+            const int next = list()->ringedRow() + 1;
+            if (next >= list()->model()->rowCount() || !ringInView(next))
+                break;
+            press(Qt::Key_Down);
+        }
+        // The Trash's own folder, which holds what the first case moved, cannot go.
+        if (ringedName() == ".local")
+            press(Qt::Key_Down);
+        const std::string moved = ringedName();
+        ASSERT_FALSE(moved.empty());
+        const std::string neighbour = rowNames()[std::size_t(list()->ringedRow()) + 1];
+        QSignalSpy emptied(model.get(), &AppModel::mapListingsDropped);
+        bool seen = false;
+        whenMenuOpens([&](QMenu &menu) { action(menu, "spaceMap.menu.moveToTrash")->trigger(); }, seen);
+        press(Qt::Key_Menu);
+        ASSERT_TRUE(seen);
+        ASSERT_TRUE(LoopWait::until([&] { return sheets().current() != nullptr; }));
+        if (!QApplication::focusWidget()) {
+            window->activateWindow();
+            ASSERT_TRUE(LoopWait::until([] { return QApplication::focusWidget() != nullptr; }));
+        }
+        // The walks of the entries wait, so the banner shows while the rows are listed anew.
+        holdEntries = true;
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "spaceMap.trash.confirm");
+        Motion::setEnabled(motion);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(LoopWait::until([&] { return emptied.count() > 0; }));
+        auto *banner = inWindow<QWidget>("spaceMap.banner");
+        ASSERT_TRUE(LoopWait::until(
+            [&] { return banner->isVisible() && !sheets().isPresenting() && list()->ringedRow() >= 0; }));
+        QApplication::processEvents();
+        EXPECT_LT(rowOf(moved), 0);
+        EXPECT_EQ(ringedName(), neighbour);
+        EXPECT_TRUE(ringInView(list()->ringedRow())) << ringedName() << " while measuring";
+        holdEntries = false;
+        settle();
+        Motion::setEnabled(false);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), list());
+        EXPECT_EQ(ringedName(), neighbour);
+        EXPECT_TRUE(ringInView(list()->ringedRow())) << ringedName();
+    }
+}
+
+// Tab from the sidebar to the page's first stop (the "Computer" crumb at the top level, Back in
+// a folder) leaves the page where it is: the folder's header stays in view above it.
+TEST_F(SpaceMapWindowTest, TheFirstStopTakesTheFocusWithoutScrollingTheHeaderAway)
+{
+    openSpaceMap();
+    settle();
+    for (const char *first : {"spaceMap.crumb.0", "spaceMap.back"}) {
+        SCOPED_TRACE(first);
+        if (QLatin1String(first) == QLatin1String("spaceMap.back"))
+            openHome();
+        list()->verticalScrollBar()->setValue(0);
+        click("sidebar.spaceMap");
+        int presses = 0;
+        do
+            press(Qt::Key_Tab);
+        while (QApplication::focusWidget() && !page()->isAncestorOf(QApplication::focusWidget()) && ++presses < 40);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), first);
+        EXPECT_EQ(list()->verticalScrollBar()->value(), 0);
+        auto *title = inWindow<QWidget>("spaceMap.title");
+        EXPECT_GE(title->mapTo(list()->viewport(), QPoint()).y(), 0);
+        // On along the row, the page stays put too.
+        press(Qt::Key_Tab);
+        EXPECT_EQ(list()->verticalScrollBar()->value(), 0);
+    }
+}

@@ -23,12 +23,12 @@ bool isLastStop(const QWidget *viewport, const QWidget *stop)
 
 } // namespace
 
-void FocusInView::keep(QAbstractScrollArea *area, int margin)
+void FocusInView::keep(QAbstractScrollArea *area, int margin, Below below)
 {
     // Held as a plain widget: while the area is being destroyed its children still let go of the
     // focus, and by then it is a scroll area no more, only a widget (the cast below tells).
     QWidget *areaWidget = area;
-    QObject::connect(qApp, &QApplication::focusChanged, area, [areaWidget, margin](QWidget *, QWidget *now) {
+    QObject::connect(qApp, &QApplication::focusChanged, area, [areaWidget, margin, below](QWidget *, QWidget *now) {
         auto *area = qobject_cast<QAbstractScrollArea *>(areaWidget);
         if (!now || !area)
             return;
@@ -43,7 +43,7 @@ void FocusInView::keep(QAbstractScrollArea *area, int margin)
         QScrollBar *vertical = area->verticalScrollBar();
         // The last stop brings the end of the content with it, so the page shows the padding
         // under its last card rather than ending at the edge of the area.
-        if (isLastStop(viewport, now))
+        if (below == Below::padding && isLastStop(viewport, now))
             shown.setBottom(std::max(shown.bottom(), viewport->height() + vertical->maximum() - vertical->value() - 1));
         vertical->setValue(
             ScrollIntoView::value(vertical->value(), shown.top(), shown.bottom() + 1, viewport->height()));

@@ -61,7 +61,7 @@ MapListView::MapListView(MapListModel &model, MapRowContext &context, QWidget *p
     // make current, a ring around the page shows it has them. The controls in the top part come
     // into view as Tab reaches them.
     surfaceRing_ = new SurfaceFocusRing(this);
-    FocusInView::keep(this);
+    FocusInView::keep(this, FocusInView::defaultMargin, FocusInView::Below::rows);
     FocusOrigin::watch();
 
     connect(shimmer_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -104,8 +104,15 @@ void MapListView::placeTop()
     const int height = top_->hasHeightForWidth() ? top_->heightForWidth(width) : top_->sizeHint().height();
     top_->setGeometry(0, -verticalScrollBar()->value(), width, height);
     if (height != topHeight_) {
+        // The rows move with the top part's foot (the measuring banner comes or goes, the notice
+        // of a failed move): a ring seen whole stays in view, so the row the keys are on never
+        // slips out of sight under them.
+        const int ringed = ringedRow();
+        const bool ringSeen = ringed >= 0 && viewport()->rect().contains(ringArea(ringed));
         topHeight_ = height;
         updateGeometries();
+        if (ringSeen)
+            reveal(ringed);
         viewport()->update();
         followPointer();
         refreshRing();
@@ -433,10 +440,14 @@ void MapListView::openCurrentMenu()
 void MapListView::focusInEvent(QFocusEvent *event)
 {
     QAbstractItemView::focusInEvent(event);
-    // Come by the keyboard: a row in view is current, so the ring shows where the keys start.
+    // Come by the keyboard: a row in view is current, seen whole with its ring, so the ring shows
+    // where the keys start. The row that took the place of an entry moved to the Trash stays
+    // current wherever it is: the listing may have come while a sheet still had the focus.
     const QRect shown = rowRect(current_);
     const bool inView = canBeCurrent(current_) && shown.bottom() >= 0 && shown.top() < viewport()->height();
-    if (keyboardDriven() && !inView) {
+    if (keyboardDriven() && canBeCurrent(current_) && (inView || leaving_)) {
+        reveal(current_);
+    } else if (keyboardDriven()) {
         ListCursor::Rows rows{model_.rowCount(), [this](int row) { return canBeCurrent(row); }, {}};
         const auto [first, last] = visibleRows();
         const int row = ListCursor::nearest(rows, last < first ? 0 : first);
