@@ -13,6 +13,7 @@
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Gate.h"
 #include "ui/logic/settings/SettingsTab.h"
+#include "ui/pages/overview/HogRow.h"
 #include "ui/spacemap/SpaceMapView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/MainWindow.h"
@@ -373,6 +374,27 @@ Build categoryPage(Category category)
     };
 }
 
+// The Overview's "Biggest space hogs" row of Cargo's registry, pressed by Return: the caches page
+// opens with that item (under Caution, below the Safe group) current and ringed.
+QWidget *categoryFromHog(GalleryEnv &env, QSize size)
+{
+    auto *scene = static_cast<WindowScene *>(overviewAfter(env, size));
+    for (HogRow *row : scene->window().findChildren<HogRow *>()) {
+        if (row->text() != QStringLiteral("Cargo registry"))
+            continue;
+        scene->setAttribute(Qt::WA_KeyboardFocusChange);
+        QApplication::setActiveWindow(scene);
+        row->setFocus(Qt::TabFocusReason);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(row, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+        break;
+    }
+    scene->settle();
+    return scene;
+}
+
 enum class SheetPage { confirm, cleaning, done };
 
 Build confirmSheet(SheetPage page)
@@ -473,6 +495,20 @@ QWidget *spaceMapByKeyboard(GalleryEnv &env, QSize size)
     return scene;
 }
 
+// Inside the home folder with Back focused by the keyboard: its ring shows, and the folder's header
+// stays in view above it.
+QWidget *spaceMapBackByKeyboard(GalleryEnv &env, QSize size)
+{
+    auto *scene = static_cast<WindowScene *>(spaceMap(env, size, MapState::inHome));
+    if (auto *back = scene->window().findChild<QWidget *>(QStringLiteral("spaceMap.back"))) {
+        scene->setAttribute(Qt::WA_KeyboardFocusChange);
+        QApplication::setActiveWindow(scene);
+        back->setFocus(Qt::TabFocusReason);
+    }
+    scene->settle();
+    return scene;
+}
+
 // A folder of three big files and three small ones, after End and Right by keyboard: the ring
 // whole around the smaller items toggle at the foot of the page, the entries it opened in view
 // under it. The folder is there only while the scene is.
@@ -518,6 +554,7 @@ QWidget *spaceMapByKeyboardAtTheEnd(GalleryEnv &env, QSize size)
     both("overview_after_clean", overviewCleaned);
     for (Category category : Categories::cleanable())
         both("category_" + std::string(rawValue(category)), categoryPage(category));
+    both("category_from_hog_keyboard", categoryFromHog);
     both("confirm_confirm", confirmSheet(SheetPage::confirm));
     both("confirm_cleaning", confirmSheet(SheetPage::cleaning));
     both("confirm_done", confirmSheet(SheetPage::done));
@@ -526,6 +563,7 @@ QWidget *spaceMapByKeyboardAtTheEnd(GalleryEnv &env, QSize size)
     both("spacemap_home", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::inHome); });
     both("spacemap_home_keyboard", spaceMapByKeyboard);
     both("spacemap_keyboard_end", spaceMapByKeyboardAtTheEnd);
+    both("spacemap_home_back_keyboard", spaceMapBackByKeyboard);
     for (SettingsTab tab : allSettingsTabs)
         both("settings_" + settingsTabRawValue(tab).toLower().toStdString(), settingsTab(tab));
     return true;
