@@ -7,7 +7,9 @@
 // `--help`; the window opens only when nothing else is left, so that a mistyped argument does
 // not open the window on the user's real home. The toolkit's own options (`-platform`, `-style`,
 // `-display` and the like) are not known here: they are taken out by the toolkit's application
-// object, and what it leaves is decided on again (see main).
+// object, and what it leaves is decided on again (see main). Report mode and the usage need no
+// display; an unknown argument is told once the toolkit has started, which needs one as the
+// window does.
 namespace CommandLine {
 
 enum class Action {
