@@ -5,6 +5,7 @@
 #include "app/clean/CleanError.h"
 #include "app/clean/CleanFailure.h"
 #include "app/clean/CleanResult.h"
+#include "app/clean/VariableFolderLook.h"
 #include "core/model/CleanupItem.h"
 #include "platform/RunningApplications.h"
 
@@ -35,10 +36,18 @@ inline constexpr std::chrono::nanoseconds settleDelay{1'500'000'000};
 CleanResult clean(const std::vector<CleanupItem> &items, bool skipTrash, const Progress &progress,
                   const Environment &environment = Environment::system());
 
+// For the clean of one item: what it took from the folders that variables name (by its id) and
+// the clean's look at those folders, which each of those locations passes before the guard.
+struct FolderCheck {
+    Scanner::VariableFolders::Taken taken = Scanner::VariableFolders::Taken::nothing;
+    VariableFolderLook *look = nullptr;
+};
+
 // Performs one action; the first failure ends it. Administrator parts do nothing here (the
 // batch ran before). Locations moved to the Trash are appended to `into.trashed`.
 std::optional<CleanFailure> perform(const CleanAction &action, bool skipTrash, CleanResult &into,
-                                    const Environment &environment = Environment::system());
+                                    const Environment &environment = Environment::system(),
+                                    const FolderCheck &check = {});
 
 // Evicts a cloud item, or failing that every regular file below it; succeeds when at least one
 // was evicted, else fails with the last error.
