@@ -1,6 +1,7 @@
 #include "app/clean/Cleaner.h"
 
 #include "app/clean/CleanGuard.h"
+#include "app/clean/VariableFolderLook.h"
 #include "core/model/DiskInfo.h"
 #include "platform/PathText.h"
 

@@ -5,8 +5,8 @@
 #include "app/clean/CleanError.h"
 #include "app/clean/CleanFailure.h"
 #include "app/clean/CleanResult.h"
-#include "app/clean/VariableFolderLook.h"
 #include "core/model/CleanupItem.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/RunningApplications.h"
 
 #include <chrono>
@@ -20,6 +20,8 @@
 // The cleaning engine: removes cleanup items the way each item's action prescribes.
 // Stateless; every operation is a plain function.
 namespace Cleaner {
+
+class VariableFolderLook;
 
 // Called before each item with (items handled so far, the item's title), and at the end with
 // (number of items, "Measuring freed space…"). Called on the cleaning thread.
@@ -44,7 +46,8 @@ struct FolderCheck {
 };
 
 // Performs one action; the first failure ends it. Administrator parts do nothing here (the
-// batch ran before). Locations moved to the Trash are appended to `into.trashed`.
+// batch ran before). Locations moved to the Trash are appended to `into.trashed`. What the item
+// took from a variable's folder passes `check`'s look first (clean() gives every item one).
 std::optional<CleanFailure> perform(const CleanAction &action, bool skipTrash, CleanResult &into,
                                     const Environment &environment = Environment::system(),
                                     const FolderCheck &check = {});

@@ -1,6 +1,7 @@
 #include "app/clean/CleanGuard.h"
 #include "app/clean/Cleaner.h"
 #include "app/clean/LocationFailure.h"
+#include "app/clean/VariableFolderLook.h"
 #include "platform/HomeWay.h"
 #include "platform/MountTable.h"
 #include "platform/PlacedEntry.h"
