@@ -159,19 +159,6 @@ Cleaner::GuardVerdict Cleaner::guard(const fs::path &location, const GuardFacts 
         return verdict;
     };
     const fs::path given = standardised(location);
-    // An entry of a private temporary folder, or anything inside a moved caches folder, that has
-    // come to hold a project since the scan.
-    const auto withdrawn = [&given](const fs::path &form, bool wholeTree) {
-        return wholeTree ? given != form && Home::contains(form, given) : given.parent_path() == form;
-    };
-    for (const auto &[forms, wholeTree] :
-         {std::pair{&facts.withdrawnTemporary, false}, std::pair{&facts.withdrawnCaches, true}}) {
-        for (const fs::path &form : *forms) {
-            struct stat st {};
-            if (withdrawn(form, wholeTree))
-                return ::lstat(given.c_str(), &st) != 0 ? gone() : refuse(CleanError::changed(given.native()));
-        }
-    }
     const auto way = wayPlaceOf(given, facts);
     // Where the location leads, for the exclusions and outside the places taken as written only:
     // a link is never followed to act. (Resolving each location's path costs a lookup per folder

@@ -1,6 +1,7 @@
 #include "app/clean/Cleaner.h"
 
 #include "app/clean/CleanGuard.h"
+#include "app/clean/VariableFolderLook.h"
 #include "core/model/DiskInfo.h"
 #include "platform/PathText.h"
 
@@ -61,6 +62,10 @@ CleanResult Cleaner::clean(const std::vector<CleanupItem> &items, bool skipTrash
         adminAll.insert(adminAll.end(), adminPerItem.back().begin(), adminPerItem.back().end());
     }
 
+    // One look at the folders that variables name for the whole clean: each is walked once at
+    // most, however many items took from it.
+    VariableFolderLook folders;
+
     // One batch for all items, so the password is asked for at most once.
     AdminBatch batch;
     if (!adminAll.empty()) {
@@ -101,7 +106,8 @@ CleanResult Cleaner::clean(const std::vector<CleanupItem> &items, bool skipTrash
         const std::size_t trashedBefore = result.trashed.size();
         std::optional<CleanFailure> failure;
         try {
-            failure = perform(item.action, skipTrash, result, environment);
+            failure = perform(item.action, skipTrash, result, environment,
+                              FolderCheck{Scanner::VariableFolders::takenBy(item.id), &folders});
         } catch (const std::system_error &e) {
             failure = CleanFailure(e.code());
         } catch (...) {

@@ -6,6 +6,7 @@
 #include "app/clean/CleanFailure.h"
 #include "app/clean/CleanResult.h"
 #include "core/model/CleanupItem.h"
+#include "core/scan/VariableFolders.h"
 #include "platform/RunningApplications.h"
 
 #include <chrono>
@@ -19,6 +20,8 @@
 // The cleaning engine: removes cleanup items the way each item's action prescribes.
 // Stateless; every operation is a plain function.
 namespace Cleaner {
+
+class VariableFolderLook;
 
 // Called before each item with (items handled so far, the item's title), and at the end with
 // (number of items, "Measuring freed space…"). Called on the cleaning thread.
@@ -35,10 +38,19 @@ inline constexpr std::chrono::nanoseconds settleDelay{1'500'000'000};
 CleanResult clean(const std::vector<CleanupItem> &items, bool skipTrash, const Progress &progress,
                   const Environment &environment = Environment::system());
 
+// For the clean of one item: what it took from the folders that variables name (by its id) and
+// the clean's look at those folders, which each of those locations passes before the guard.
+struct FolderCheck {
+    Scanner::VariableFolders::Taken taken = Scanner::VariableFolders::Taken::nothing;
+    VariableFolderLook *look = nullptr;
+};
+
 // Performs one action; the first failure ends it. Administrator parts do nothing here (the
-// batch ran before). Locations moved to the Trash are appended to `into.trashed`.
+// batch ran before). Locations moved to the Trash are appended to `into.trashed`. What the item
+// took from a variable's folder passes `check`'s look first (clean() gives every item one).
 std::optional<CleanFailure> perform(const CleanAction &action, bool skipTrash, CleanResult &into,
-                                    const Environment &environment = Environment::system());
+                                    const Environment &environment = Environment::system(),
+                                    const FolderCheck &check = {});
 
 // Evicts a cloud item, or failing that every regular file below it; succeeds when at least one
 // was evicted, else fails with the last error.

@@ -6,9 +6,7 @@
 #include "core/scan/VariableFolders.h"
 #include "platform/Home.h"
 #include "platform/PathText.h"
-#include "platform/UserFolders.h"
 
-#include <algorithm>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -22,11 +20,6 @@ Cleaner::GuardFacts Cleaner::GuardFacts::current()
     facts.temporary = Scanner::VariableFolders::placedTemporary();
     if (facts.temporary)
         facts.resolvedTemporary = resolvedPath(*facts.temporary).value_or(*facts.temporary);
-
-    // The caches folder that the variable moved: its entries are taken only while it holds no
-    // project (lookInsideFoldersOf). The default ~/.cache is the caches' own.
-    if (const fs::path caches = UserFolders::cache(); caches != facts.home / ".cache")
-        facts.movedCaches = {caches, resolvedPath(caches).value_or(caches)};
 
     const std::string home = facts.home.native();
     const std::string resolvedHome = facts.resolvedHome.native();
@@ -55,32 +48,4 @@ Cleaner::GuardFacts Cleaner::GuardFacts::current()
         facts.excludedFolders.emplace_back(folder, std::move(forms));
     }
     return facts;
-}
-
-void Cleaner::GuardFacts::lookInsideFoldersOf(const std::vector<fs::path> &locations)
-{
-    const auto any = [&locations](const auto &takes) { return std::any_of(locations.begin(), locations.end(), takes); };
-    const auto isEntryOf = [](const std::vector<fs::path> &forms) {
-        return [&forms](const fs::path &location) {
-            const fs::path folder = standardised(location).parent_path();
-            return std::find(forms.begin(), forms.end(), folder) != forms.end();
-        };
-    };
-    const auto liesIn = [](const std::vector<fs::path> &forms) {
-        return [&forms](const fs::path &location) {
-            const fs::path given = standardised(location);
-            return std::any_of(forms.begin(), forms.end(),
-                               [&given](const fs::path &form) { return given != form && Home::contains(form, given); });
-        };
-    };
-    if (temporary) {
-        const std::vector<fs::path> forms{*temporary, resolvedTemporary};
-        if (any(isEntryOf(forms)) && Scanner::VariableFolders::doubt(*temporary)) {
-            withdrawnTemporary = forms;
-            temporary.reset();
-            resolvedTemporary.clear();
-        }
-    }
-    if (!movedCaches.empty() && any(liesIn(movedCaches)) && Scanner::VariableFolders::doubt(movedCaches.front()))
-        withdrawnCaches = movedCaches;
 }

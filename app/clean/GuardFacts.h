@@ -20,19 +20,10 @@ struct GuardFacts {
     std::filesystem::path home;
     std::filesystem::path resolvedHome;
     // The private temporary folder as $TMPDIR gives it and resolved, when there is one and where
-    // it lies leaves no doubt that it is not the user's own work (what it holds is looked at by
-    // lookInsideTemporary).
+    // it lies leaves no doubt that it is not the user's own work (what it holds, and whether the
+    // scan's old temporary files may still be taken from it, is VariableFolderLook's to say).
     std::optional<std::filesystem::path> temporary;
     std::filesystem::path resolvedTemporary;
-    // The same two forms of a temporary folder that lookInsideFoldersOf found holding a project:
-    // its entries are refused as changed since the scan, wherever it lies.
-    std::vector<std::filesystem::path> withdrawnTemporary;
-    // The caches folder that $XDG_CACHE_HOME moved away from ~/.cache, as written and resolved;
-    // empty while it names the default.
-    std::vector<std::filesystem::path> movedCaches;
-    // Its two forms once lookInsideFoldersOf found it doubtful (holding a project, say): nothing
-    // inside it is taken, as the scans took nothing from it then.
-    std::vector<std::filesystem::path> withdrawnCaches;
     // The protected folders as listed, again under the resolved home folder and with their own
     // links resolved, so that neither a linked home nor a linked folder slips past the test.
     std::set<std::string> protectedLocations;
@@ -45,12 +36,6 @@ struct GuardFacts {
 
     // The facts as they are now, from the environment, the disk and the settings.
     static GuardFacts current();
-
-    // Withdraws the folders that variables name (the temporary folder, a moved caches folder)
-    // where what they hold raises a doubt (a project marker anywhere inside), as the scans drop
-    // them before they take anything from them. It walks a folder, so only one that `locations`,
-    // the action's, take from: the temporary folder's entries, anything inside the caches folder.
-    void lookInsideFoldersOf(const std::vector<std::filesystem::path> &locations);
 };
 
 } // namespace Cleaner

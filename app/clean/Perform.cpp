@@ -1,6 +1,7 @@
 #include "app/clean/CleanGuard.h"
 #include "app/clean/Cleaner.h"
 #include "app/clean/LocationFailure.h"
+#include "app/clean/VariableFolderLook.h"
 #include "platform/HomeWay.h"
 #include "platform/MountTable.h"
 #include "platform/PlacedEntry.h"
@@ -96,17 +97,20 @@ Cleaner::CleanFailure named(Cleaner::CleanFailure failure, const fs::path &locat
 // unrelated leftovers of different programs, so one that cannot go does not keep the others,
 // and the first failure is given once all were tried.
 std::optional<Cleaner::CleanFailure> removeAll(const std::vector<fs::path> &locations, bool toTrash, CleanResult &into,
-                                               const Cleaner::Environment &environment)
+                                               const Cleaner::Environment &environment,
+                                               const Cleaner::FolderCheck &check)
 {
     // Read once for the action: at the moment of the clean, not of the scan.
-    Cleaner::GuardFacts facts = locations.empty() ? Cleaner::GuardFacts() : Cleaner::GuardFacts::current();
-    // What the folders that variables name hold is taken only while they hold no project, as the
-    // scan took it (the guard refuses it otherwise).
-    facts.lookInsideFoldersOf(locations);
+    const Cleaner::GuardFacts facts = locations.empty() ? Cleaner::GuardFacts() : Cleaner::GuardFacts::current();
     MountTable mounts = locations.empty() ? MountTable() : MountTable::current();
     std::optional<Cleaner::CleanFailure> first;
     for (const fs::path &location : locations) {
-        const Cleaner::GuardVerdict verdict = Cleaner::guard(location, facts);
+        // What the scan took from a folder that a variable names is taken only while the folder
+        // is still what the scan took it for (the clean's look at it); the rest meets the guard.
+        std::optional<Cleaner::GuardVerdict> doubted;
+        if (check.look)
+            doubted = check.look->check(check.taken, location);
+        const Cleaner::GuardVerdict verdict = doubted ? *doubted : Cleaner::guard(location, facts);
         std::optional<Cleaner::CleanFailure> failure;
         switch (verdict.kind) {
         case Cleaner::GuardVerdict::Kind::missing:
@@ -140,13 +144,13 @@ std::string Cleaner::commandText(const std::string &tool, const std::vector<std:
 }
 
 std::optional<Cleaner::CleanFailure> Cleaner::perform(const CleanAction &action, bool skipTrash, CleanResult &into,
-                                                      const Environment &environment)
+                                                      const Environment &environment, const FolderCheck &check)
 {
     switch (action.kind) {
     case CleanAction::Kind::delete_:
-        return removeAll(action.paths, false, into, environment);
+        return removeAll(action.paths, false, into, environment, check);
     case CleanAction::Kind::trash:
-        return removeAll(action.paths, !skipTrash, into, environment);
+        return removeAll(action.paths, !skipTrash, into, environment, check);
     case CleanAction::Kind::evict:
         for (const fs::path &location : action.paths) {
             if (auto failure = evict(location, environment))
@@ -164,7 +168,7 @@ std::optional<Cleaner::CleanFailure> Cleaner::perform(const CleanAction &action,
         return std::nullopt; // the administrator batch removed these before the items
     case CleanAction::Kind::combo:
         for (const CleanAction &part : action.parts) {
-            if (auto failure = perform(part, skipTrash, into, environment))
+            if (auto failure = perform(part, skipTrash, into, environment, check))
                 return failure;
         }
         return std::nullopt;

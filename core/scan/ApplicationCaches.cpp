@@ -152,7 +152,8 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
             continue;
         // What comes from the variable's folder, unless it is the default ~/.cache, may be the
         // user's own and is for them to review.
-        const bool toReview = caches == variables.path() && variables.movedIntoHome();
+        const bool fromVariable = caches == variables.path();
+        const bool toReview = fromVariable && variables.movedIntoHome();
         bool pooledHere = false;
         for (const std::string &name : namesInside(caches)) {
             const fs::path folder = caches / name;
@@ -160,6 +161,10 @@ void Scanner::SystemJunk::addApplicationCaches(const ApplicationIndex &applicati
             // A link, a mount point or a folder with something mounted inside fails every clean.
             if (name.starts_with('.') || name == ownFolder || forbidden.forbids(folder) || holdsCacheFolder(folder) ||
                 !HomeWay::isPlain(folder, mountInfo) || claimed.yields(folder, {Claimant::applicationCaches}))
+                continue;
+            // An entry of the variable's folder that holds a folder its survey could not read may
+            // hold the user's work unseen.
+            if (fromVariable && !variables.sawAllOf(folder))
                 continue;
             // The variable's folder was surveyed when it was taken: its entries are measured already.
             MeasuredTree tree = variables.measure(folder);

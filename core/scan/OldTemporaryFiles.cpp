@@ -44,6 +44,9 @@ void Scanner::SystemJunk::addOldTemporaryFiles(const std::optional<TakenFolder> 
         // of its own, nothing mounted inside, on the temporary folder's file system.
         if (!HomeWay::isPlainBelow(folder, entry, mountInfo))
             continue;
+        // Nor what holds a folder the survey could not read: a project may lie there unseen.
+        if (!taken->sawAllOf(entry))
+            continue;
         old.push_back(entry);
     }
     // As one tree: entries that share a file (hard links) free it once. The folder's survey

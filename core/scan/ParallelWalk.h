@@ -73,6 +73,9 @@ struct Folder {
     std::string path;
     // The root of a breakdown: each entry directly inside gets its own counter.
     bool counterPerEntry = false;
+    // What the sink noted of this folder on the way down to it (Sink::markFor); its parent's
+    // mark for a sink that notes nothing.
+    const void *mark = nullptr;
 
     void retain() { refs.fetch_add(1, std::memory_order_relaxed); }
     void release()
@@ -130,6 +133,11 @@ void raiseDescriptorLimitOnce();
 //                      const std::atomic<std::int64_t> *counter);
 //       `counter` is where the entry's bytes go: entries that share it belong to one measured tree
 //   std::atomic<std::int64_t> *counterForEntry(std::string_view name);  only for a counterPerEntry root
+// and may optionally provide
+//   const void *markFor(const Folder &parent, std::string_view name) const;   the mark of a sub-folder
+//   void unreadable(const std::atomic<std::int64_t> *counter);
+//       told of a folder that could not be opened or listed, or an entry that could not be looked
+//       at, with the counter its bytes would have gone to: what it holds was not seen
 // and may be called from many threads at once (except counterForEntry: one thread, the root's).
 template <class Sink>
 class Walk {
@@ -204,9 +212,22 @@ private:
         folder->release();
     }
 
-    void spawn(Folder *parent, std::string name, const PrivateNode *node, std::atomic<std::int64_t> *counter)
+    // Tells a sink that wants to know that what `counter` stands for was not wholly seen.
+    void unseen(const std::atomic<std::int64_t> *counter)
     {
-        auto task = [this, parent, name = std::move(name), node, counter] {
+        if constexpr (requires { sink_.unreadable(counter); }) {
+            try {
+                sink_.unreadable(counter);
+            } catch (...) {
+                // Out of memory: the walk goes on, as it does past any folder it cannot take.
+            }
+        }
+    }
+
+    void spawn(Folder *parent, std::string name, const PrivateNode *node, std::atomic<std::int64_t> *counter,
+               const void *mark)
+    {
+        auto task = [this, parent, name = std::move(name), node, counter, mark] {
             Folder *child = nullptr;
             try {
                 const int fd = ::openat(parent->fd, name.c_str(), openFlags);
@@ -217,6 +238,7 @@ private:
                     child->fd = fd;
                     child->privateNode = node;
                     child->counter = counter;
+                    child->mark = mark;
                     if constexpr (Sink::keepsPaths)
                         child->path = childPath(*parent, name);
                 } else if (errno == ENOTDIR || errno == ELOOP) {
@@ -225,6 +247,8 @@ private:
                     if (::statx(parent->fd, name.c_str(), statFlags, Sink::statMask | STATX_TYPE, &st) == 0 &&
                         !S_ISDIR(st.stx_mode) && mayCount(st) && sink_.acceptEntry(*parent, name))
                         counter->fetch_add(sink_.entry(*parent, name, st, counter), std::memory_order_relaxed);
+                } else if (errno != ENOENT) {
+                    unseen(counter); // not ours to open (no permission), or out of descriptors
                 }
             } catch (...) {
                 if (child) {
@@ -232,6 +256,7 @@ private:
                     delete child;
                     child = nullptr;
                 }
+                unseen(counter);
             }
             parent->release();
             if (child)
@@ -255,8 +280,10 @@ private:
         std::atomic<std::int64_t> *counter = folder->counter;
         for (;;) {
             const ssize_t n = ::getdents64(folder->fd, buffer.data(), ListingBuffer::size);
+            if (n < 0)
+                unseen(folder->counter); // a listing error: keep what was seen
             if (n <= 0)
-                break; // the end, or a listing error: keep what was seen
+                break;
             for (ssize_t offset = 0; offset < n;) {
                 const auto *d = reinterpret_cast<const dirent64 *>(buffer.data() + offset);
                 offset += d->d_reclen;
@@ -280,21 +307,33 @@ private:
                 struct statx st;
                 bool haveStat = false;
                 if (type == DT_UNKNOWN) {
-                    if (::statx(folder->fd, cname, statFlags, Sink::statMask | STATX_TYPE, &st) != 0)
+                    if (::statx(folder->fd, cname, statFlags, Sink::statMask | STATX_TYPE, &st) != 0) {
+                        if (errno != ENOENT)
+                            unseen(counter); // perhaps a folder: what it holds is not known
                         continue;
+                    }
                     haveStat = true;
                     type = S_ISDIR(st.stx_mode) ? DT_DIR : DT_REG;
                 }
                 if (type == DT_DIR) {
                     // Folders themselves add nothing: no need to ask for their attributes.
-                    if (sink_.enterFolder(*folder, name))
-                        spawn(folder, std::string(name), node, counter);
+                    if (sink_.enterFolder(*folder, name)) {
+                        const void *mark = folder->mark;
+                        if constexpr (requires { sink_.markFor(*folder, name); })
+                            mark = sink_.markFor(*folder, name);
+                        spawn(folder, std::string(name), node, counter, mark);
+                    }
                     continue;
                 }
                 if (!sink_.acceptEntry(*folder, name))
                     continue;
-                if (!haveStat && ::statx(folder->fd, cname, statFlags, Sink::statMask, &st) != 0)
-                    continue; // unreadable: adds nothing, the walk goes on
+                if (!haveStat && ::statx(folder->fd, cname, statFlags, Sink::statMask, &st) != 0) {
+                    // Unreadable: adds nothing, the walk goes on (a folder that may be listed but
+                    // not searched lets no entry be looked at).
+                    if (errno != ENOENT)
+                        unseen(counter);
+                    continue;
+                }
                 if (!mayCount(st))
                     continue;
                 const std::int64_t value = sink_.entry(*folder, name, st, counter);

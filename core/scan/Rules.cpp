@@ -253,6 +253,85 @@ bool Rules::hasMarker(const ArtifactRule &rule, const std::vector<std::string> &
 }
 
 namespace {
+// The build and project files of the common languages' tools that no artifact rule names, each a
+// name no folder of plain documents holds: a plain "BUILD" is left out (a Bazel workspace has its
+// WORKSPACE or MODULE.bazel at the top, which tell it), and so is a plain "configure".
+constexpr const char *otherBuildFiles[] = {
+    // make and the autotools, and other C and C++ builds
+    "Makefile",
+    "makefile",
+    "GNUmakefile",
+    "Makefile.am",
+    "configure.ac",
+    "configure.in",
+    "meson.build",
+    "SConstruct",
+    "conanfile.txt",
+    "conanfile.py",
+    "vcpkg.json",
+    // Bazel, Buck, Pants, Nix, Zig, just
+    "BUILD.bazel",
+    "WORKSPACE",
+    "WORKSPACE.bazel",
+    "MODULE.bazel",
+    ".buckconfig",
+    "pants.toml",
+    "flake.nix",
+    "build.zig",
+    "build.zig.zon",
+    "justfile",
+    "Justfile",
+    // Go, Python, Ruby, PHP, Perl, Elixir and Erlang
+    "go.mod",
+    "go.work",
+    "setup.py",
+    "setup.cfg",
+    "Pipfile",
+    "Gemfile",
+    "Rakefile",
+    "*.gemspec",
+    "composer.json",
+    "Makefile.PL",
+    "Build.PL",
+    "cpanfile",
+    "mix.exs",
+    "rebar.config",
+    // JavaScript and its kin
+    "deno.json",
+    "deno.jsonc",
+    "elm.json",
+    // the JVM's: Ant, Maven, Gradle, sbt, Leiningen and the Clojure tools
+    "build.xml",
+    "pom.xml",
+    "settings.gradle",
+    "settings.gradle.kts",
+    "build.sbt",
+    "project.clj",
+    "deps.edn",
+    // Haskell, OCaml, Nim, Crystal, Julia, R, Lua, Gleam, D
+    "stack.yaml",
+    "cabal.project",
+    "*.cabal",
+    "dune-project",
+    "*.opam",
+    "*.nimble",
+    "shard.yml",
+    "Project.toml",
+    "*.Rproj",
+    "*.rockspec",
+    "gleam.toml",
+    "dub.json",
+    "dub.sdl",
+    // .NET and Visual Studio
+    "*.sln",
+    "*.csproj",
+    "*.fsproj",
+    "*.vbproj",
+    "*.vcxproj",
+    // Fossil's repository files (a checkout is marked by .fslckout or _FOSSIL_)
+    "*.fossil",
+};
+
 std::vector<std::string> makeProjectMarkers()
 {
     std::vector<std::string> markers{".git", ".hg",     ".svn",     ".bzr",     "_darcs",
@@ -265,8 +344,7 @@ std::vector<std::string> makeProjectMarkers()
         for (const std::string &marker : rule.markers)
             add(marker);
     }
-    for (const char *marker :
-         {"go.mod", "Makefile", "meson.build", "setup.py", "Gemfile", "composer.json", "mix.exs", "*.sln"})
+    for (const char *marker : otherBuildFiles)
         add(marker);
     return markers;
 }
@@ -301,4 +379,10 @@ bool Rules::isProjectMarker(std::string_view entryName)
         return true;
     return std::any_of(index.endings.begin(), index.endings.end(),
                        [entryName](std::string_view ending) { return entryName.ends_with(ending); });
+}
+
+const std::vector<std::string> &Rules::packageFolders()
+{
+    static const std::vector<std::string> names{"node_modules"};
+    return names;
 }

@@ -55,11 +55,16 @@ bool hasMarker(const ArtifactRule &rule, const std::vector<std::string> &sibling
 
 // The names that tell a project wherever they stand, as markers (matchesMarker): the version
 // control's folders and files (".git" is a file in a worktree or a submodule, a Fossil checkout
-// keeps a file), the artifact rules' markers, and other common build files. Made once.
+// keeps a file), the artifact rules' markers, and the build and project files of the common
+// languages' tools, by name or by ending (a Fossil repository, a .csproj). Made once.
 const std::vector<std::string> &projectMarkers();
 
 // Whether `entryName`, a folder or a file, is one of projectMarkers(). Cheap enough to ask of
 // every entry a walk meets.
 bool isProjectMarker(std::string_view entryName);
+
+// The names of folders that hold installed packages (node_modules), each package with its own
+// build files: a project marker inside one is a package's, not a sign of the user's work.
+const std::vector<std::string> &packageFolders();
 
 } // namespace Rules

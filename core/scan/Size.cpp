@@ -5,6 +5,7 @@
 #include "core/scan/ParallelWalk.h"
 #include "platform/Home.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <sys/sysmacros.h>
@@ -144,25 +145,57 @@ struct MeasureSink : SizeSink {
 };
 
 // The subtotals as trees of their own (each entry's counter is its tag), noting each file of
-// several links an entry's tree counts and telling `met` every name.
+// several links an entry's tree counts and each entry that holds what the walk could not see, and
+// telling `met` every name outside the unwatched places. A folder's mark is the node of the
+// unwatched places' tree on its way (nullptr off it), or `unwatchedMark` inside one of them.
 struct EntriesSink : PerEntrySink {
-    explicit EntriesSink(const std::function<void(std::string_view)> &met)
+    EntriesSink(const std::function<void(std::string_view)> &met, const std::vector<std::string> &unwatchedNames)
         : met(met)
+        , unwatchedNames(unwatchedNames)
     {
     }
 
-    const std::function<void(std::string_view)> &met;
-    tbb::combinable<std::vector<std::pair<const void *, Scanner::LinkedFile>>> linked;
+    static constexpr char unwatchedMark = 0;
 
-    bool enterFolder(const Folder &, std::string_view name) const
+    const std::function<void(std::string_view)> &met;
+    const std::vector<std::string> &unwatchedNames;
+    tbb::combinable<std::vector<std::pair<const void *, Scanner::LinkedFile>>> linked;
+    tbb::combinable<std::vector<const void *>> unseen;
+    // Set where an unseen entry could not even be noted.
+    std::atomic<bool> unnoted{false};
+
+    bool watches(const Folder &folder) const { return met && folder.mark != &unwatchedMark; }
+
+    const void *markFor(const Folder &parent, std::string_view name) const
     {
-        if (met)
+        if (parent.mark == &unwatchedMark ||
+            std::find(unwatchedNames.begin(), unwatchedNames.end(), name) != unwatchedNames.end())
+            return &unwatchedMark;
+        if (!parent.mark)
+            return nullptr;
+        const ParallelWalk::PrivateNode *node =
+            static_cast<const ParallelWalk::PrivateNode *>(parent.mark)->child(name);
+        if (node && node->owned)
+            return &unwatchedMark;
+        return node;
+    }
+    void unreadable(const std::atomic<std::int64_t> *counter)
+    {
+        try {
+            unseen.local().push_back(counter);
+        } catch (...) {
+            unnoted.store(true, std::memory_order_relaxed);
+        }
+    }
+    bool enterFolder(const Folder &parent, std::string_view name) const
+    {
+        if (watches(parent))
             met(name);
         return true;
     }
-    bool acceptEntry(const Folder &, std::string_view name) const
+    bool acceptEntry(const Folder &parent, std::string_view name) const
     {
-        if (met)
+        if (watches(parent))
             met(name);
         return true;
     }
@@ -196,7 +229,7 @@ Folder *openRoot(const std::string &root, const Root &what)
 // cannot be.
 template <typename Sink>
 void walkFolder(const std::string &root, const Root &what, Sink &sink, std::atomic<std::int64_t> &counter,
-                bool perEntry = false)
+                bool perEntry = false, const void *mark = nullptr)
 {
     Folder *folder = openRoot(root, what);
     if (!folder)
@@ -205,6 +238,7 @@ void walkFolder(const std::string &root, const Root &what, Sink &sink, std::atom
     folder->privateNode = &privateFolders;
     folder->counter = &counter;
     folder->counterPerEntry = perEntry;
+    folder->mark = mark;
     ParallelWalk::Walk<Sink>(sink).run(folder);
 }
 } // namespace
@@ -279,30 +313,44 @@ std::int64_t Scanner::size(const std::vector<std::filesystem::path> &locations)
     return sizeTogether(trees);
 }
 
-std::unordered_map<std::string, Scanner::MeasuredTree>
-Scanner::measureEntries(const std::filesystem::path &folder, const std::function<void(std::string_view)> &met)
+Scanner::EntryMeasures Scanner::measureEntries(const std::filesystem::path &folder,
+                                               const std::function<void(std::string_view)> &met,
+                                               const Unwatched &unwatched)
 {
-    std::unordered_map<std::string, MeasuredTree> entries;
+    EntryMeasures measures;
     try {
         const std::string root = ParallelWalk::rootPath(folder);
+        ParallelWalk::PrivateNode places{"", false, {}};
+        ParallelWalk::addPlacesBelow(places, root, unwatched.places);
         std::atomic<std::int64_t> unused{0};
-        EntriesSink sink(met);
-        walkFolder(root, inspect(root), sink, unused, true);
-        std::unordered_map<const void *, MeasuredTree *> byCounter;
+        EntriesSink sink(met, unwatched.folderNames);
+        walkFolder(root, inspect(root), sink, unused, true, places.children.empty() ? nullptr : &places);
+        std::unordered_map<const void *, std::pair<MeasuredTree *, const std::string *>> byCounter;
+        std::unordered_map<std::string, MeasuredTree> &entries = measures.entries;
         entries.reserve(sink.children.size());
         for (EntriesSink::Child &child : sink.children) {
             MeasuredTree &tree = entries[child.name];
             tree.bytes += child.bytes.load();
-            byCounter.emplace(&child.bytes, &tree);
+            byCounter.emplace(&child.bytes, std::pair{&tree, &child.name});
         }
         sink.linked.combine_each([&byCounter](std::vector<std::pair<const void *, LinkedFile>> &part) {
             for (const auto &[counter, file] : part)
-                byCounter.at(counter)->linked.push_back(file);
+                byCounter.at(counter).first->linked.push_back(file);
+        });
+        // What could not be noted may be anywhere: then no entry is known to be wholly seen.
+        measures.listed = !sink.unnoted.load();
+        sink.unseen.combine_each([&](const std::vector<const void *> &part) {
+            for (const void *counter : part) {
+                if (const auto found = byCounter.find(counter); found != byCounter.end())
+                    measures.unseen.insert(*found->second.second);
+                else
+                    measures.listed = false; // the folder's own counter: its listing failed
+            }
         });
     } catch (...) {
         return {};
     }
-    return entries;
+    return measures;
 }
 
 Scanner::SizeBreakdown Scanner::sizeBreakdown(const std::filesystem::path &location)

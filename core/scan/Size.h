@@ -7,6 +7,7 @@
 #include <string_view>
 #include <sys/types.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Scanner {
@@ -48,13 +49,33 @@ MeasuredTree measure(const std::filesystem::path &location);
 // them counted taken once.
 std::int64_t sizeTogether(const std::vector<MeasuredTree> &trees);
 
+// Where a walk of measureEntries does not tell `met` the names it meets: below a folder named
+// one of `folderNames`, and below one of `places` (absolute, without a trailing "/", below the
+// folder walked). What lies there is measured all the same.
+struct Unwatched {
+    std::vector<std::string> folderNames;
+    std::vector<std::string> places;
+};
+
+// What one walk of a folder found of the entries directly inside it.
+struct EntryMeasures {
+    // Each entry's measure, as measure() gives it for the entry alone. Every direct entry has a key
+    // (private data, unreadable entries and mount points with 0); none where the folder cannot be
+    // walked.
+    std::unordered_map<std::string, MeasuredTree> entries;
+    // The entries that are or hold a folder the walk could not open or list (one the user may not
+    // read, say), or an entry it could not look at: what they hold was not seen.
+    std::unordered_set<std::string> unseen;
+    // False when the folder's own listing failed part way: entries may be missing.
+    bool listed = true;
+};
+
 // Each entry directly inside `folder` measured as measure() measures it alone, from one walk of the
 // folder, which calls `met` (when given) with the name of every entry it meets below the folder, at
-// any depth, folders included: a caller that must look at everything the folder holds walks it
-// only once. `met` runs on several threads at once. Every direct entry has a key (private data,
-// unreadable entries and mount points with 0); nothing where the folder cannot be walked.
-std::unordered_map<std::string, MeasuredTree> measureEntries(const std::filesystem::path &folder,
-                                                             const std::function<void(std::string_view)> &met = {});
+// any depth, folders included, except where `unwatched` says: a caller that must look at everything
+// the folder holds walks it only once. `met` runs on several threads at once.
+EntryMeasures measureEntries(const std::filesystem::path &folder, const std::function<void(std::string_view)> &met = {},
+                             const Unwatched &unwatched = {});
 
 // A folder's allocated size and that of each entry directly inside it, from one walk.
 struct SizeBreakdown {

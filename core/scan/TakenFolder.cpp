@@ -11,6 +11,11 @@ Scanner::TakenFolder::TakenFolder(fs::path folder, std::shared_ptr<const FolderS
 {
 }
 
+bool Scanner::TakenFolder::sawAllOf(const fs::path &location) const
+{
+    return !contents_ || contents_->sawAllOf(location);
+}
+
 Scanner::MeasuredTree Scanner::TakenFolder::measure(const fs::path &location) const
 {
     if (contents_) {

@@ -22,6 +22,10 @@ public:
     const std::filesystem::path &path() const { return folder_; }
     bool movedIntoHome() const { return movedIntoHome_; }
 
+    // Whether the survey saw all that `location`, a direct entry of the folder, holds (always for
+    // a folder that is not surveyed): an entry holding a folder the walk could not read is not
+    // taken, as no one can tell what it holds.
+    bool sawAllOf(const std::filesystem::path &location) const;
     // The measure of `location`: the survey's for a direct entry of the folder, else measured now.
     MeasuredTree measure(const std::filesystem::path &location) const;
     // The locations measured as one tree, as Scanner::size gives them, each from the survey where

@@ -116,14 +116,27 @@ bool isProjectTop(const fs::path &folder)
                        [](const std::string &name) { return Rules::isProjectMarker(name); });
 }
 
-// True when the folder lies inside the home folder, as written or with its links resolved.
+// True when `folder` is the home folder by identity (under another path, such as a bind mount of
+// the home, too).
+bool isHome(const fs::path &folder, const std::optional<Identity> &home)
+{
+    return home && identityOf(folder) == home;
+}
+
+// True when the folder lies inside the home folder: as written, with its links resolved, or under
+// another path to it (a folder up its way is the home by identity).
 bool liesInHome(const fs::path &folder)
 {
     const fs::path home = Home::path();
     const fs::path resolvedHome = Home::resolved();
+    const std::optional<Identity> homeIdentity = identityOf(home);
     for (const fs::path &form : bothForms(folder)) {
         if (Home::contains(home, form) || Home::contains(resolvedHome, form))
             return true;
+        for (fs::path up = form.parent_path(); up != up.root_path() && up.has_parent_path(); up = up.parent_path()) {
+            if (isHome(up, homeIdentity))
+                return true;
+        }
     }
     return false;
 }
@@ -145,13 +158,15 @@ std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::placeDo
             return Doubt::projectRoot;
     }
     // The way up is looked at with links resolved: that is where the folder's entries live. The
-    // home folder itself is left to its own rule above (a home kept under version control for its
-    // settings does not make every folder in it a project), and so is "/".
+    // home folder itself, under any path, is left to its own rule above (a home kept under version
+    // control for its settings does not make every folder in it a project), and so is "/".
     const fs::path resolved = compared.forms.back();
     if (isProjectTop(resolved))
         return Doubt::project;
     const fs::path resolvedHome = Home::resolved();
-    for (fs::path up = resolved.parent_path(); up != up.root_path() && up != resolvedHome; up = up.parent_path()) {
+    const std::optional<Identity> homeIdentity = identityOf(resolvedHome);
+    for (fs::path up = resolved.parent_path(); up != up.root_path() && up != resolvedHome && !isHome(up, homeIdentity);
+         up = up.parent_path()) {
         if (isProjectTop(up))
             return Doubt::insideProject;
     }
@@ -212,4 +227,16 @@ std::vector<fs::path> Scanner::VariableFolders::possibleCaches()
 PlaceCounterparts::Bases Scanner::VariableFolders::bases(const fs::path &caches)
 {
     return PlaceCounterparts::Bases{caches, UserFolders::config(), UserFolders::data()};
+}
+
+Scanner::VariableFolders::Taken Scanner::VariableFolders::takenBy(std::string_view itemId)
+{
+    // The ids System Junk's and the developer caches' scans give their items.
+    if (itemId == "sys:temp")
+        return Taken::temporaryEntries;
+    if (itemId.starts_with("appcache:"))
+        return Taken::cacheEntries;
+    if (itemId.starts_with("cache:") || itemId == "sys:quicklook")
+        return Taken::cachePlaces;
+    return Taken::nothing;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The folders that variables name for the scans to take entries from wholesale: the per-user
@@ -21,7 +22,8 @@ enum class Doubt {
     projectRoot,    // a folder of the "projectRoots" setting or a folder holding one
     project,        // a project: a project marker (Rules::projectMarkers) at its top
     insideProject,  // a folder inside a project (neither the home folder nor "/" counts as one)
-    holdsProject,   // a folder with a project marker anywhere inside it, at any depth
+    holdsProject,   // a folder with a project marker anywhere inside it, at any depth (not one
+                    // of a package: see FolderSurvey)
 };
 
 // The first doubt in the order above that where `folder` (an absolute path) lies raises, without
@@ -54,5 +56,18 @@ std::vector<std::filesystem::path> possibleCaches();
 
 // The bases of the places the rule tables name, with `caches` as the caches folder.
 PlaceCounterparts::Bases bases(const std::filesystem::path &caches);
+
+// What a scan's item took from the folders that variables name because a variable names them,
+// told by the item's id: the temporary folder's entries (old temporary files), the caches folder's
+// entries (the app caches), or places found through the caches folder (the developer caches and
+// the thumbnails, where they lie in it). Only that depends on what the folder holds: anything
+// else that lies in such a folder (a project's build output, a duplicate) keeps its own rule.
+enum class Taken {
+    nothing,
+    temporaryEntries,
+    cacheEntries,
+    cachePlaces,
+};
+Taken takenBy(std::string_view itemId);
 
 } // namespace Scanner::VariableFolders

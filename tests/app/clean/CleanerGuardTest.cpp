@@ -146,13 +146,13 @@ TEST_F(CleanerTest, APrivateTemporaryFolderThatHoldsAProjectGivesNoEntryToTheCle
         writeFileAt(temp / "unpacked/tool/go.mod", 10);
         ScopedEnvironment useTemp("TMPDIR", temp.native());
 
-        CleanResult result = run({item("t", CleanAction::remove({old, temp / "gone.part"}))});
-        EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title t", changedSinceScan(old)}}));
+        CleanResult result = run({item("sys:temp", CleanAction::remove({old, temp / "gone.part"}))});
+        EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title sys:temp", changedSinceScan(old)}}));
         EXPECT_TRUE(fs::exists(old));
 
         fs::remove_all(temp / "unpacked");
-        result = run({item("t", CleanAction::remove({old, temp / "gone.part"}))});
-        EXPECT_EQ(result.cleaned, std::vector<std::string>{"t"});
+        result = run({item("sys:temp", CleanAction::remove({old, temp / "gone.part"}))});
+        EXPECT_EQ(result.cleaned, std::vector<std::string>{"sys:temp"});
         EXPECT_FALSE(fs::exists(old));
     }
 }
@@ -173,18 +173,20 @@ TEST_F(CleanerTest, AMovedCachesFolderThatHoldsAProjectGivesNothingToTheClean)
     fill();
     writeFileAt(caches / "clients/proj/.git/HEAD", 10);
 
-    CleanResult result = run({item("a", CleanAction::remove({appCache})), item("p", CleanAction::remove({pipCache})),
-                              item("d", CleanAction::remove({defaultCache}))});
-    EXPECT_EQ(result.failures,
-              (std::vector<Pair>{{"Title a", changedSinceScan(appCache)}, {"Title p", changedSinceScan(pipCache)}}));
-    EXPECT_EQ(result.cleaned, std::vector<std::string>{"d"});
+    CleanResult result = run({item("appcache:someapp", CleanAction::remove({appCache})),
+                              item("cache:pip", CleanAction::remove({pipCache})),
+                              item("appcache:otherapp", CleanAction::remove({defaultCache}))});
+    EXPECT_EQ(result.failures, (std::vector<Pair>{{"Title appcache:someapp", changedSinceScan(appCache)},
+                                                  {"Title cache:pip", changedSinceScan(pipCache)}}));
+    EXPECT_EQ(result.cleaned, std::vector<std::string>{"appcache:otherapp"});
     EXPECT_TRUE(fs::exists(appCache));
     EXPECT_TRUE(fs::exists(pipCache));
 
     fs::remove_all(caches / "clients");
     fill();
-    result = run({item("a", CleanAction::remove({appCache})), item("p", CleanAction::remove({pipCache}))});
-    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"a", "p"}));
+    result = run({item("appcache:someapp", CleanAction::remove({appCache})),
+                  item("cache:pip", CleanAction::remove({pipCache}))});
+    EXPECT_EQ(result.cleaned, (std::vector<std::string>{"appcache:someapp", "cache:pip"}));
     EXPECT_FALSE(fs::exists(appCache));
     EXPECT_FALSE(fs::exists(pipCache));
 }

@@ -342,10 +342,13 @@ TEST(MeasureEntries, EachEntryAsMeasuredAloneAndEveryNameMet)
 
     std::mutex mutex;
     std::multiset<std::string> met;
-    const auto entries = Scanner::measureEntries(top, [&](std::string_view name) {
+    const Scanner::EntryMeasures measures = Scanner::measureEntries(top, [&](std::string_view name) {
         const std::lock_guard lock(mutex);
         met.emplace(name);
     });
+    const auto &entries = measures.entries;
+    EXPECT_TRUE(measures.listed);
+    EXPECT_TRUE(measures.unseen.empty());
 
     std::vector<Scanner::MeasuredTree> trees;
     for (const fs::directory_entry &entry : fs::directory_iterator(top)) {
@@ -370,4 +373,41 @@ TEST(MeasureEntries, EachEntryAsMeasuredAloneAndEveryNameMet)
     }
     EXPECT_EQ(met, expected);
     EXPECT_EQ(met.count(".git"), 1u);
+}
+
+// The walk measures what lies in its unwatched places but tells none of their names, and names
+// each entry that holds a folder it could not open.
+TEST(MeasureEntries, UnwatchedPlacesAreMeasuredUntoldAndWhatWasNotSeenIsNamed)
+{
+    FixtureHome home;
+    const fs::path top = home / "top";
+    home.writeFile("top/app/node_modules/pkg/package.json", 10'000);
+    home.writeFile("top/app/Makefile", 10);
+    home.writeFile("top/pip/src/pkg/setup.py", 10'000);
+    home.writeFile("top/notes/locked/.git/HEAD", 10);
+    home.writeFile("top/notes/readme", 10);
+
+    std::mutex mutex;
+    std::set<std::string> met;
+    const Scanner::EntryMeasures measures = Scanner::measureEntries(
+        top,
+        [&](std::string_view name) {
+            const std::lock_guard lock(mutex);
+            met.emplace(name);
+        },
+        Scanner::Unwatched{{"node_modules"}, {(top / "pip").native()}});
+    EXPECT_EQ(met, (std::set<std::string>{"app", "node_modules", "Makefile", "pip", "notes", "locked", ".git", "HEAD",
+                                          "readme"}));
+    for (const char *entry : {"app", "pip"})
+        EXPECT_EQ(measures.entries.at(entry).bytes, Scanner::size(top / entry)) << entry;
+    EXPECT_TRUE(measures.unseen.empty());
+
+    if (runningAsRoot())
+        return; // root opens every folder
+    fs::permissions(top / "notes/locked", fs::perms::none);
+    const Scanner::EntryMeasures locked = Scanner::measureEntries(top);
+    fs::permissions(top / "notes/locked", fs::perms::owner_all);
+    EXPECT_EQ(locked.unseen, std::unordered_set<std::string>{"notes"});
+    EXPECT_TRUE(locked.listed);
+    EXPECT_EQ(locked.entries.size(), 3u);
 }
