@@ -4,7 +4,7 @@
 
 namespace {
 // Kept on the widget, so that it goes with it and any code that meets a widget can ask.
-const char *const markProperty = "sorvane.removes";
+const char *const markProperty = "sorvane.removesSomething";
 } // namespace
 
 void RemovingControl::mark(QWidget *control)
