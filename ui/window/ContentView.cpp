@@ -153,8 +153,8 @@ RouteFocus::Holder ContentView::holderOf(const QWidget *focus) const
         return Holder::cleanBar;
     if (within(page_))
         return Holder::page;
-    if (focus == window() || within(this))
-        return Holder::nothing; // this view or the detail column itself, no control
+    if (focus->isAncestorOf(this) || within(this))
+        return Holder::nothing; // the window, this view or the detail column itself, no control
     return Holder::toolbar;
 }
 
