@@ -199,13 +199,13 @@ void SheetHost::finishHiding()
 void SheetHost::handFocusBack()
 {
     const QPointer<QWidget> before = std::exchange(focusBefore_, nullptr);
-    // Ringed when the keyboard closed the sheet, as a shortcut moves the focus; not after a
-    // click (FocusOrigin).
+    // Ringed when the keyboard closed the sheet, not after a click (FocusOrigin). Handed back,
+    // not moved by a key: a text field keeps its text unselected.
     const bool byKeyboard = FocusOrigin::keyboardActedLast();
     if (before && before->isVisible() && before->isEnabled() && before->focusPolicy() != Qt::NoFocus) {
         if (byKeyboard)
             window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        before->setFocus(byKeyboard ? Qt::ShortcutFocusReason : Qt::MouseFocusReason);
+        before->setFocus(byKeyboard ? Qt::OtherFocusReason : Qt::MouseFocusReason);
         if (before->hasFocus())
             return;
     }
