@@ -1,7 +1,9 @@
 // Tab through the real window as a keyboard user would: the welcome, the confirmation and every
 // page of the main window, at the default and the smallest window size. Every stop must be a
 // control that can be seen, lies wholly in view (scrolled there if need be) and shows that it
-// has the focus: the picture around it changes when it gets the focus.
+// has the focus: the picture around it changes when it gets the focus. Where the program moves
+// the focus itself (a page or the window under a sheet taking it, a control going), it never
+// lands on a control that removes something, and Tab goes on from there.
 #include "support/LoopWait.h"
 #include "support/RingsOnScreen.h"
 #include "support/ScopedEnvironment.h"
