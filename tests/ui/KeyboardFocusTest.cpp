@@ -1,16 +1,22 @@
 // Tab through the real window as a keyboard user would: the welcome, the confirmation and every
 // page of the main window, at the default and the smallest window size. Every stop must be a
 // control that can be seen, lies wholly in view (scrolled there if need be) and shows that it
-// has the focus: the picture around it changes when it gets the focus.
+// has the focus: the picture around it changes when it gets the focus. Where the program moves
+// the focus itself (a page or the window under a sheet taking it, a control going), it never
+// lands on a control that removes something, and Tab goes on from there.
 #include "support/LoopWait.h"
 #include "support/RingsOnScreen.h"
+#include "support/ScopedEnvironment.h"
 #include "support/WindowFixture.h"
 #include "ui/components/FocusRing.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/pages/category/CategoryListView.h"
 #include "ui/pages/category/CategoryView.h"
 #include "ui/pages/category/SafetyHeader.h"
+#include "ui/pages/overview/Hero.h"
 #include "ui/pages/overview/HogRow.h"
 #include "ui/pages/overview/OverviewView.h"
+#include "ui/pages/overview/SmartCleanButton.h"
 #include "ui/sheet/Sheet.h"
 #include "ui/sheets/ConfirmSheet.h"
 #include "ui/sheets/FolderAccessSheet.h"
@@ -21,6 +27,7 @@
 #include "ui/spacemap/TrashSheet.h"
 #include "ui/style/Style.h"
 #include "ui/style/SystemColorScheme.h"
+#include "ui/window/CleanBar.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/SettingsRow.h"
 #include "ui/window/Sidebar.h"
@@ -30,11 +37,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -1118,4 +1128,367 @@ TEST_F(KeyboardFocusTest, AClickThatLeavesTheFocusWhereItIsTakesItsRingAway)
     clickShown("toolbar.title");
     EXPECT_EQ(QApplication::focusWidget(), sidebar);
     EXPECT_FALSE(caches->showsFocus());
+}
+
+namespace {
+
+// A clean of "Large & Old Files" by the keyboard alone, on a fixture home with real files and the
+// real cleaner: the Overview's row, Return; Space ticks its file; Tab to Clean, Return, Return.
+// The file goes to the fixture's Trash, the preselected caches and build output are deleted.
+class AfterACleanTest : public KeyboardFocusTest {
+protected:
+    void SetUp() override
+    {
+        KeyboardFocusTest::SetUp();
+        writeFiles();
+        openWindow();
+        scanAndWait();
+    }
+
+    // The files the fake scan finds, on disk (again after a clean).
+    void writeFiles() const
+    {
+        for (const char *name : {"gradle", "npm", "target"})
+            home.writeFile(name, 1000);
+        home.writeFile("old.iso", 4000);
+    }
+
+    // Scans anew (the files written again) and cleans "Large & Old Files" by the keyboard, from
+    // the Overview up to the done page; the sheet.
+    ConfirmSheet *cleanLargeFilesByKeyboard()
+    {
+        writeFiles();
+        scanAndWait();
+        model->setRoute(Category::overview);
+        QApplication::processEvents();
+        EXPECT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+        tabTo("overview.legend.largeFiles");
+        press(Qt::Key_Return);
+        EXPECT_EQ(model->route(), Category::largeFiles);
+        press(Qt::Key_Space);
+        EXPECT_TRUE(model->selection().contains("old.iso"));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window->content()->cleanBar()->cleanButton());
+        return confirmAndClean();
+    }
+
+    // Return opens the confirmation, Return cleans; the sheet, on its done page.
+    ConfirmSheet *confirmAndClean()
+    {
+        press(Qt::Key_Return);
+        auto *sheet = qobject_cast<ConfirmSheet *>(sheets().current());
+        if (!sheet) {
+            ADD_FAILURE() << "no confirmation";
+            return nullptr;
+        }
+        press(Qt::Key_Return);
+        EXPECT_TRUE(LoopWait::until([&] { return sheet->phase() == ConfirmSheet::Phase::done; }));
+        trashed = model->lastResult() ? model->lastResult()->trashed : std::vector<std::filesystem::path>{};
+        return sheet;
+    }
+
+    // What the last clean moved to the Trash is still there: nothing deleted it for good.
+    void expectTrashStillHoldsIt()
+    {
+        ASSERT_TRUE(LoopWait::until([&] { return !model->isFreeingTrash(); }));
+        for (const std::filesystem::path &copy : trashed)
+            EXPECT_TRUE(std::filesystem::exists(copy)) << copy << " was deleted from the Trash";
+    }
+
+    // The focus is on a visible control that removes nothing, in the window's shown page or its
+    // sidebar; no hidden widget (the sheet layer) keeps it.
+    void expectFocusOnAVisibleControlThatRemovesNothing()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const std::string name = describe(focus).toStdString();
+        EXPECT_TRUE(focus->isVisible()) << name;
+        EXPECT_FALSE(RemovingControl::isMarked(focus)) << name;
+        EXPECT_TRUE(focus == window->content()->sidebar() || window->content()->page()->isAncestorOf(focus)) << name;
+    }
+
+    // The Trash's place in the fixture home, whatever the machine's environment names.
+    ScopedEnvironment dataHome{"XDG_DATA_HOME", std::nullopt};
+    std::vector<std::filesystem::path> trashed;
+};
+
+} // namespace
+
+// After a clean that moved a file to the Trash, "View Overview" shows the Overview with the result
+// card, whose "Free it now" deletes what the Trash holds of the clean at one press. Asked for by
+// the keyboard or by a click, the Overview takes the focus elsewhere, so the next Space (many
+// press it to scroll a page) deletes nothing.
+TEST_F(AfterACleanTest, ViewOverviewLeavesFreeItNowToTheUser)
+{
+    for (const bool byKeyboard : {true, false}) {
+        SCOPED_TRACE(byKeyboard ? "by the keyboard" : "by a click");
+        ASSERT_NE(cleanLargeFilesByKeyboard(), nullptr);
+        ASSERT_FALSE(trashed.empty());
+        ASSERT_TRUE(std::filesystem::exists(trashed.front()));
+        if (byKeyboard) {
+            // Tab passes the done page's own "Free it now" on the way.
+            tabTo("done.viewOverview");
+            press(Qt::Key_Return);
+        } else {
+            click("done.viewOverview");
+        }
+        ASSERT_FALSE(sheets().isPresenting());
+        ASSERT_EQ(model->route(), Category::overview);
+        ASSERT_NE(inWindow("resultCard.freeNow"), nullptr);
+        expectFocusOnAVisibleControlThatRemovesNothing();
+        EXPECT_EQ(showsFocusRing(QApplication::focusWidget()), byKeyboard);
+
+        press(Qt::Key_Space);
+        expectTrashStillHoldsIt();
+        while (sheets().isPresenting())
+            press(Qt::Key_Escape);
+    }
+}
+
+// Clean, pressed from the keyboard, is disabled once what it cleaned is gone. The done page that
+// closes cannot hand it the focus back: the page takes it, and Tab and Shift+Tab go on from
+// there. From a category page (its row on the Overview, Return) and from the Overview (Shift+Tab
+// from the sidebar to Clean).
+TEST_F(AfterACleanTest, TheKeyboardGoesOnAfterACleanBegunFromClean)
+{
+    for (const bool fromTheOverview : {false, true}) {
+        SCOPED_TRACE(fromTheOverview ? "the Overview" : "a category page");
+        if (fromTheOverview) {
+            writeFiles();
+            scanAndWait();
+            model->setRoute(Category::overview);
+            QApplication::processEvents();
+            tabTo("sidebar");
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), window->content()->cleanBar()->cleanButton());
+            ASSERT_NE(confirmAndClean(), nullptr);
+        } else {
+            ASSERT_NE(cleanLargeFilesByKeyboard(), nullptr);
+        }
+        EXPECT_TRUE(model->selection().empty());
+        EXPECT_FALSE(window->content()->cleanBar()->cleanButton()->isEnabled());
+        press(Qt::Key_Return); // Done
+        ASSERT_FALSE(sheets().isPresenting());
+        EXPECT_FALSE(sheets().isVisible());
+        expectFocusOnAVisibleControlThatRemovesNothing();
+        EXPECT_TRUE(showsFocusRing(QApplication::focusWidget()));
+        if (!fromTheOverview) {
+            // The category is empty now: nothing on its page takes keys, and nothing there is
+            // ringed as if it did.
+            ASSERT_NE(categoryPage(), nullptr);
+            EXPECT_FALSE(categoryPage()->list()->findChild<QWidget *>("category.list.focusRing")->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), window->content()->sidebar());
+        }
+
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+            QWidget *before = QApplication::focusWidget();
+            press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget *now = QApplication::focusWidget();
+            ASSERT_NE(now, nullptr);
+            EXPECT_NE(now, before) << key << " did not move from " << describe(before).toStdString();
+            expectVisibleStop(now);
+        }
+    }
+}
+
+// Every move of the focus that the program makes on its own, each made where a control that
+// removes something (Smart Clean, the result card's "Free it now", Clean) is the next stop at
+// hand: the focus lands on a visible control that removes nothing, and Tab goes on from it.
+TEST_F(AfterACleanTest, NoFocusThatTheProgramMovesLandsOnAControlThatRemoves)
+{
+    // Scans anew and moves the file alone to the Trash, so that the Overview's result card offers
+    // "Free it now"; the other finds stay, none of them selected.
+    const auto trashTheFileAlone = [&] {
+        writeFiles();
+        scanAndWait();
+        model->replaceSelection({"old.iso"});
+        model->clean(false);
+        ASSERT_TRUE(LoopWait::until([&] { return model->lastResult() && !model->isCleaning(); }));
+        ASSERT_FALSE(model->lastResult()->trashed.empty());
+    };
+    const auto showOverview = [&] {
+        model->setRoute(Category::overview);
+        QApplication::processEvents();
+        ASSERT_TRUE(LoopWait::until([&] { return hasStops(window->content()->page()); }));
+    };
+    // Clean on the Overview, by Shift+Tab from the sidebar.
+    const auto backtabToClean = [&] {
+        showOverview();
+        tabTo("sidebar");
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), window->content()->cleanBar()->cleanButton());
+    };
+    // The confirmation, opened from Clean by the keyboard on the Overview; Clean is disabled
+    // meanwhile, as what it would clean is gone.
+    const auto confirmFromCleanThatGoes = [&] {
+        trashTheFileAlone();
+        model->replaceSelection({"gradle"});
+        backtabToClean();
+        press(Qt::Key_Return);
+        ASSERT_TRUE(sheets().isPresenting());
+        model->replaceSelection({});
+        ASSERT_FALSE(window->content()->cleanBar()->cleanButton()->isEnabled());
+    };
+    // A control of the Overview that Tab reaches just before Smart Clean, with the focus from Tab.
+    QPointer<QPushButton> beforeSmartClean;
+    const auto focusBeforeSmartClean = [&] {
+        trashTheFileAlone();
+        showOverview();
+        Hero *hero = qobject_cast<OverviewView *>(window->content()->page())->hero();
+        beforeSmartClean = new QPushButton(QStringLiteral("Before"), hero);
+        beforeSmartClean->setObjectName("test.beforeSmartClean");
+        beforeSmartClean->show();
+        QWidget::setTabOrder(beforeSmartClean, hero->smartCleanButton());
+        tabTo("test.beforeSmartClean");
+    };
+
+    struct Case {
+        const char *move;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"View Overview by the keyboard",
+         [&] {
+             ASSERT_NE(cleanLargeFilesByKeyboard(), nullptr);
+             tabTo("done.viewOverview");
+             press(Qt::Key_Return);
+         }},
+        {"View Overview by a click",
+         [&] {
+             ASSERT_NE(cleanLargeFilesByKeyboard(), nullptr);
+             click("done.viewOverview");
+         }},
+        {"Settings by its shortcut from a category list",
+         [&] {
+             Preferences::set(Preferences::Key::excludedPaths, std::vector<std::string>{(home / "Documents").native()});
+             Preferences::set(Preferences::Key::settingsTab, std::string("Folders"));
+             trashTheFileAlone();
+             model->setRoute(Category::caches);
+             QApplication::processEvents();
+             tabTo("category.list");
+             press(Qt::Key_Comma, Qt::ControlModifier);
+             ASSERT_EQ(model->route(), Category::settings);
+         }},
+        {"the Overview shown over a category list by another window",
+         [&] {
+             trashTheFileAlone();
+             model->setRoute(Category::caches);
+             QApplication::processEvents();
+             tabTo("category.list");
+             showOverview();
+         }},
+        {"Done by Return, Clean disabled after the clean",
+         [&] {
+             writeFiles();
+             scanAndWait();
+             model->replaceSelection({"old.iso"});
+             backtabToClean();
+             ASSERT_NE(confirmAndClean(), nullptr);
+             press(Qt::Key_Return);
+         }},
+        {"the confirmation closed by Escape, Clean disabled meanwhile",
+         [&] {
+             confirmFromCleanThatGoes();
+             press(Qt::Key_Escape);
+         }},
+        {"the confirmation closed by a click on Cancel, Clean disabled meanwhile",
+         [&] {
+             confirmFromCleanThatGoes();
+             clickShown("confirm.cancel");
+         }},
+        {"the confirmation closed by a click beside it, Clean disabled meanwhile",
+         [&] {
+             confirmFromCleanThatGoes();
+             clickAt(QPoint(window->width() - 4, window->height() - 4));
+         }},
+        {"the focused control hidden",
+         [&] {
+             focusBeforeSmartClean();
+             beforeSmartClean->hide();
+         }},
+        {"the focused control disabled",
+         [&] {
+             focusBeforeSmartClean();
+             beforeSmartClean->setEnabled(false);
+         }},
+        {"the focused control deleted",
+         [&] {
+             focusBeforeSmartClean();
+             delete beforeSmartClean;
+             QApplication::processEvents();
+         }},
+        {"the focused category list emptied by a scan",
+         [&] {
+             writeFiles();
+             scanAndWait();
+             model->setRoute(Category::largeFiles);
+             QApplication::processEvents();
+             tabTo("category.list");
+             found[Category::largeFiles].clear();
+             scanAndWait();
+             QApplication::processEvents();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.move);
+        c.make();
+        ASSERT_FALSE(sheets().isPresenting());
+        if (model->route() == Category::overview) {
+            // The controls to pass by are there.
+            EXPECT_TRUE(inWindow("overview.smartClean")->isVisible());
+            const QList<QWidget *> freeNow = window->content()->page()->findChildren<QWidget *>("resultCard.freeNow");
+            EXPECT_TRUE(std::any_of(freeNow.begin(), freeNow.end(), [](QWidget *w) { return w->isVisible(); }));
+        }
+        expectFocusOnAVisibleControlThatRemovesNothing();
+        QWidget *landed = QApplication::focusWidget();
+        press(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_NE(QApplication::focusWidget(), landed);
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << describe(QApplication::focusWidget()).toStdString();
+        delete beforeSmartClean;
+    }
+}
+
+// The sidebar has the window's first focus, with no ring until a key is pressed there. Return
+// there presses the window's default button, Clean: the confirmation opens. Closed by the
+// keyboard, it hands the focus back to the sidebar ringed, as the keyboard's focus is everywhere;
+// closed by a click, without a ring. Down then goes to the next page, as it shows.
+TEST_F(KeyboardFocusTest, TheSidebarGetsItsRingBackFromASheetThatTheKeyboardClosed)
+{
+    openWindow();
+    scanAndWait();
+    Sidebar *sidebar = window->content()->sidebar();
+    ASSERT_EQ(QApplication::focusWidget(), sidebar);
+    auto *overviewRow = inWindow<SidebarRow>("sidebar.overview");
+    ASSERT_NE(overviewRow, nullptr);
+    EXPECT_FALSE(overviewRow->showsFocus());
+
+    struct Case {
+        const char *close;
+        std::function<void()> make;
+        bool ringed;
+    };
+    const Case cases[] = {
+        {"Return on Cancel",
+         [&] {
+             tabTo("confirm.cancel");
+             press(Qt::Key_Return);
+         },
+         true},
+        {"a click on Cancel", [&] { clickShown("confirm.cancel"); }, false},
+        {"Escape", [&] { press(Qt::Key_Escape); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.close);
+        ASSERT_EQ(model->route(), Category::overview);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(qobject_cast<ConfirmSheet *>(sheets().current()));
+        c.make();
+        ASSERT_FALSE(sheets().isPresenting());
+        EXPECT_EQ(QApplication::focusWidget(), sidebar);
+        EXPECT_EQ(overviewRow->showsFocus(), c.ringed);
+    }
+    press(Qt::Key_Down);
+    EXPECT_EQ(model->route(), Category::spaceMap);
+    EXPECT_TRUE(inWindow<SidebarRow>("sidebar.spaceMap")->showsFocus());
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "ui/components/GradientButton.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/components/Spinner.h"
 #include "ui/components/SymbolLabel.h"
 #include "ui/components/SymbolView.h"
@@ -134,6 +135,7 @@ QWidget *ResultCard::trashRow(const QString &text)
 
     auto *button = new GradientButton(QStringLiteral("Free it now"), Tokens::warm);
     button->setObjectName("resultCard.freeNow");
+    RemovingControl::mark(button);
     // While freeing, the label gives way to a spinner; the button keeps the size of its label.
     button->setFixedSize(button->sizeHint());
     if (isFreeing()) {

@@ -8,4 +8,9 @@ namespace TabStop {
 // standing in for it (a focus proxy), and shown as far as `within` goes.
 bool accepts(const QWidget *widget, const QWidget *within);
 
+// Whether the program may move the focus to `widget` on its own (a page appearing, a sheet
+// closing, the focus leaving a control that went): a stop that Tab accepts and whose press
+// removes nothing (RemovingControl).
+bool takesMovedFocus(const QWidget *widget, const QWidget *within);
+
 } // namespace TabStop

@@ -5,6 +5,7 @@
 #include "ui/sheet/HeldKeys.h"
 #include "ui/sheet/ReturnPress.h"
 #include "ui/sheet/Sheet.h"
+#include "ui/style/FocusOrigin.h"
 #include "ui/style/Motion.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
@@ -19,6 +20,7 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,17 +188,32 @@ void SheetHost::finishHiding()
         showNext();
         return;
     }
+    // The focus leaves before the layer hides, so that nothing hidden keeps it.
+    handFocusBack();
     hide();
     // Nor is a Return held on what closed it meant for the window beneath.
     HeldKeys::pageAppeared();
-    // The widget that had the focus may have gone with its page meanwhile. It gets the focus
-    // back as from a dialog window that closes, so it shows the ring it had (FocusOrigin).
-    if (focusBefore_ && focusBefore_->isVisible())
-        focusBefore_->setFocus(Qt::ActiveWindowFocusReason);
-    else if (parentWidget())
-        parentWidget()->setFocus(Qt::OtherFocusReason);
-    focusBefore_ = nullptr;
     emit presentingChanged(false);
+}
+
+void SheetHost::handFocusBack()
+{
+    const QPointer<QWidget> before = std::exchange(focusBefore_, nullptr);
+    // Ringed when the keyboard closed the sheet, not after a click (FocusOrigin). Handed back,
+    // not moved by a key: a text field keeps its text unselected.
+    const bool byKeyboard = FocusOrigin::keyboardActedLast();
+    if (before && before->isVisible() && before->isEnabled() && before->focusPolicy() != Qt::NoFocus) {
+        if (byKeyboard)
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        before->setFocus(byKeyboard ? Qt::OtherFocusReason : Qt::MouseFocusReason);
+        if (before->hasFocus())
+            return;
+    }
+    // What had the focus went with its page, or was hidden or disabled meanwhile (Clean, once
+    // what it would clean is gone): the window beneath takes it, and what it shows passes it on
+    // to a control of its own (ContentView: the page's first stop that removes nothing).
+    if (parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 QRect SheetHost::panelRect() const
@@ -246,7 +263,10 @@ void SheetHost::keepFocusInside(QWidget *now)
 
 bool SheetHost::focusNextPrevChild(bool next)
 {
-    if (!current_ || !current_->isVisible())
+    // With no sheet up the layer keeps nothing: Tab goes round the window beneath.
+    if (!current_)
+        return QWidget::focusNextPrevChild(next);
+    if (!current_->isVisible())
         return true;
     std::vector<QWidget *> stops;
     collectStops(current_, current_, stops);

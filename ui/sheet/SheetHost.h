@@ -18,6 +18,10 @@ class Sheet;
 // it may be dismissed. Showing and hiding fade a snapshot of the panel over 0.25 s, ease-in-out,
 // and then show the live sheet (at once with motion off).
 //
+// When the last sheet closes, the focus goes back to what had it before, ringed when the keyboard
+// closed the sheet; when that cannot take it any more (it went, or was hidden or disabled), to
+// the window beneath, which passes it on (ContentView). The hidden layer never keeps it.
+//
 // A sheet presented while another is up waits until that one is closed.
 class SheetHost : public QWidget {
     Q_OBJECT
@@ -57,6 +61,8 @@ private:
     void focusSheet();
     void finishShowing();
     void finishHiding();
+    // Gives the focus back to what had it before the sheet, else to the window beneath.
+    void handFocusBack();
     void animateTo(double end);
     void keepFocusInside(QWidget *now);
     QPixmap panelSnapshot();

@@ -1,6 +1,7 @@
 #include "ui/spacemap/TrashSheet.h"
 
 #include "ui/components/GradientButton.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/components/SecondaryButton.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/spacemap/TrashAlert.h"
@@ -17,6 +18,7 @@ TrashSheet::TrashSheet(const MapNode &node, QWidget *parent)
     setObjectName(QStringLiteral("spaceMap.trashSheet"));
     cancel_->setObjectName(QStringLiteral("spaceMap.trash.cancel"));
     confirm_->setObjectName(QStringLiteral("spaceMap.trash.confirm"));
+    RemovingControl::mark(confirm_);
     // Return cancels, unless the focus was taken to "Move to Trash" on purpose.
     cancel_->setDefault(true);
 

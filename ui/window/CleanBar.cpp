@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "ui/components/GradientButton.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/components/Spinner.h"
 #include "ui/components/TextLabel.h"
 #include "ui/logic/cleanbar/CleanBarStatus.h"
@@ -48,6 +49,7 @@ CleanBar::CleanBar(AppModel &model, QWidget *parent)
 
     clean_ = new GradientButton(QString(), this);
     clean_->setObjectName(QStringLiteral("cleanBar.clean"));
+    RemovingControl::mark(clean_);
     clean_->setSymbol("sparkles");
     // A Tab stop, last in the window's round (MainWindow); a click leaves the focus where it was.
     clean_->setFocusPolicy(Qt::TabFocus);

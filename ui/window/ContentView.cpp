@@ -3,10 +3,9 @@
 #include "app/AppModel.h"
 #include "ui/components/TabStop.h"
 #include "ui/logic/window/Route.h"
+#include "ui/pages/category/CategoryListView.h"
 #include "ui/pages/category/CategoryView.h"
-#include "ui/pages/overview/Hero.h"
 #include "ui/pages/overview/OverviewView.h"
-#include "ui/pages/overview/SmartCleanButton.h"
 #include "ui/pages/settings/SettingsView.h"
 #include "ui/sheet/HeldKeys.h"
 #include "ui/sheet/SheetHost.h"
@@ -17,10 +16,11 @@
 #include "ui/window/CleanBar.h"
 #include "ui/window/Sidebar.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -29,23 +29,17 @@ constexpr int sidebarMinimum = 240;
 constexpr int sidebarIdeal = 260;
 constexpr int sidebarMaximum = 320;
 
-// The first stop inside `part` in the order of its window's focus chain, `passed` left out; null
+// The first stop inside `part`, in the order of its window's focus chain, that the program may
+// give the focus: Smart Clean, "Free it now" and the like are left to the user (TabStop); null
 // when it has none.
-QWidget *firstStopIn(const QWidget *part, const QWidget *passed = nullptr)
+QWidget *firstStopIn(const QWidget *part)
 {
     QWidget *window = part->window();
     for (QWidget *widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
-        if (widget != passed && part->isAncestorOf(widget) && TabStop::accepts(widget, window))
+        if (part->isAncestorOf(widget) && TabStop::takesMovedFocus(widget, window))
             return widget;
     }
     return nullptr;
-}
-// The Overview's Smart Clean: like Clean, it takes the focus only when the user goes to it, so
-// the Overview that opens in place of another page starts at its next stop.
-const QWidget *smartCleanOf(const QWidget *page)
-{
-    const auto *overview = qobject_cast<const OverviewView *>(page);
-    return overview ? overview->hero()->smartCleanButton() : nullptr;
 }
 } // namespace
 
@@ -85,7 +79,15 @@ ContentView::ContentView(AppModel &model, UpdateManager &updates, SheetHost &she
     connect(cleanBar_, &CleanBar::cleanRequested, this, &ContentView::presentConfirmation);
     connect(&model_, &AppModel::routeChanged, this, &ContentView::showRoute);
     connect(&sheets_, &SheetHost::presentingChanged, this, &ContentView::sheetsPresenting);
+    connect(qApp, &QApplication::focusChanged, this, &ContentView::focusChanged);
     showRoute();
+}
+
+ContentView::~ContentView()
+{
+    // The children that go with the view let go of the focus on their way out: the view, no
+    // longer whole by then, must not hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void ContentView::showRoute()
@@ -142,14 +144,17 @@ RouteFocus::Holder ContentView::holderOf(const QWidget *focus) const
     const auto within = [focus](const QWidget *part) { return part && (part == focus || part->isAncestorOf(focus)); };
     if (!focus)
         return Holder::nothing;
+    // The sheet layer with no sheet up is hidden: it holds no control.
+    if (within(&sheets_))
+        return Holder::nothing;
     if (within(sidebar_))
         return Holder::sidebar;
     if (within(cleanBar_))
         return Holder::cleanBar;
     if (within(page_))
         return Holder::page;
-    if (focus == window() || within(this))
-        return Holder::nothing; // this view or the detail column itself, no control
+    if (focus->isAncestorOf(this) || within(this))
+        return Holder::nothing; // the window, this view or the detail column itself, no control
     return Holder::toolbar;
 }
 
@@ -166,12 +171,17 @@ void ContentView::enterPage(bool byKeyboard)
     if (byKeyboard)
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
     const Qt::FocusReason reason = byKeyboard ? Qt::ShortcutFocusReason : Qt::MouseFocusReason;
-    if (auto *category = qobject_cast<CategoryView *>(page_)) {
+    auto *category = qobject_cast<CategoryView *>(page_);
+    if (category && TabStop::takesMovedFocus(category->list(), window())) {
         category->focusFirstRow(reason);
     } else if (auto *map = qobject_cast<SpaceMapView *>(page_)) {
         map->list()->setFocus(reason);
-    } else if (QWidget *stop = firstStopIn(page_, smartCleanOf(page_))) {
+    } else if (QWidget *stop = firstStopIn(page_)) {
         stop->setFocus(reason);
+    } else if (category) {
+        // A category with nothing left to clean has no control for it: the sidebar takes it,
+        // where the category's row shows the keys are there.
+        sidebar_->setFocus(reason);
     } else {
         // Nothing to stop at yet: the page itself holds the focus, and Tab goes on from it.
         page_->setFocus(reason);
@@ -187,6 +197,23 @@ void ContentView::sheetsPresenting(bool presenting)
     else if (holderOf(window()->focusWidget()) == RouteFocus::Holder::nothing)
         // What had the focus before the sheet went meanwhile (a group's button after a clean).
         enterPage(FocusOrigin::keyboardActedLast());
+}
+
+void ContentView::focusChanged(QWidget *old, QWidget *now)
+{
+    // A control deleted with the focus leaves it on nothing, and Qt moves it no further (one
+    // hidden or disabled passes it on: MainWindow); nor when a control that takes the focus no
+    // more lets it go (an emptied category's list). The page takes it, as it does under a sheet
+    // whose control went. A focus taken away from a control that is still a stop is left alone
+    // (clearFocus, on purpose).
+    if (now || !old || old->window() != window())
+        return;
+    QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(old)] {
+        if ((control && TabStop::accepts(control, window())) || QApplication::focusWidget() || !isActiveWindow() ||
+            sheets_.isPresenting())
+            return;
+        enterPage(FocusOrigin::keyboardActedLast());
+    });
 }
 
 QWidget *ContentView::buildPage(Category route)

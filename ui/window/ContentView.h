@@ -22,14 +22,17 @@ class QVBoxLayout;
 // the confirmation sheet on the window's sheet host, a fresh one each time.
 //
 // A page shown in place of the one that held the focus takes the focus (RouteFocus), and so does
-// the page under a sheet that closes with the focus left on no control: a category page's list
-// with its first item current, the Space Map's list, else the page's first stop (on the Overview
-// the first after Smart Clean, which like Clean takes the focus only by Tab or a click); ringed
-// when the keyboard made the change.
+// the page under a sheet that closes when the focus cannot go back where it was (its control
+// went, or was hidden or disabled), and so does a page whose control was deleted with the focus:
+// a category page's list with its first item current, the Space Map's list, else the page's
+// first stop that removes nothing (Smart Clean and "Free it now" take the focus only by Tab or a
+// click, RemovingControl); a category with nothing left to clean and no control gives it to the
+// sidebar. Ringed when the keyboard made the change.
 class ContentView : public QWidget {
     Q_OBJECT
 public:
     ContentView(AppModel &model, UpdateManager &updates, SheetHost &sheets, QWidget *parent = nullptr);
+    ~ContentView() override;
 
     Sidebar *sidebar() const { return sidebar_; }
     CleanBar *cleanBar() const { return cleanBar_; }
@@ -54,6 +57,7 @@ private:
     // Gives the shown page the focus, ringed when `byKeyboard`.
     void enterPage(bool byKeyboard);
     void sheetsPresenting(bool presenting);
+    void focusChanged(QWidget *old, QWidget *now);
 
     AppModel &model_;
     UpdateManager &updates_;

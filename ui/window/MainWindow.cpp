@@ -4,6 +4,7 @@
 #include "app/LaunchAction.h"
 #include "app/update/UpdateManager.h"
 #include "core/model/Preferences.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/components/TabStop.h"
 #include "ui/logic/window/Route.h"
 #include "ui/logic/window/WindowRound.h"
@@ -197,7 +198,7 @@ bool MainWindow::focusNextPrevChild(bool next)
         if (widget == focus)
             from = static_cast<int>(widgets.size());
         widgets.push_back(widget);
-        places.push_back({*part, TabStop::accepts(widget, window())});
+        places.push_back({*part, TabStop::accepts(widget, window()), RemovingControl::isMarked(widget)});
     }
     // Qt also asks for the next stop when the focus widget is being hidden or disabled.
     const bool leaving = focus && (!focus->isVisible() || !focus->isEnabled());

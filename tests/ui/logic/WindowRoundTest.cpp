@@ -50,7 +50,7 @@ TEST(WindowRoundTest, TabReadsTheSidebarThenTheDetailColumnFromTheTop)
 }
 
 // The focus must leave a control that is going: on to the page's next stop, else the sidebar;
-// never Clean or Rescan, which nobody went to.
+// never Clean, Rescan or a control that removes something, which nobody went to.
 TEST(WindowRoundTest, FocusLeavingAGoingControlNeverFallsToCleanOrRescan)
 {
     std::vector<WindowRound::Place> places = window;
@@ -59,6 +59,14 @@ TEST(WindowRoundTest, FocusLeavingAGoingControlNeverFallsToCleanOrRescan)
     places[5].stop = false; // the last one
     EXPECT_EQ(WindowRound::next(places, 5, true, true), 1);
     EXPECT_EQ(WindowRound::next(places, 5, true, false), 2); // where Tab would go
+
+    // Nor to a control of the page whose press removes something (Smart Clean, "Free it now"),
+    // which Tab still reaches.
+    places = window;
+    places[4] = {Part::page, true, true};
+    places[3].stop = false;
+    EXPECT_EQ(WindowRound::next(places, 3, true, true), 5);
+    EXPECT_EQ(WindowRound::next(places, 3, true, false), 4);
 }
 
 TEST(RouteFocusTest, TheNewPageTakesTheFocusFromWhatGoesWithTheOldOne)

@@ -1,8 +1,9 @@
 // The whole window, as a user sees it, at the default size (1180x760) and at the smallest one
 // (960x560): the welcome, the Overview before, during and after a scan and after a clean,
 // every category page, the three pages of the confirmation sheet, the Space Map measuring, done
-// and inside the home folder, and every Settings tab. Names start with "screen_", so
-// `scripts/screenshots.sh screen_` renders just these.
+// and inside the home folder, every Settings tab, and where the keyboard's focus lands after a
+// clean ("View Overview", a category emptied) and after a sheet opened from the sidebar. Names
+// start with "screen_", so `scripts/screenshots.sh screen_` renders just these.
 //
 // Every scene has a model of its own, filled by a fake scan of a typical developer's finds
 // (paths inside the gallery's temporary home) and, for the Space Map, a fake size walk over
@@ -15,13 +16,16 @@
 #include "ui/logic/settings/SettingsTab.h"
 #include "ui/pages/overview/HogRow.h"
 #include "ui/spacemap/SpaceMapView.h"
+#include "ui/window/CleanBar.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/Sidebar.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <chrono>
 #include <filesystem>
@@ -546,6 +550,117 @@ QWidget *spaceMapByKeyboardAtTheEnd(GalleryEnv &env, QSize size)
     return scene;
 }
 
+// A key typed in the scene, to what has its focus, a moment after the last one (a press that
+// comes at the very moment of a release counts as the key held down).
+void type(WindowScene &scene, Qt::Key key)
+{
+    static std::uint64_t clock = 1'000'000;
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = &scene.window();
+    for (const QEvent::Type kind : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(kind, key, Qt::NoModifier);
+        clock += 120;
+        event.setTimestamp(clock);
+        QApplication::sendEvent(target, &event);
+    }
+    scene.settle();
+}
+
+// Tab until the control named `name` has the focus.
+void tabTo(WindowScene &scene, const QString &name)
+{
+    for (int i = 0; i < 40; ++i) {
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name)
+            return;
+        type(scene, Qt::Key_Tab);
+    }
+}
+
+// The scene driven from the keyboard from now on, as a window whose focus Tab has moved.
+void byKeyboard(WindowScene &scene)
+{
+    scene.setAttribute(Qt::WA_KeyboardFocusChange);
+    QApplication::setActiveWindow(&scene);
+}
+
+// A clean begun from the keyboard on "Large & Old Files" (Return on its list presses Clean, Return
+// in the confirmation "Clean now") that moved files to the Trash, then Tab to "View Overview" on
+// the done page and Return: the Overview with the result card, the focus on its first control
+// that removes nothing.
+QWidget *overviewViewedByKeyboard(GalleryEnv &env, QSize size)
+{
+    seenWelcome(true);
+    auto *scene = new WindowScene(env, size, {});
+    AppModel &model = scene->model();
+    model.setCleanRunner([](const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &progress) {
+        return fakeClean(items, progress);
+    });
+    scene->open();
+    scene->scan();
+    for (const CleanupItem &item : model.items()) {
+        if (item.id == "dup:video" || item.id == "file:iso" || item.id == "dup:pdf")
+            model.toggle(item);
+    }
+    model.setRoute(Category::largeFiles);
+    scene->settle();
+    byKeyboard(*scene);
+    if (auto *list = scene->window().findChild<QWidget *>(QStringLiteral("category.list")))
+        list->setFocus(Qt::TabFocusReason);
+    type(*scene, Qt::Key_Return);
+    type(*scene, Qt::Key_Return);
+    Gallery::waitUntil([&] { return model.lastResult().has_value() && !model.isCleaning(); }, 10'000);
+    scene->settle();
+    tabTo(*scene, QStringLiteral("done.viewOverview"));
+    type(*scene, Qt::Key_Return);
+    return scene;
+}
+
+// "Large & Old Files" ticked whole and cleaned from the keyboard (Clean, Return, Return, and
+// Return on Done): the page is empty, nothing on it ringed, and the sidebar has the focus.
+QWidget *categoryEmptiedByKeyboard(GalleryEnv &env, QSize size)
+{
+    seenWelcome(true);
+    auto *scene = new WindowScene(env, size, {});
+    AppModel &model = scene->model();
+    model.setCleanRunner([](const std::vector<CleanupItem> &items, bool, const Cleaner::Progress &progress) {
+        return fakeClean(items, progress);
+    });
+    scene->open();
+    scene->scan();
+    model.setRoute(Category::largeFiles);
+    for (const CleanupItem &item : model.items(Category::largeFiles)) {
+        if (!model.selection().contains(item.id))
+            model.toggle(item);
+    }
+    scene->settle();
+    byKeyboard(*scene);
+    scene->window().content()->cleanBar()->cleanButton()->setFocus(Qt::TabFocusReason);
+    type(*scene, Qt::Key_Return);
+    type(*scene, Qt::Key_Return);
+    Gallery::waitUntil([&] { return model.lastResult().has_value() && !model.isCleaning(); }, 10'000);
+    scene->settle();
+    type(*scene, Qt::Key_Return);
+    return scene;
+}
+
+// Return in the sidebar, which has the window's first focus, opens the confirmation (Clean is the
+// window's default button); Tab to Cancel and Return close it: the sidebar has the focus back,
+// ringed.
+QWidget *sidebarAfterASheetClosedByKeyboard(GalleryEnv &env, QSize size)
+{
+    seenWelcome(true);
+    auto *scene = new WindowScene(env, size, {});
+    scene->open();
+    scene->scan();
+    byKeyboard(*scene);
+    scene->window().content()->sidebar()->setFocus(Qt::OtherFocusReason);
+    type(*scene, Qt::Key_Return);
+    tabTo(*scene, QStringLiteral("confirm.cancel"));
+    type(*scene, Qt::Key_Return);
+    return scene;
+}
+
 [[maybe_unused]] const bool registered = [] {
     both("welcome", welcome);
     both("overview_before_scan", overviewBefore);
@@ -558,6 +673,9 @@ QWidget *spaceMapByKeyboardAtTheEnd(GalleryEnv &env, QSize size)
     both("confirm_confirm", confirmSheet(SheetPage::confirm));
     both("confirm_cleaning", confirmSheet(SheetPage::cleaning));
     both("confirm_done", confirmSheet(SheetPage::done));
+    both("overview_viewed_by_keyboard", overviewViewedByKeyboard);
+    both("category_emptied_by_keyboard", categoryEmptiedByKeyboard);
+    both("sidebar_after_sheet_by_keyboard", sidebarAfterASheetClosedByKeyboard);
     both("spacemap_measuring", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::measuring); });
     both("spacemap_done", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::done); });
     both("spacemap_home", [](GalleryEnv &env, QSize size) { return spaceMap(env, size, MapState::inHome); });

@@ -17,7 +17,7 @@ std::vector<int> roundOrder(const std::vector<WindowRound::Place> &places)
 bool mayTake(const WindowRound::Place &place, bool leaving)
 {
     const bool ownersOnly = place.part == WindowRound::Part::toolbar || place.part == WindowRound::Part::cleanBar;
-    return place.stop && !(leaving && ownersOnly);
+    return place.stop && !(leaving && (ownersOnly || place.removes));
 }
 
 } // namespace

@@ -39,7 +39,8 @@ CategoryListView::CategoryListView(QWidget *parent)
     setSpacing(0);
     setDragEnabled(false);
     // A stop for the keys that move the current row; while no row can be current (the scanning
-    // and empty states), the ring around the list shows it has them.
+    // state), the ring around the list shows it has them. The empty state is no stop
+    // (setEmptyState).
     setFocusPolicy(Qt::StrongFocus);
     // Space ticks the current row as a check box does: once per press, however long it is held.
     HeldKeys::actOncePerPress(*this);
@@ -168,6 +169,17 @@ bool CategoryListView::keyboardDriven() const
     return FocusOrigin::fromKeyboard(this);
 }
 
+void CategoryListView::setEmptyState(bool empty)
+{
+    if (empty == emptyState_)
+        return;
+    emptyState_ = empty;
+    setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
+    refreshRing();
+    if (empty && hasFocus())
+        clearFocus();
+}
+
 int CategoryListView::ringedRow() const
 {
     return keyboardDriven() && canBeCurrent(current_) ? current_ : -1;
@@ -181,7 +193,7 @@ void CategoryListView::reset()
     ring_.forget();
     QListView::reset();
     if (surfaceRing_)
-        surfaceRing_->setHeldBack(false);
+        surfaceRing_->setHeldBack(emptyState_);
 }
 
 QModelIndex CategoryListView::moveCursor(CursorAction, Qt::KeyboardModifiers)
@@ -323,7 +335,7 @@ void CategoryListView::refreshRing()
 {
     ring_.place(*viewport(), ringArea(ringedRow()));
     if (surfaceRing_)
-        surfaceRing_->setHeldBack(canBeCurrent(current_));
+        surfaceRing_->setHeldBack(emptyState_ || canBeCurrent(current_));
     if (current_ != announced_) {
         announced_ = current_;
         emit currentRowChanged(current_);

@@ -18,7 +18,8 @@ class SurfaceFocusRing;
 // row. Return is left to the window, whose default button acts on what is ticked. The current
 // row is ringed while the list has the focus and the keyboard drives it (FocusOrigin); a click
 // makes the clicked row current without a ring, and a click anywhere else (a quick pick, a
-// group's button) takes the ring away.
+// group's button) takes the ring away. While no row can be current, a ring around the whole list
+// shows that its keys scroll it (the scanning state); the empty state is no stop at all.
 class CategoryListView : public QListView {
     Q_OBJECT
 public:
@@ -40,6 +41,11 @@ public:
     void setCurrentRow(int row);
     // Scrolls the current row into view with its ring, clear of the pinned bar.
     void showCurrentRow();
+    // Whether the page shows its empty state: nothing for the keys here until another scan, so
+    // the list is no stop and rings nothing (a ring around "Nothing to clean here" would say
+    // that something there takes keys). With the focus, it lets it go, for the window to place
+    // (ContentView).
+    void setEmptyState(bool empty);
     // The row drawn with the ring; -1 when none.
     int ringedRow() const;
     // Where the ring of `row` is drawn, in viewport coordinates; empty for a row that cannot be
@@ -98,6 +104,7 @@ private:
     std::function<bool(int)> canBeCurrent_;
     std::function<QRect(int, const QRect &)> ringShape_;
     int coveredTop_ = 0;
+    bool emptyState_ = false;
     int current_ = -1;
     int announced_ = -1; // the current row last told by currentRowChanged()
     RowRing ring_;

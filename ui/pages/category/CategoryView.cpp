@@ -258,6 +258,7 @@ void CategoryView::rebuild()
     delegate_->resetRows();
     banner_->setBlocked(page_.blocked);
     rows_->endRebuild();
+    list_->setEmptyState(content == CategoryContent::empty);
     if (!currentId.empty()) {
         for (std::size_t r = 0; r < page_.rows.size(); ++r) {
             if (page_.rows[r].kind == PageRowKind::item && page_.items[page_.rows[r].item]->id == currentId) {

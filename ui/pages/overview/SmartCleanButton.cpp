@@ -1,6 +1,7 @@
 #include "ui/pages/overview/SmartCleanButton.h"
 
 #include "ui/components/OutsideFocusRing.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/logic/overview/HeroTiles.h"
 #include "ui/style/Palette.h"
 #include "ui/style/Shadow.h"
@@ -46,6 +47,7 @@ SmartCleanButton::SmartCleanButton(QWidget *parent)
     , caption_(Overview::smartCleanCaption(0))
 {
     setObjectName("overview.smartClean");
+    RemovingControl::mark(this);
     setText(QStringLiteral("Smart Clean"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

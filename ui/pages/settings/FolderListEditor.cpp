@@ -4,6 +4,7 @@
 #include "platform/Home.h"
 #include "ui/components/FileIcon.h"
 #include "ui/components/PlainButton.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/components/SymbolLabel.h"
 #include "ui/components/TextLabel.h"
 #include "ui/pages/settings/ElidedLabel.h"
@@ -63,6 +64,7 @@ void FolderListEditor::rebuild()
         auto *removeButton = new PlainButton(QString(), "xmark.circle.fill", Tones::secondary());
         removeButton->setSymbolSize(16);
         removeButton->setObjectName(texts_.objectPrefix + QStringLiteral(".remove.%1").arg(i));
+        RemovingControl::mark(removeButton);
         connect(removeButton, &PlainButton::clicked, this, [this, folder] { remove(folder); });
         QWidget *row = group_->addRow({new FileIcon(folder, folderIconSize), texts}, {removeButton});
         row->setObjectName(texts_.objectPrefix + QStringLiteral(".row.%1").arg(i));

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "ui/components/GradientButton.h"
 #include "ui/components/GradientIcon.h"
+#include "ui/components/RemovingControl.h"
 #include "ui/components/SecondaryButton.h"
 #include "ui/components/SymbolLabel.h"
 #include "ui/components/TextLabel.h"
@@ -103,6 +104,7 @@ ConfirmPage::ConfirmPage(AppModel &model, bool skipTrash, QWidget *parent)
     cancel_->setObjectName("confirm.cancel");
     cleanNow_ = new GradientButton(QStringLiteral("Clean now"));
     cleanNow_->setObjectName("confirm.cleanNow");
+    RemovingControl::mark(cleanNow_);
     cleanNow_->setSymbol("sparkles");
     cleanNow_->setAutoDefault(false);
     buttons->addWidget(cancel_, 0, Qt::AlignVCenter);
