@@ -908,3 +908,31 @@ TEST_F(SpaceMapWindowTest, TheFirstStopTakesTheFocusWithoutScrollingTheHeaderAwa
         EXPECT_EQ(list()->verticalScrollBar()->value(), 0);
     }
 }
+
+// Shift+Tab from rows far down the list back up to the first stop brings the page's top with it:
+// the folder's header shows above the navigation row, as it did on the way in.
+TEST_F(SpaceMapWindowTest, ShiftTabBackToTheFirstStopBringsTheHeaderWithIt)
+{
+    openSpaceMap();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    settle();
+    for (const char *first : {"spaceMap.crumb.0", "spaceMap.back"}) {
+        SCOPED_TRACE(first);
+        if (QLatin1String(first) == QLatin1String("spaceMap.back"))
+            openHome();
+        tabToList();
+        press(Qt::Key_End);
+        ASSERT_GT(list()->verticalScrollBar()->value(), 0) << "the list is long enough to scroll";
+        int presses = 0;
+        do
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        while (QApplication::focusWidget() && QApplication::focusWidget()->objectName() != QLatin1String(first) &&
+               ++presses < 40);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), first);
+        EXPECT_EQ(list()->verticalScrollBar()->value(), 0);
+        auto *title = inWindow<QWidget>("spaceMap.title");
+        EXPECT_GE(title->mapTo(list()->viewport(), QPoint()).y(), 0);
+    }
+}

@@ -21,6 +21,18 @@ bool isLastStop(const QWidget *viewport, const QWidget *stop)
     return true;
 }
 
+// Whether no other stop of the scroll area's content lies above `stop`.
+bool isFirstStop(const QWidget *viewport, const QWidget *stop)
+{
+    const int top = stop->mapTo(viewport, QPoint()).y();
+    for (const QWidget *other : viewport->findChildren<QWidget *>()) {
+        if (other != stop && !stop->isAncestorOf(other) && !other->isAncestorOf(stop) && other->isVisible() &&
+            other->isEnabled() && (other->focusPolicy() & Qt::TabFocus) && other->mapTo(viewport, QPoint()).y() < top)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void FocusInView::keep(QAbstractScrollArea *area, int margin, Below below)
@@ -45,6 +57,11 @@ void FocusInView::keep(QAbstractScrollArea *area, int margin, Below below)
         // under its last card rather than ending at the edge of the area.
         if (below == Below::padding && isLastStop(viewport, now))
             shown.setBottom(std::max(shown.bottom(), viewport->height() + vertical->maximum() - vertical->value() - 1));
+        // The first stop brings the start of the content with it where both fit, so the heading
+        // above it shows too (the way back up by Shift+Tab ends at the top of the page).
+        const int contentTop = -vertical->value();
+        if (isFirstStop(viewport, now) && shown.bottom() + 1 - contentTop <= viewport->height())
+            shown.setTop(std::min(shown.top(), contentTop));
         vertical->setValue(
             ScrollIntoView::value(vertical->value(), shown.top(), shown.bottom() + 1, viewport->height()));
         QScrollBar *horizontal = area->horizontalScrollBar();
