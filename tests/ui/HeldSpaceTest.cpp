@@ -158,3 +158,21 @@ TEST_F(HeldSpaceTest, ASwitchOrABoxTurnsOncePerPressHoweverLongSpaceIsHeld)
         }
     }
 }
+
+// The welcome's switch too: it is shown before the window has anything else, in a sheet of its own.
+TEST_F(HeldSpaceTest, TheWelcomesSwitchTurnsOncePerPress)
+{
+    Preferences::d().remove(Preferences::Key::welcomeSeen);
+    openWindow();
+    ASSERT_TRUE(window->welcoming());
+    auto *share = inWindow("welcome.shareAnonymousUsage");
+    ASSERT_NE(share, nullptr);
+    share->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), share);
+    const auto sharing = [] { return int(Preferences::boolean(Preferences::Key::shareAnonymousUsage)); };
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "repeats unmarked");
+        EXPECT_EQ(holdSpace(marked, sharing), 1);
+        EXPECT_EQ(holdSpace(marked, sharing), 1);
+    }
+}
