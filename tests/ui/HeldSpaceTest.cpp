@@ -29,12 +29,13 @@ protected:
         found[Category::largeFiles] = {old};
     }
 
-    // Space as the window system hands it to the focus widget, at `keyTime`.
+    // `heldKey` as the window system hands it to the focus widget, at `keyTime`.
     void sendSpace(QEvent::Type type, bool autoRepeat)
     {
         QWidget *focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+        const QString text = heldKey == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        QKeyEvent event(type, heldKey, Qt::NoModifier, text, autoRepeat);
         event.setTimestamp(keyTime);
         QApplication::sendEvent(focus, &event);
         QApplication::processEvents();
@@ -69,6 +70,7 @@ protected:
     }
 
     std::uint64_t keyTime = 10'000; // the window system's clock for the keys sent
+    Qt::Key heldKey = Qt::Key_Space;
 
     int selectedCount() const { return static_cast<int>(model->selection().size()); }
 };
@@ -174,5 +176,25 @@ TEST_F(HeldSpaceTest, TheWelcomesSwitchTurnsOncePerPress)
         SCOPED_TRACE(marked ? "repeats marked" : "repeats unmarked");
         EXPECT_EQ(holdSpace(marked, sharing), 1);
         EXPECT_EQ(holdSpace(marked, sharing), 1);
+    }
+}
+
+// Return held on a button presses it once too, its repeats marked or not: the button stays where
+// it was and would be pressed again at every repeat.
+TEST_F(HeldSpaceTest, AHeldReturnPressesTheFocusedButtonOnce)
+{
+    openWindow();
+    scanAndWait();
+    model->setRoute(Category::caches);
+    QApplication::processEvents();
+    auto *selectAll = inWindow("selectionBar.selectAll");
+    ASSERT_NE(selectAll, nullptr);
+    selectAll->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), selectAll);
+    heldKey = Qt::Key_Return;
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "repeats unmarked");
+        EXPECT_EQ(holdSpace(marked, [&] { return selectedCount(); }), 1);
+        EXPECT_EQ(holdSpace(marked, [&] { return selectedCount(); }), 1);
     }
 }

@@ -75,8 +75,10 @@ protected:
                 return false;
             KeyHold &hold = holds_[key->key()];
             const bool counts = hold.press(key->timestamp(), key->isAutoRepeat());
-            // A repeat of Space on a switch or a box would turn it again.
-            const bool once = key->key() == Qt::Key_Space && hold.repeating() && takesSpaceOncePerPress(watched);
+            // A repeat of Space on a switch or a box would turn it again; one of Return or Enter
+            // would press again whatever the focus is on (the window's Return leaves out only
+            // the repeats Qt marks).
+            const bool once = hold.repeating() && (key->key() != Qt::Key_Space || takesSpaceOncePerPress(watched));
             if (counts && !once)
                 return false;
             // Held since before the page appeared, or a repeat: for no one.

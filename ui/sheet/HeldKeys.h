@@ -9,7 +9,8 @@ class QWidget;
 // the Return of the sheet and the window (ReturnPress) acts on them.
 //
 // Space held on a button, or on a widget that ticks something with it, acts once, however long it
-// is held: a switch or a check box turns once per press. Qt's buttons leave out only the repeats
+// is held: a switch or a check box turns once per press. Return and Enter act once per press
+// wherever the focus is. Qt's buttons leave out only the repeats
 // that Qt marks as such; on X11 a busy window gets them unmarked, each as a release and a new
 // press. The first such release presses the button as letting go would; the presses that follow
 // are kept from it, so it is not down again and no later release presses it. A button that

@@ -14,7 +14,7 @@ namespace ReturnPress {
 // Return, or the keypad's Enter, with no modifier but the keypad's. The repeats of a held key
 // press nothing more: the first press may have closed a sheet or opened a page, and the window
 // beneath must not take the rest as a press of its own. (Repeats that come unmarked never get
-// this far once a page has appeared: HeldKeys.)
+// this far: HeldKeys.)
 bool isReturn(const QKeyEvent *event);
 
 // What the widget with the focus counts as for Return; `other` for none.
