@@ -62,7 +62,7 @@ const Scanner::FolderSurvey &Cleaner::VariableFolderLook::surveyed(Folder &folde
 {
     if (!folder.survey) {
         folder.survey = std::make_shared<const Scanner::FolderSurvey>(Scanner::FolderSurvey::of(folder.forms.front()));
-        folder.doubted = folder.doubted || folder.survey->holdsMarker();
+        folder.doubted = folder.doubted || folder.survey->raisesDoubt();
     }
     return *folder.survey;
 }

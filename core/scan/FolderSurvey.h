@@ -28,10 +28,14 @@ struct FolderSurvey {
     // The direct entries that are or hold a folder the walk could not open or list (one the user
     // may not read), or an entry it could not look at: a marker may stand there unseen.
     std::unordered_set<std::string> unseen;
-    // False when the folder's own listing failed part way: entries may be missing.
+    // False when the folder's own listing failed part way, or the walk could not finish: entries,
+    // and a marker among them, may be missing.
     bool listed = true;
 
     bool holdsMarker() const { return !marker.empty(); }
+    // Whether nothing of the folder may be taken: a marker stands inside, or the walk could not
+    // look at all of it.
+    bool raisesDoubt() const { return holdsMarker() || !listed; }
 
     // The measure of `location` when it is a direct entry of the folder (written below it as the
     // survey was asked for it); nullptr otherwise.

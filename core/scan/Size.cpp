@@ -348,7 +348,10 @@ Scanner::EntryMeasures Scanner::measureEntries(const std::filesystem::path &fold
             }
         });
     } catch (...) {
-        return {};
+        // Out of memory part way: nothing of the folder is known to be wholly seen.
+        EntryMeasures failed;
+        failed.listed = false;
+        return failed;
     }
     return measures;
 }

@@ -66,7 +66,8 @@ struct EntryMeasures {
     // The entries that are or hold a folder the walk could not open or list (one the user may not
     // read, say), or an entry it could not look at: what they hold was not seen.
     std::unordered_set<std::string> unseen;
-    // False when the folder's own listing failed part way: entries may be missing.
+    // False when the folder's own listing failed part way, or the walk could not finish: entries,
+    // and names `met` was to hear, may be missing.
     bool listed = true;
 };
 

@@ -178,7 +178,7 @@ std::optional<Scanner::VariableFolders::Doubt> Scanner::VariableFolders::doubt(c
     if (const std::optional<Doubt> placed = placeDoubt(folder))
         return placed;
     // Walked only when where it lies leaves no doubt.
-    if (FolderSurvey::of(folder).holdsMarker())
+    if (FolderSurvey::of(folder).raisesDoubt())
         return Doubt::holdsProject;
     return std::nullopt;
 }
@@ -197,7 +197,7 @@ std::optional<Scanner::TakenFolder> Scanner::VariableFolders::temporary()
     if (!folder)
         return std::nullopt;
     std::shared_ptr<const FolderSurvey> contents = SurveyRound::survey(*folder);
-    if (contents->holdsMarker())
+    if (contents->raisesDoubt())
         return std::nullopt;
     return TakenFolder(*folder, std::move(contents), liesInHome(*folder));
 }
@@ -209,7 +209,7 @@ Scanner::TakenFolder Scanner::VariableFolders::cache()
     if (named == fallback || placeDoubt(named))
         return TakenFolder(fallback);
     std::shared_ptr<const FolderSurvey> contents = SurveyRound::survey(named);
-    if (contents->holdsMarker())
+    if (contents->raisesDoubt())
         return TakenFolder(fallback);
     // Below the home folder, as UserFolders admits the variable's folders only there.
     return TakenFolder(named, std::move(contents), true);
