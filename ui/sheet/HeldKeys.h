@@ -10,11 +10,11 @@ class QWidget;
 //
 // Space held on a button, or on a widget that ticks something with it, acts once, however long it
 // is held: a switch or a check box turns once per press. Return and Enter act once per press
-// wherever the focus is. Qt's buttons leave out only the repeats
-// that Qt marks as such; on X11 a busy window gets them unmarked, each as a release and a new
-// press. The first such release presses the button as letting go would; the presses that follow
-// are kept from it, so it is not down again and no later release presses it. A button that
-// repeats by design while held (autoRepeat, a stepper's arrows) is left to do so.
+// wherever the focus is. Qt's buttons leave out only the repeats that Qt marks as such; on X11 a
+// busy window gets them unmarked, each as a release and a new press. The first such release
+// presses the button as letting go would; the presses that follow are kept from it, so it is not
+// down again and no later release presses it. A button that repeats by design while held
+// (autoRepeat, a stepper's arrows) is left to do so.
 //
 // The rule for one key is KeyHold's; one filter on the application applies it for all.
 namespace HeldKeys {
